@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("vexa-game: boot placeholder");
+    return 0;
+}
