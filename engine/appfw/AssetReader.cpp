@@ -1,0 +1,127 @@
+#include "engine/appfw/AssetReader.h"
+
+#include "engine/appfw/AtomicFile.h"
+#include "engine/base/Application.h"
+#include "engine/runtime/Task.h"
+#include "engine/runtime/Waits.h"
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+
+namespace engine::appfw {
+
+namespace {
+
+constexpr std::string_view kAssetPrefix = "Assets/GameMain/";
+
+struct Request {
+    std::string AssetName;
+    AssetReader::Callback Callback;
+};
+
+struct ReaderState {
+    bool Immediately = false;
+    std::unordered_map<std::string, std::string> FailPaths;
+    std::map<std::uint64_t, Request> Pending;
+    std::uint64_t NextId = 1;
+};
+
+ReaderState& State() {
+    static ReaderState state;
+    return state;
+}
+
+// Answers on the next frame. A request dropped by Reset meanwhile is not answered.
+engine::Task<void> AnswerNextFrame(std::uint64_t id) {
+    co_await engine::NextFrame();
+    auto& pending = State().Pending;
+    auto it = pending.find(id);
+    if (it == pending.end())
+        co_return;
+    Request request = std::move(it->second);
+    pending.erase(it);
+    request.Callback(AssetReader::Read(request.AssetName));
+}
+
+} // namespace
+
+std::filesystem::path AssetReader::ResolvePath(const std::string& assetName) {
+    std::string_view relative = assetName;
+    if (relative.substr(0, kAssetPrefix.size()) == kAssetPrefix)
+        relative.remove_prefix(kAssetPrefix.size());
+    if (relative.empty() || relative.front() == '/' || relative.find('\\') != std::string_view::npos)
+        return {};
+    const std::filesystem::path path(relative);
+    for (const auto& part : path) {
+        if (part == "..")
+            return {};
+    }
+    return std::filesystem::path(Application::ContentRoot()) / path;
+}
+
+AssetReadResult AssetReader::Read(const std::string& assetName) {
+    AssetReadResult result;
+    result.AssetName = assetName;
+    auto& state = State();
+    if (auto failed = state.FailPaths.find(assetName); failed != state.FailPaths.end()) {
+        result.ErrorMessage = failed->second;
+        return result;
+    }
+    const std::filesystem::path path = ResolvePath(assetName);
+    if (path.empty()) {
+        result.ErrorMessage = "Asset name '" + assetName + "' is invalid.";
+        return result;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        result.ErrorMessage = "Asset '" + assetName + "' does not exist at '" + path.string() + "'.";
+        return result;
+    }
+    std::string error;
+    if (!ReadWholeFile(path, result.Bytes, &error)) {
+        result.ErrorMessage = "Asset '" + assetName + "' could not be read: " + error;
+        return result;
+    }
+    result.Success = true;
+    return result;
+}
+
+void AssetReader::ReadAsync(const std::string& assetName, Callback callback) {
+    if (!callback)
+        return;
+    auto& state = State();
+    if (state.Immediately) {
+        callback(Read(assetName));
+        return;
+    }
+    const std::uint64_t id = state.NextId++;
+    state.Pending.emplace(id, Request{assetName, std::move(callback)});
+    AnswerNextFrame(id).Forget();
+}
+
+std::size_t AssetReader::PendingCount() {
+    return State().Pending.size();
+}
+
+void AssetReader::SetCompleteImmediately(bool immediately) {
+    State().Immediately = immediately;
+}
+
+void AssetReader::FailPath(const std::string& assetName, const std::string& errorMessage) {
+    State().FailPaths[assetName] = errorMessage;
+}
+
+void AssetReader::ClearFailPaths() {
+    State().FailPaths.clear();
+}
+
+void AssetReader::Reset() {
+    auto& state = State();
+    state.Immediately = false;
+    state.FailPaths.clear();
+    std::map<std::uint64_t, Request> dropped;
+    dropped.swap(state.Pending);
+}
+
+} // namespace engine::appfw

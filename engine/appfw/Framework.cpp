@@ -1,0 +1,154 @@
+#include "engine/appfw/Framework.h"
+
+#include "engine/base/Log.h"
+#include "engine/runtime/FrameLoop.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine::appfw {
+
+namespace {
+
+struct Registry {
+    std::vector<std::shared_ptr<FrameworkComponent>> Components;
+    std::unordered_map<std::type_index, std::shared_ptr<FrameworkComponent>> ByType;
+    std::unordered_set<const FrameworkComponent*> Started;
+    ShutdownType LastShutdown = ShutdownType::None;
+    bool IsShutdown = false;
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+std::string TypeName(const FrameworkComponent& component) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && demangled ? demangled : typeid(component).name();
+    std::free(demangled);
+    return result;
+}
+
+template <typename F> void Guarded(const FrameworkComponent& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Write(LogLevel::Error,
+                   "Framework component '" + TypeName(component) + "' failed in " + hook + ": " + e.what());
+    }
+}
+
+// Highest priority first; registration order among equals.
+std::vector<std::shared_ptr<FrameworkComponent>>
+ByPriority(const std::vector<std::shared_ptr<FrameworkComponent>>& all) {
+    auto ordered = all;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
+    return ordered;
+}
+
+} // namespace
+
+const char* ToString(ShutdownType type) {
+    switch (type) {
+    case ShutdownType::None:
+        return "None";
+    case ShutdownType::Restart:
+        return "Restart";
+    case ShutdownType::Quit:
+        return "Quit";
+    }
+    return "Unknown";
+}
+
+void Framework::InstallFrameLoopHook() {
+    // Adding under the same id keeps the first place, so every registration may ask; the frame loop's reset
+    // drops the hook and the next registration brings it back.
+    engine::FrameLoop::AddFrameworkUpdate("engine.appfw.Framework", &Framework::Update);
+}
+
+void Framework::RegisterComponent(std::type_index type, std::shared_ptr<FrameworkComponent> component) {
+    if (!component) {
+        Log::Write(LogLevel::Error, "Framework component is invalid.");
+        return;
+    }
+    auto& state = State();
+    if (state.ByType.count(type) != 0) {
+        Log::Write(LogLevel::Error, "Framework component type '" + TypeName(*component) + "' is already registered.");
+        return;
+    }
+    InstallFrameLoopHook();
+    state.IsShutdown = false;
+    state.ByType.emplace(type, component);
+    state.Components.push_back(std::move(component));
+}
+
+std::shared_ptr<FrameworkComponent> Framework::Find(std::type_index type) {
+    auto& state = State();
+    auto it = state.ByType.find(type);
+    return it == state.ByType.end() ? nullptr : it->second;
+}
+
+const std::vector<std::shared_ptr<FrameworkComponent>>& Framework::Components() {
+    return State().Components;
+}
+
+std::size_t Framework::Count() {
+    return State().Components.size();
+}
+
+void Framework::Update(float elapse, float realElapse) {
+    auto& state = State();
+    const auto ordered = ByPriority(state.Components);
+    for (const auto& component : ordered) {
+        if (!state.Started.insert(component.get()).second)
+            continue;
+        Guarded(*component, "Start", [&] { component->Start(); });
+    }
+    for (const auto& component : ordered) {
+        // A component that was shut down by an earlier one's update is no longer driven.
+        if (state.Started.count(component.get()) == 0)
+            continue;
+        Guarded(*component, "Update", [&] { component->Update(elapse, realElapse); });
+    }
+}
+
+void Framework::Shutdown(ShutdownType type) {
+    auto& state = State();
+    Log::Write(LogLevel::Info, std::string("Shutdown the framework (") + ToString(type) + ").");
+    auto ordered = ByPriority(state.Components);
+    std::reverse(ordered.begin(), ordered.end());
+    state.Components.clear();
+    state.ByType.clear();
+    state.Started.clear();
+    for (const auto& component : ordered)
+        Guarded(*component, "Shutdown", [&] { component->Shutdown(); });
+    state.LastShutdown = type;
+    state.IsShutdown = true;
+}
+
+ShutdownType Framework::LastShutdownType() {
+    return State().LastShutdown;
+}
+
+bool Framework::IsShutdown() {
+    return State().IsShutdown;
+}
+
+void Framework::Reset() {
+    auto& state = State();
+    std::vector<std::shared_ptr<FrameworkComponent>> dropped;
+    dropped.swap(state.Components);
+    state.ByType.clear();
+    state.Started.clear();
+    state.LastShutdown = ShutdownType::None;
+    state.IsShutdown = false;
+}
+
+} // namespace engine::appfw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace engine::appfw {
+
+// Base of every component of the game application framework. A component is made by its owner, then handed to
+// Framework::Register, which keeps it for the rest of the run and drives its hooks from the frame loop's
+// framework-update phase: Start once before its first Update, Update every frame, Shutdown when the framework
+// shuts down.
+class FrameworkComponent : public std::enable_shared_from_this<FrameworkComponent> {
+public:
+    virtual ~FrameworkComponent() = default;
+
+    // Components with a higher priority are updated first and shut down last. Most components keep 0.
+    virtual int Priority() const { return 0; }
+
+    virtual void Start() {}
+    virtual void Update(float elapse, float realElapse) {
+        (void)elapse;
+        (void)realElapse;
+    }
+    virtual void Shutdown() {}
+
+protected:
+    FrameworkComponent() = default;
+    FrameworkComponent(const FrameworkComponent&) = delete;
+    FrameworkComponent& operator=(const FrameworkComponent&) = delete;
+};
+
+} // namespace engine::appfw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::appfw {
+
+// Kind of one configuration cell; the numbers match the value kinds of the framework's configuration groups.
+enum class SceneConfigValueType : int {
+    String = 0,
+    Int = 3,
+    Bool = 4,
+    Vector3 = 5,
+    Float = 6,
+};
+
+const char* ToString(SceneConfigValueType type);
+std::optional<SceneConfigValueType> TryParseSceneConfigValueType(std::string_view text);
+
+// One typed value cell. Only the slot of Type is meaningful; the others keep their zero values.
+struct SceneConfigCell {
+    std::string Name;
+    SceneConfigValueType Type = SceneConfigValueType::String;
+    std::string Tooltip;
+    std::string StrValue;
+    int IntValue = 0;
+    bool BoolValue = false;
+    std::array<float, 3> Vec3Value{0.0f, 0.0f, 0.0f};
+    float FloatValue = 0.0f;
+};
+
+using SceneConfigGroup = OrderedMap<std::string, SceneConfigCell>;
+using SceneConfigStrings = OrderedMap<std::string, std::string>;
+
+// The configuration values of the first scene, as the configuration file describes them. Members keep the
+// names of the file's keys; absent keys keep these defaults.
+struct SceneConfig {
+    SceneConfigStrings netConfigs;
+    SceneConfigStrings mAbTestDic;
+    SceneConfigStrings mQrConfigs;
+    SceneConfigGroup mCustomDic;
+    SceneConfigGroup mAdConfigDic;
+    std::string ChannelName = "default";
+    int LoadType = 2; // Text 0, Bytes 1, OnlyTextInEditor 2, Json 3
+    int DataVersion = 1;
+    int CodeVersion = 1;
+    std::string VersionName = "1.0.0";
+    int GameId = 1;
+    bool IsDebugTestUrl = false;
+    bool IsDebugDeviceID = false;
+    std::string DebugDeviceUniqueID;
+    bool IsDebugOpenId = false;
+    std::string DebugOpenId = "123456";
+    SceneConfigStrings mTestDeviceIds;
+    bool Isallowed = false;
+    // Class name of the settings back end the game binds to its settings component.
+    std::string SettingHelper = "DefaultSettingHelper";
+};
+
+// Reads the configuration file (format in content/Config/README.md). Never throws: a missing or malformed file
+// logs an error and answers the defaults; a key of the wrong kind or a bad cell logs an error and keeps that
+// key's default (a bad cell is left out); unknown keys are ignored.
+class SceneConfigLoader {
+public:
+    static constexpr const char* FirstSceneAssetName = "Config/FirstScene.json";
+
+    static SceneConfig LoadFromText(const std::string& text, const std::string& sourceName = "scene configuration");
+    static SceneConfig LoadFromFile(const std::filesystem::path& path);
+    // content/Config/FirstScene.json under the content root.
+    static SceneConfig LoadFirstScene();
+};
+
+} // namespace engine::appfw

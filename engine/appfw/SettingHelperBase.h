@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/json/JsonSerializer.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::appfw {
+
+// Base of the settings back ends: where the settings component keeps its name-to-text map and how it is loaded
+// and saved. Records are stored as the compact JSON text of engine/json's field-based writer (GetObject and
+// SetObject, templates over the virtual text accessors).
+class SettingHelperBase {
+public:
+    virtual ~SettingHelperBase() = default;
+
+    virtual bool Load() = 0;
+    virtual bool Save() = 0;
+
+    // Number of settings; -1 when the back end cannot count them.
+    virtual int Count() const = 0;
+    virtual bool HasSetting(const std::string& settingName) const = 0;
+    virtual bool RemoveSetting(const std::string& settingName) = 0;
+    virtual void RemoveAllSettings() = 0;
+    virtual std::vector<std::string> GetAllSettingNames() const = 0;
+    virtual void GetAllSettingNames(std::vector<std::string>& results) const = 0;
+
+    virtual bool GetBool(const std::string& settingName) const = 0;
+    virtual bool GetBool(const std::string& settingName, bool defaultValue) const = 0;
+    virtual void SetBool(const std::string& settingName, bool value) = 0;
+    virtual int GetInt(const std::string& settingName) const = 0;
+    virtual int GetInt(const std::string& settingName, int defaultValue) const = 0;
+    virtual void SetInt(const std::string& settingName, int value) = 0;
+    virtual float GetFloat(const std::string& settingName) const = 0;
+    virtual float GetFloat(const std::string& settingName, float defaultValue) const = 0;
+    virtual void SetFloat(const std::string& settingName, float value) = 0;
+    // An absent setting reads as "" (or the given default).
+    virtual std::string GetString(const std::string& settingName) const = 0;
+    virtual std::string GetString(const std::string& settingName, const std::string& defaultValue) const = 0;
+    virtual void SetString(const std::string& settingName, const std::string& value) = 0;
+
+    // The record stored under the name, or a default-constructed T when the name is absent. Text that does not
+    // read as a T throws engine::json::JsonException.
+    template <typename T> T GetObject(const std::string& settingName) const {
+        if (!HasSetting(settingName))
+            return T{};
+        return engine::json::FromJson<T>(GetString(settingName));
+    }
+    // The record stored under the name, or defaultObj when the name is absent.
+    template <typename T> T GetObject(const std::string& settingName, T defaultObj) const {
+        if (!HasSetting(settingName))
+            return defaultObj;
+        return engine::json::FromJson<T>(GetString(settingName));
+    }
+    // Stores the record's compact field-based JSON text.
+    template <typename T> void SetObject(const std::string& settingName, const T& obj) {
+        SetString(settingName, engine::json::ToJson(obj));
+    }
+};
+
+} // namespace engine::appfw

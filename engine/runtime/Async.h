@@ -1,0 +1,11 @@
+#pragma once
+
+// The runtime's asynchronous machinery in one include.
+#include "engine/runtime/CancellationToken.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/OperationCanceledException.h"
+#include "engine/runtime/Task.h"
+#include "engine/runtime/TaskCompletionSource.h"
+#include "engine/runtime/Timers.h"
+#include "engine/runtime/Waits.h"
+#include "engine/runtime/WhenAll.h"

@@ -1,0 +1,118 @@
+#include "engine/testing/World.h"
+
+#include "engine/appfw/AssetReader.h"
+#include "engine/appfw/DevicePrefs.h"
+#include "engine/appfw/Framework.h"
+#include "engine/appfw/FrameworkComponents.h"
+#include "engine/appfw/ReferencePool.h"
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/base/TimeZone.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/testing/Reset.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace engine::testing {
+
+namespace {
+
+void ResetEngine() {
+    engine::FrameLoop::Reset();
+    engine::Time::Reset();
+    engine::appfw::Framework::Reset();
+    engine::appfw::ReferencePool::ClearAll();
+    engine::appfw::AssetReader::Reset();
+    engine::appfw::DevicePrefs::Reset();
+    engine::Culture::SetCurrent(engine::Culture::Invariant());
+    ResetAll();
+}
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-world-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("Can not create a temporary folder for the world.");
+    return pattern;
+}
+
+int StepsFor(float seconds, float delta) {
+    if (!(delta > 0.0f) || !(seconds > 0.0f))
+        return 0;
+    // The small allowance keeps 1.0 / (1/60) at 60 steps despite rounding.
+    return static_cast<int>(std::ceil(static_cast<double>(seconds) / delta - 1e-6));
+}
+
+} // namespace
+
+std::filesystem::path World::SourceDir() {
+    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env) return env;
+    // Tests run from the repository root; a test started from a build folder finds it above.
+    std::error_code ec;
+    const std::filesystem::path start = std::filesystem::current_path(ec);
+    for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec)) return folder;
+        if (folder == folder.root_path()) break;
+    }
+    return start;
+}
+
+std::filesystem::path World::DefaultContentRoot() {
+    return SourceDir() / "content";
+}
+
+World::World(WorldOptions options) : m_Logs(std::make_unique<engine::LogCapture>()) {
+    engine::Application::Reset();
+    ResetEngine();
+    engine::Random::Seed(options.Seed);
+    engine::Clock::SetFake(options.StartUtc);
+    engine::TimeZone::SetLocalOffset(engine::TimeSpan::FromMinutes(options.LocalOffsetMinutes));
+
+    m_DataPath = MakeTempFolder();
+    m_ContentRoot = options.ContentRoot.empty() ? DefaultContentRoot() : options.ContentRoot;
+    engine::Application::SetPersistentDataPath(m_DataPath.string());
+    engine::Application::SetContentRoot(m_ContentRoot.string());
+    engine::Application::SetDataPath(m_ContentRoot.string());
+
+    if (options.CreateComponents)
+        engine::appfw::CreateFrameworkComponents();
+}
+
+World::~World() {
+    try {
+        if (engine::appfw::Framework::Count() > 0)
+            engine::appfw::Framework::Shutdown(engine::appfw::ShutdownType::None);
+    } catch (...) {
+        // A test that broke the framework still gets a clean next world.
+    }
+    ResetEngine();
+    engine::Clock::UseSystem();
+    engine::TimeZone::ResetLocal();
+    engine::Application::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_DataPath, ec);
+}
+
+void World::Step(float delta) {
+    engine::FrameLoop::Step(delta);
+}
+
+void World::RunFor(float seconds, float delta) {
+    for (int i = StepsFor(seconds, delta); i > 0; --i)
+        Step(delta);
+}
+
+bool World::RunUntil(const std::function<bool()>& predicate, float maxSeconds, float delta) {
+    for (int i = StepsFor(maxSeconds, delta); i > 0; --i) {
+        if (predicate())
+            return true;
+        Step(delta);
+    }
+    return predicate();
+}
+
+} // namespace engine::testing

@@ -1,0 +1,97 @@
+#include "engine/appfw/AssetReader.h"
+#include "engine/testing/World.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using engine::appfw::AssetReader;
+using engine::appfw::AssetReadResult;
+
+constexpr const char* kDictionary = "Assets/GameMain/AppfwTest/Localization/English/Dictionaries/Default.json";
+
+class AssetReaderTest : public ::testing::Test {
+protected:
+    AssetReaderTest() : world({.ContentRoot = engine::testing::World::SourceDir() / "tests/content"}) {}
+
+    void Read(const std::string& name) {
+        AssetReader::ReadAsync(name, [this](const AssetReadResult& r) { result = r; });
+    }
+
+    engine::testing::World world;
+    std::optional<AssetReadResult> result;
+};
+
+TEST_F(AssetReaderTest, AnswersWithTheBytesOnTheNextFrame) {
+    Read(kDictionary);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_EQ(AssetReader::PendingCount(), 1u);
+    world.Step();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->Success);
+    EXPECT_EQ(result->AssetName, kDictionary);
+    EXPECT_NE(result->Bytes.find("\"Language\": \"English\""), std::string::npos);
+    EXPECT_EQ(AssetReader::PendingCount(), 0u);
+}
+
+TEST_F(AssetReaderTest, AMissingAssetFailsWithAMessage) {
+    Read("Assets/GameMain/AppfwTest/Nothing.json");
+    world.Step();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->Success);
+    EXPECT_NE(result->ErrorMessage.find("does not exist"), std::string::npos);
+}
+
+TEST_F(AssetReaderTest, TheFailSwitchFailsAnExistingAsset) {
+    AssetReader::FailPath(kDictionary, "disk on fire");
+    Read(kDictionary);
+    world.Step();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(result->Success);
+    EXPECT_EQ(result->ErrorMessage, "disk on fire");
+    AssetReader::ClearFailPaths();
+    EXPECT_TRUE(AssetReader::Read(kDictionary).Success);
+}
+
+TEST_F(AssetReaderTest, TheImmediateSwitchAnswersInsideTheCall) {
+    AssetReader::SetCompleteImmediately(true);
+    Read(kDictionary);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->Success);
+}
+
+TEST_F(AssetReaderTest, ResetDropsPendingRequestsUnanswered) {
+    Read(kDictionary);
+    AssetReader::Reset();
+    world.Step();
+    EXPECT_FALSE(result.has_value());
+}
+
+struct PathCase {
+    const char* assetName;
+    const char* relative; // under the content root; "" when refused
+};
+
+class AssetReaderPaths : public AssetReaderTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(AssetReaderPaths, MapUnderTheContentRoot) {
+    const auto path = AssetReader::ResolvePath(GetParam().assetName);
+    if (std::string(GetParam().relative).empty()) {
+        EXPECT_TRUE(path.empty());
+    } else {
+        EXPECT_EQ(path, world.ContentRoot() / GetParam().relative);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AssetReaderPaths,
+    ::testing::Values(PathCase{"Assets/GameMain/Vexa/Localization/English/Dictionaries/Default.json",
+                               "Vexa/Localization/English/Dictionaries/Default.json"},
+                      PathCase{"Config/FirstScene.json", "Config/FirstScene.json"},
+                      PathCase{"Assets/Other/x.txt", "Assets/Other/x.txt"}, PathCase{"", ""},
+                      PathCase{"Assets/GameMain/", ""}, PathCase{"/etc/passwd", ""},
+                      PathCase{"Assets/GameMain/../../secret", ""}, PathCase{"a\\b", ""}));
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "engine/testing/World.h"
+#include "engine/testing/WorldTest.h"
+
+#include "engine/appfw/Framework.h"
+#include "engine/appfw/FrameworkComponents.h"
+#include "engine/base/Application.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/testing/Reset.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::testing::World;
+
+TEST(World, PointsTheDataFolderAtAFreshTemporaryFolderAndRemovesIt) {
+    std::filesystem::path folder;
+    {
+        World world;
+        folder = world.DataPath();
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        EXPECT_EQ(engine::Application::PersistentDataPath(), folder.string());
+        EXPECT_EQ(engine::Application::ContentRoot(), (World::SourceDir() / "content").string());
+        std::ofstream(folder / "left.txt") << "x";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(World, FakesTheClockAndSeedsTheGenerator) {
+    std::vector<int> first;
+    {
+        World world;
+        EXPECT_EQ(engine::Clock::UtcNow(), engine::DateTime(2024, 1, 15, 8, 0, 0, engine::DateTimeKind::Utc));
+        for (int i = 0; i < 5; ++i)
+            first.push_back(engine::Random::Range(0, 1000));
+    }
+    World again;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(engine::Random::Range(0, 1000), first[static_cast<std::size_t>(i)]);
+}
+
+TEST(World, StepsFramesAndRunsUntilAPredicateHolds) {
+    World world;
+    world.RunFor(1.0f);
+    EXPECT_EQ(engine::Time::FrameCount(), 60);
+    int frames = 0;
+    EXPECT_TRUE(world.RunUntil([&] { return ++frames == 10; }));
+    EXPECT_EQ(engine::Time::FrameCount(), 69);
+    EXPECT_FALSE(world.RunUntil([] { return false; }, 0.5f));
+    EXPECT_EQ(engine::Time::FrameCount(), 99);
+}
+
+TEST(World, RunForAdvancesWhileTheGameIsPaused) {
+    World world;
+    engine::Time::SetTimeScale(0.0f);
+    world.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::FrameCount(), 30);
+}
+
+TEST(World, RunsTheRegisteredResetsOnBothEnds) {
+    static int resets = 0;
+    engine::testing::RegisterReset([] { ++resets; });
+    const int before = resets;
+    { World world; }
+    EXPECT_EQ(resets, before + 2);
+}
+
+TEST(World, LeavesNothingOfTheFrameworkToTheNextWorld) {
+    {
+        World world({.CreateComponents = true});
+        EXPECT_EQ(engine::appfw::Framework::Count(), 19u);
+        engine::Time::SetTimeScale(0.5f);
+    }
+    World next;
+    EXPECT_EQ(engine::appfw::Framework::Count(), 0u);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::FrameCount(), 0);
+}
+
+TEST(World, CapturesTheLog) {
+    World world;
+    engine::Log::Warning("captured warning");
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Warning, "captured warning"));
+}
+
+class WorldFixture : public engine::testing::WorldTest {};
+
+TEST_F(WorldFixture, HasTheFrameworkComponentsRegistered) {
+    EXPECT_NE(engine::appfw::Framework::Get<engine::appfw::EventComponent>(), nullptr);
+    EXPECT_NE(engine::appfw::Framework::Get<engine::appfw::ConfigComponent>(), nullptr);
+}
+
+} // namespace
