@@ -25,6 +25,7 @@ struct ReaderState {
     std::unordered_map<std::string, std::string> FailPaths;
     std::map<std::uint64_t, Request> Pending;
     std::uint64_t NextId = 1;
+    std::filesystem::path GeneratedRoot;
 };
 
 ReaderState& State() {
@@ -57,7 +58,23 @@ std::filesystem::path AssetReader::ResolvePath(const std::string& assetName) {
         if (part == "..")
             return {};
     }
-    return std::filesystem::path(Application::ContentRoot()) / path;
+    auto resolved = std::filesystem::path(Application::ContentRoot()) / path;
+    const auto& generatedRoot = State().GeneratedRoot;
+    std::error_code ec;
+    if (!generatedRoot.empty() && !std::filesystem::exists(resolved, ec)) {
+        auto generated = generatedRoot / path;
+        if (std::filesystem::exists(generated, ec))
+            return generated;
+    }
+    return resolved;
+}
+
+const std::filesystem::path& AssetReader::GeneratedContentRoot() {
+    return State().GeneratedRoot;
+}
+
+void AssetReader::SetGeneratedContentRoot(std::filesystem::path root) {
+    State().GeneratedRoot = std::move(root);
 }
 
 AssetReadResult AssetReader::Read(const std::string& assetName) {
@@ -120,8 +137,10 @@ void AssetReader::Reset() {
     auto& state = State();
     state.Immediately = false;
     state.FailPaths.clear();
-    std::map<std::uint64_t, Request> dropped;
-    dropped.swap(state.Pending);
+    state.GeneratedRoot.clear();
+    // The callbacks are destroyed after the map is empty, so one that touches the reader finds no stale request.
+    std::map<std::uint64_t, Request> dropped(std::move(state.Pending));
+    state.Pending.clear();
 }
 
 } // namespace engine::appfw

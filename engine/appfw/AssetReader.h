@@ -22,14 +22,23 @@ struct AssetReadResult {
 // A name without that prefix is taken relative to the content root as it is. Names that are empty, absolute,
 // use '\' or climb out with ".." are refused.
 //
+// Assets the build makes from the content tree (the binary form of data tables) are written under a second,
+// generated root that mirrors the content tree. A name whose file is not under the content root is looked up
+// there; the content root wins when both hold the file.
+//
 // ReadAsync answers on a later frame, from the frame loop, never inside the call (unless the test switch
 // SetCompleteImmediately is on). The callback runs on the main thread.
 class AssetReader {
 public:
     using Callback = std::function<void(const AssetReadResult& result)>;
 
-    // The file an asset name maps to; empty when the name is refused.
+    // The file an asset name maps to: under the content root, or under the generated root when only that one
+    // holds it. Empty when the name is refused.
     static std::filesystem::path ResolvePath(const std::string& assetName);
+
+    // The generated root; empty (the default, and after Reset) means none.
+    static const std::filesystem::path& GeneratedContentRoot();
+    static void SetGeneratedContentRoot(std::filesystem::path root);
 
     // Reads inside the call.
     static AssetReadResult Read(const std::string& assetName);
@@ -40,7 +49,7 @@ public:
     static std::size_t PendingCount();
 
     // Test switches. Immediately: ReadAsync answers inside the call. FailPath: every read of this asset name
-    // fails with the given message. Reset: both off, pending requests dropped unanswered.
+    // fails with the given message. Reset: both off, no generated root, pending requests dropped unanswered.
     static void SetCompleteImmediately(bool immediately);
     static void FailPath(const std::string& assetName, const std::string& errorMessage = "Simulated read failure.");
     static void ClearFailPaths();

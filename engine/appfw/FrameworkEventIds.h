@@ -7,6 +7,14 @@ namespace engine::appfw {
 namespace FrameworkEventIds {
 inline constexpr int LoadDictionarySuccess = 1001;
 inline constexpr int LoadDictionaryFailure = 1002;
+inline constexpr int WebRequestSuccess = 1011;
+inline constexpr int WebRequestFailure = 1012;
+inline constexpr int LoadDataTableSuccess = 1031;
+inline constexpr int LoadDataTableFailure = 1032;
+inline constexpr int OpenUIFormSuccess = 1041;
+inline constexpr int OpenUIFormFailure = 1042;
+inline constexpr int PlaySoundSuccess = 1051;
+inline constexpr int PlaySoundFailure = 1052;
 } // namespace FrameworkEventIds
 
 } // namespace engine::appfw

@@ -4,6 +4,7 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/LoadDictionaryEventArgs.h"
+#include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -142,6 +143,19 @@ bool LocalizationComponent::AddRawString(const std::string& key, const std::stri
 std::string LocalizationComponent::GetString(const std::string& key) const {
     const std::string* value = m_Dictionary.Find(key);
     return value ? *value : "<NoKey>" + key;
+}
+
+std::string LocalizationComponent::GetString(const std::string& key, std::span<const FormatArg> args) const {
+    const std::string* value = m_Dictionary.Find(key);
+    if (!value)
+        return "<NoKey>" + key;
+    try {
+        return Format(Culture::Current(), *value, args);
+    } catch (const FormatException& e) {
+        Log::Write(LogLevel::Warning, "Can not format string '" + *value + "' of key '" + key +
+                                          "' with error message '" + e.Message() + "'.");
+        return *value;
+    }
 }
 
 } // namespace engine::appfw

@@ -2,12 +2,16 @@
 
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/appfw/Language.h"
+#include "engine/base/Format.h"
 #include "engine/base/OrderedMap.h"
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine::appfw {
 
@@ -71,6 +75,20 @@ public:
 
     // The raw string, or "<NoKey>" followed by the key when the key is absent.
     std::string GetString(const std::string& key) const;
+    // The raw string formatted with the arguments ("{0}", "{1:N0}", "{{" ...) in engine::Culture::Current(). An
+    // absent key answers "<NoKey>" followed by the key. A string that does not fit its arguments (a malformed item,
+    // an index past the arguments) logs the warning "Can not format string '{value}' of key '{key}' with error
+    // message '{message}'." and answers the raw string unformatted, so that the player still reads the text.
+    std::string GetString(const std::string& key, std::span<const FormatArg> args) const;
+    std::string GetString(const std::string& key, const std::vector<FormatArg>& args) const {
+        return GetString(key, std::span<const FormatArg>(args));
+    }
+    template <class... Args>
+    requires(sizeof...(Args) > 0 && (std::constructible_from<FormatArg, const Args&> && ...))
+    std::string GetString(const std::string& key, const Args&... args) const {
+        const FormatArg list[] = {FormatArg(args)...};
+        return GetString(key, std::span<const FormatArg>(list, sizeof...(Args)));
+    }
 
     void Shutdown() override { RemoveAllRawStrings(); }
 

@@ -55,10 +55,10 @@ public:
         m_SettingHelper->SetString(settingName, value);
     }
 
-    template <typename T> T GetObject(const std::string& settingName) const {
+    template <typename T> T GetObject(const std::string& settingName) {
         return m_SettingHelper->GetObject<T>(settingName);
     }
-    template <typename T> T GetObject(const std::string& settingName, T defaultObj) const {
+    template <typename T> T GetObject(const std::string& settingName, T defaultObj) {
         return m_SettingHelper->GetObject<T>(settingName, std::move(defaultObj));
     }
     template <typename T> void SetObject(const std::string& settingName, const T& obj) {

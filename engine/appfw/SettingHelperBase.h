@@ -40,23 +40,29 @@ public:
     virtual std::string GetString(const std::string& settingName, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& settingName, const std::string& value) = 0;
 
-    // The record stored under the name, or a default-constructed T when the name is absent. Text that does not
-    // read as a T throws engine::json::JsonException.
-    template <typename T> T GetObject(const std::string& settingName) const {
-        if (!HasSetting(settingName))
-            return T{};
-        return engine::json::FromJson<T>(GetString(settingName));
-    }
-    // The record stored under the name, or defaultObj when the name is absent.
-    template <typename T> T GetObject(const std::string& settingName, T defaultObj) const {
+    // The record stored under the name; a default-constructed T when the name is absent. Stored text that does
+    // not read as a T never stops the game: it is logged at error level, kept aside under "<name>.corrupt"
+    // (see KeepAside.h) and a default-constructed T is answered.
+    template <typename T> T GetObject(const std::string& settingName) { return GetObject<T>(settingName, T{}); }
+    // The same with defaultObj in place of the new T.
+    template <typename T> T GetObject(const std::string& settingName, T defaultObj) {
         if (!HasSetting(settingName))
             return defaultObj;
-        return engine::json::FromJson<T>(GetString(settingName));
+        const std::string text = GetString(settingName);
+        try {
+            return engine::json::FromJson<T>(text);
+        } catch (const std::exception& error) {
+            KeepUnreadableObjectAside(settingName, text, error.what());
+            return defaultObj;
+        }
     }
     // Stores the record's compact field-based JSON text.
     template <typename T> void SetObject(const std::string& settingName, const T& obj) {
         SetString(settingName, engine::json::ToJson(obj));
     }
+
+    // Logs an unreadable stored record and keeps its text under a sibling name.
+    void KeepUnreadableObjectAside(const std::string& settingName, const std::string& text, const std::string& reason);
 };
 
 } // namespace engine::appfw

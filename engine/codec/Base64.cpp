@@ -35,8 +35,8 @@ std::string Encode(ByteSpan data) {
         const std::size_t length = std::min(kEncodePiece, data.size() - offset);
         const std::size_t start = text.size();
         text.resize(start + (length + 2) / 3 * 4 + 1); // EVP_EncodeBlock writes a terminating NUL
-        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + start),
-                                            data.data() + offset, static_cast<int>(length));
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + start), data.data() + offset,
+                                            static_cast<int>(length));
         text.resize(start + static_cast<std::size_t>(written));
     }
     return text;
@@ -69,9 +69,9 @@ Bytes Decode(std::string_view text) {
         const std::size_t length = std::min(kDecodePiece, compact.size() - offset);
         const std::size_t start = data.size();
         data.resize(start + length / 4 * 3);
-        const int written = EVP_DecodeBlock(data.data() + start,
-                                            reinterpret_cast<const unsigned char*>(compact.data() + offset),
-                                            static_cast<int>(length));
+        const int written =
+            EVP_DecodeBlock(data.data() + start, reinterpret_cast<const unsigned char*>(compact.data() + offset),
+                            static_cast<int>(length));
         if (written < 0)
             throw FormatException(kInvalidText);
     }

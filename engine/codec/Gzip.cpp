@@ -13,8 +13,8 @@ namespace engine::codec::Gzip {
 
 namespace {
 
-constexpr int kGzipWindowBits = 15 + 16; // 32 KiB window, GZIP wrapper only
-constexpr int kMemLevel = 8;             // zlib's default
+constexpr int kGzipWindowBits = 15 + 16;             // 32 KiB window, GZIP wrapper only
+constexpr int kMemLevel = 8;                         // zlib's default
 constexpr uLong kFixedModificationTime = 0x20028619; // written little-endian: 19 86 02 20
 constexpr int kUnixOs = 3;
 constexpr std::size_t kChunk = 64 * 1024;
@@ -33,8 +33,8 @@ std::string ZlibMessage(const z_stream& stream, int code) {
 class Deflater {
 public:
     Deflater() {
-        if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemLevel,
-                         Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) !=
+            Z_OK)
             throw IOException("The compressor could not be initialised.");
     }
     ~Deflater() { deflateEnd(&stream_); }

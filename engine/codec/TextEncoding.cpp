@@ -148,8 +148,7 @@ Bytes ToBytes(std::string_view text, TextEncoding encoding) {
     case TextEncoding::Latin1: {
         const char32_t limit = encoding == TextEncoding::ASCII ? 0x7F : 0xFF;
         out.reserve(text.size());
-        ForEachCodePoint(text,
-                         [&](char32_t c) { out.push_back(c <= limit ? static_cast<std::uint8_t>(c) : '?'); });
+        ForEachCodePoint(text, [&](char32_t c) { out.push_back(c <= limit ? static_cast<std::uint8_t>(c) : '?'); });
         return out;
     }
     case TextEncoding::Unicode:

@@ -36,8 +36,8 @@ public:
     // No class registered, for tests.
     static void Reset();
 
-    // A new object of the class through its constructor. The handle keeps the class, so calls through it keep
-    // reaching that class even when the name is registered anew.
+    // A new object of the class through its constructor. Calls through the handle reach that class even when
+    // the name is registered anew or unregistered; once the class itself is destroyed they fail as ClassNotFound.
     static JavaObject NewObject(std::string_view className, const Args& args = {});
 
     // The general call: asks for a result of kind `returns` (Void for none) and checks the answer's kind.

@@ -30,15 +30,15 @@ enum class JavaKind : int {
     Float,
     Double,
     String,
-    Integer, // java.lang.Integer
-    LongBox, // java.lang.Long
-    FloatBox, // java.lang.Float
-    DoubleBox, // java.lang.Double
-    HashMap, // java.util.HashMap with text keys
-    ArrayList, // java.util.ArrayList
+    Integer,    // java.lang.Integer
+    LongBox,    // java.lang.Long
+    FloatBox,   // java.lang.Float
+    DoubleBox,  // java.lang.Double
+    HashMap,    // java.util.HashMap with text keys
+    ArrayList,  // java.util.ArrayList
     JSONObject, // org.json.JSONObject
-    Throwable, // java.lang.Throwable or a subclass
-    Object, // an instance of a registered class
+    Throwable,  // java.lang.Throwable or a subclass
+    Object,     // an instance of a registered class
 };
 
 // "void", "null", "boolean", "int", "long", "float", "double", "String", "Integer", "Long", "Float", "Double",
@@ -50,9 +50,10 @@ std::string JavaDescriptor(JavaKind kind);
 // True for the kinds that are Java references and so may be null.
 bool IsReferenceKind(JavaKind kind);
 
-// A handle of a Java object made from a registered class (JavaBridge::NewObject). The object keeps its class:
-// static calls through the handle reach the class it was made from. A default handle is null. Copies share
-// the same object; two handles are equal when they refer to the same object.
+// A handle of a Java object made from a registered class (JavaBridge::NewObject). Static calls through the
+// handle reach the class it was made from, as long as that class lives; the handle refers to it weakly, so a
+// fake class that records handles among its call arguments does not keep itself alive. A default handle is
+// null. Copies share the same object; two handles are equal when they refer to the same object.
 class JavaObject {
 public:
     JavaObject() = default;
@@ -63,7 +64,7 @@ public:
     const std::string& ClassName() const;
     // Serial of the object, unique for the process; 0 for a null handle.
     std::uint64_t Id() const;
-    // The class the object was made from; null for a null handle.
+    // The class the object was made from; null for a null handle or once that class is destroyed.
     std::shared_ptr<JavaClass> Class() const;
 
     bool operator==(const JavaObject& other) const { return instance_ == other.instance_; }
@@ -72,7 +73,7 @@ private:
     friend class JavaBridge;
     struct Instance {
         std::string ClassName;
-        std::shared_ptr<JavaClass> Class;
+        std::weak_ptr<JavaClass> Class;
         std::uint64_t Id = 0;
     };
     explicit JavaObject(std::shared_ptr<const Instance> instance) : instance_(std::move(instance)) {}

@@ -4,14 +4,19 @@
 #include "engine/appfw/DevicePrefs.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
+#include "engine/appfw/NetworkReachability.h"
 #include "engine/appfw/ReferencePool.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/base/TimeZone.h"
+#include "engine/native/JavaBridge.h"
+#include "engine/native/NativeMessages.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/Reset.h"
 
 #include <cmath>
@@ -24,11 +29,17 @@ namespace {
 
 void ResetEngine() {
     engine::FrameLoop::Reset();
+    // After the frame loop: the scene registers its update with the loop again.
+    engine::Scene::Reset();
     engine::Time::Reset();
     engine::appfw::Framework::Reset();
     engine::appfw::ReferencePool::ClearAll();
     engine::appfw::AssetReader::Reset();
     engine::appfw::DevicePrefs::Reset();
+    engine::appfw::Reachability::Reset();
+    engine::native::JavaBridge::Reset();
+    engine::native::NativeMessages::Reset();
+    engine::AudioLog::Reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant());
     ResetAll();
 }
@@ -65,6 +76,16 @@ std::filesystem::path World::DefaultContentRoot() {
     return SourceDir() / "content";
 }
 
+std::filesystem::path World::DefaultGeneratedContentRoot() {
+    if (const char* env = std::getenv("VEXA_GENERATED_CONTENT_DIR"); env && *env)
+        return env;
+#ifdef VEXA_GENERATED_CONTENT_DIR
+    return VEXA_GENERATED_CONTENT_DIR;
+#else
+    return {};
+#endif
+}
+
 World::World(WorldOptions options) : m_Logs(std::make_unique<engine::LogCapture>()) {
     engine::Application::Reset();
     ResetEngine();
@@ -77,6 +98,10 @@ World::World(WorldOptions options) : m_Logs(std::make_unique<engine::LogCapture>
     engine::Application::SetPersistentDataPath(m_DataPath.string());
     engine::Application::SetContentRoot(m_ContentRoot.string());
     engine::Application::SetDataPath(m_ContentRoot.string());
+    m_GeneratedContentRoot = options.GeneratedContentRoot;
+    if (m_GeneratedContentRoot.empty() && options.ContentRoot.empty())
+        m_GeneratedContentRoot = DefaultGeneratedContentRoot();
+    engine::appfw::AssetReader::SetGeneratedContentRoot(m_GeneratedContentRoot);
 
     if (options.CreateComponents)
         engine::appfw::CreateFrameworkComponents();

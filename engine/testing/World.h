@@ -14,6 +14,9 @@ namespace engine::testing {
 struct WorldOptions {
     // The content tree; empty takes content/ under SourceDir().
     std::filesystem::path ContentRoot{};
+    // The generated content tree searched after it (engine::appfw::AssetReader); empty takes
+    // DefaultGeneratedContentRoot() when ContentRoot is empty too, else none.
+    std::filesystem::path GeneratedContentRoot{};
     // Make and register the 19 framework components.
     bool CreateComponents = false;
     std::uint32_t Seed = 12345;
@@ -25,9 +28,9 @@ struct WorldOptions {
 // A headless engine for one test. Construction resets every singleton (frame loop with its tasks and timers,
 // time, framework registry, reference pool, asset reader, device prefs, culture, then every reset registered
 // with RegisterReset), seeds the shared generator, fakes the clock and the local zone, starts capturing log
-// messages (console off), points the persistent data folder at a fresh temporary folder and the content root
-// at the content tree. Destruction shuts the framework down, resets everything again, gives the system clock
-// back and removes the temporary folder.
+// messages (console off), points the persistent data folder at a fresh temporary folder, the content root at the
+// content tree and the asset reader's generated root at the generated tree. Destruction shuts the framework
+// down, resets everything again, gives the system clock back and removes the temporary folder.
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -44,10 +47,14 @@ public:
 
     const std::filesystem::path& DataPath() const { return m_DataPath; }
     const std::filesystem::path& ContentRoot() const { return m_ContentRoot; }
+    const std::filesystem::path& GeneratedContentRoot() const { return m_GeneratedContentRoot; }
     engine::LogCapture& Logs() { return *m_Logs; }
 
     // The repository's content tree as found from the environment.
     static std::filesystem::path DefaultContentRoot();
+    // What the build generates from the content tree: $VEXA_GENERATED_CONTENT_DIR, else the build's own folder
+    // for it, else empty.
+    static std::filesystem::path DefaultGeneratedContentRoot();
     // The repository root: $VEXA_SOURCE_DIR, else the nearest of the working folder and its parents that holds
     // content/Config/FirstScene.json, else the working folder.
     static std::filesystem::path SourceDir();
@@ -56,6 +63,7 @@ private:
     std::unique_ptr<engine::LogCapture> m_Logs;
     std::filesystem::path m_DataPath;
     std::filesystem::path m_ContentRoot;
+    std::filesystem::path m_GeneratedContentRoot;
 };
 
 } // namespace engine::testing

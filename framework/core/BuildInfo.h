@@ -64,5 +64,17 @@ private:
     std::string mEND_OF_JSON;
     std::string mResourceUrl;
 
-    VEXA_JSON_RECORD(BuildInfo, VEXA_FIELD(mGameVersion, "GameVersion"), VEXA_FIELD(mInternalGameVersion, "InternalGameVersion"), VEXA_FIELD(mNewVersion, "NewVersion"), VEXA_FIELD(mResourceVersionName, "ResourceVersionName"), VEXA_FIELD(mCheckVersionUrl, "CheckVersionUrl"), VEXA_FIELD(mCheckVersionIosUrl, "CheckVersionIosUrl"), VEXA_FIELD(mCheckVersionAndroidUrl, "CheckVersionAndroidUrl"), VEXA_FIELD(mCheckVersionMacOSUrl, "CheckVersionMacOSUrl"), VEXA_FIELD(mCheckVersionWindowsUrl, "CheckVersionWindowsUrl"), VEXA_FIELD(mStandaloneAppUrl, "StandaloneAppUrl"), VEXA_FIELD(mIosAppUrl, "IosAppUrl"), VEXA_FIELD(mMacOSAppUrl, "MacOSAppUrl"), VEXA_FIELD(mWindowsAppUrl, "WindowsAppUrl"), VEXA_FIELD(mStronger, "Stronger"), VEXA_FIELD(mShenhe, "Shenhe"), VEXA_FIELD(mAndroidAppUrl, "AndroidAppUrl"), VEXA_FIELD_ONLY(mEND_OF_JSON), VEXA_FIELD(mResourceUrl, "ResourceUrl"))
+    VEXA_JSON_RECORD(BuildInfo, VEXA_FIELD(mGameVersion, "GameVersion"),
+                     VEXA_FIELD(mInternalGameVersion, "InternalGameVersion"), VEXA_FIELD(mNewVersion, "NewVersion"),
+                     VEXA_FIELD(mResourceVersionName, "ResourceVersionName"),
+                     VEXA_FIELD(mCheckVersionUrl, "CheckVersionUrl"),
+                     VEXA_FIELD(mCheckVersionIosUrl, "CheckVersionIosUrl"),
+                     VEXA_FIELD(mCheckVersionAndroidUrl, "CheckVersionAndroidUrl"),
+                     VEXA_FIELD(mCheckVersionMacOSUrl, "CheckVersionMacOSUrl"),
+                     VEXA_FIELD(mCheckVersionWindowsUrl, "CheckVersionWindowsUrl"),
+                     VEXA_FIELD(mStandaloneAppUrl, "StandaloneAppUrl"), VEXA_FIELD(mIosAppUrl, "IosAppUrl"),
+                     VEXA_FIELD(mMacOSAppUrl, "MacOSAppUrl"), VEXA_FIELD(mWindowsAppUrl, "WindowsAppUrl"),
+                     VEXA_FIELD(mStronger, "Stronger"), VEXA_FIELD(mShenhe, "Shenhe"),
+                     VEXA_FIELD(mAndroidAppUrl, "AndroidAppUrl"), VEXA_FIELD_ONLY(mEND_OF_JSON),
+                     VEXA_FIELD(mResourceUrl, "ResourceUrl"))
 };

@@ -15,8 +15,7 @@
 // `class PlayerPrefsRecord : public Data<PlayerPrefsRecord>`. The first read of Instance() makes a T, reads
 // the stored text over it and registers it with the DataManager, which saves every live record when the app
 // pauses or quits. A T that hides its constructor names `friend class Data<T>;`.
-template <typename T>
-class Data : public IData {
+template <typename T> class Data : public IData {
 public:
     static const std::shared_ptr<T>& Instance() {
         if (!m_Instance) {
@@ -30,7 +29,8 @@ public:
                     engine::json::FromJsonOverwrite(text, *loaded);
                     return loaded;
                 });
-                if (read) instance = std::move(*read);
+                if (read)
+                    instance = std::move(*read);
             }
             m_Instance = std::move(instance);
             DataManager::Instance().datas().push_back(m_Instance);
@@ -48,7 +48,8 @@ public:
     // Writes the live record as compact field-based JSON under its name (the store reaches its file when it
     // saves).
     void Save() override {
-        if (!m_Instance) return;
+        if (!m_Instance)
+            return;
         engine::appfw::DevicePrefs::SetString(m_Instance->name(), engine::json::ToJson(*m_Instance));
     }
 
@@ -57,10 +58,12 @@ public:
 
     // Unregisters the live record and forgets it; the next Instance() loads it again.
     static void Reset() {
-        if (!m_Instance) return;
+        if (!m_Instance)
+            return;
         auto& datas = DataManager::Instance().datas();
         auto found = std::find(datas.begin(), datas.end(), std::static_pointer_cast<IData>(m_Instance));
-        if (found != datas.end()) datas.erase(found);
+        if (found != datas.end())
+            datas.erase(found);
         m_Instance.reset();
     }
 

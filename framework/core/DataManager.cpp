@@ -13,6 +13,7 @@ DataManager& DataManager::Instance() {
 }
 
 std::vector<std::shared_ptr<IData>>& DataManager::datas() {
-    if (!m_Datas) m_Datas = std::make_unique<std::vector<std::shared_ptr<IData>>>();
+    if (!m_Datas)
+        m_Datas = std::make_unique<std::vector<std::shared_ptr<IData>>>();
     return *m_Datas;
 }

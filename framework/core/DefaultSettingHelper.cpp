@@ -47,7 +47,8 @@ bool DefaultSettingHelper::Load() {
         }
         std::string bytes;
         std::string error;
-        if (!engine::appfw::ReadWholeFile(path, bytes, &error)) throw engine::IOException(error);
+        if (!engine::appfw::ReadWholeFile(path, bytes, &error))
+            throw engine::IOException(error);
         std::istringstream stream(std::move(bytes));
         m_Settings = m_Serializer.Deserialize(stream);
         m_IsLoaded = true;
@@ -59,15 +60,17 @@ bool DefaultSettingHelper::Load() {
 }
 
 bool DefaultSettingHelper::Save() {
-    if (!m_IsLoaded) return false;
     std::lock_guard<std::mutex> lock(m_FileLock);
+    if (!m_IsLoaded)
+        return false;
     try {
         std::ostringstream stream;
         if (!m_Serializer.Serialize(stream, m_Settings)) {
             throw engine::IOException("The settings could not be serialised.");
         }
         std::string error;
-        if (!engine::appfw::WriteFileAtomically(FilePath(), stream.view(), &error)) throw engine::IOException(error);
+        if (!engine::appfw::WriteFileAtomically(FilePath(), stream.view(), &error))
+            throw engine::IOException(error);
         return true;
     } catch (const std::exception& exception) {
         LogFailure("Save", exception.what());
@@ -75,7 +78,9 @@ bool DefaultSettingHelper::Save() {
     }
 }
 
-int DefaultSettingHelper::Count() const { return static_cast<int>(m_Settings.Count()); }
+int DefaultSettingHelper::Count() const {
+    return static_cast<int>(m_Settings.Count());
+}
 
 bool DefaultSettingHelper::HasSetting(const std::string& settingName) const {
     return m_Settings.HasSetting(settingName);
@@ -85,31 +90,45 @@ bool DefaultSettingHelper::RemoveSetting(const std::string& settingName) {
     return m_Settings.RemoveSetting(settingName);
 }
 
-void DefaultSettingHelper::RemoveAllSettings() { m_Settings.RemoveAllSettings(); }
+void DefaultSettingHelper::RemoveAllSettings() {
+    m_Settings.RemoveAllSettings();
+}
 
-std::vector<std::string> DefaultSettingHelper::GetAllSettingNames() const { return m_Settings.GetAllSettingNames(); }
+std::vector<std::string> DefaultSettingHelper::GetAllSettingNames() const {
+    return m_Settings.GetAllSettingNames();
+}
 
 void DefaultSettingHelper::GetAllSettingNames(std::vector<std::string>& results) const {
     m_Settings.GetAllSettingNames(results);
 }
 
-bool DefaultSettingHelper::GetBool(const std::string& settingName) const { return m_Settings.GetBool(settingName); }
+bool DefaultSettingHelper::GetBool(const std::string& settingName) const {
+    return m_Settings.GetBool(settingName);
+}
 
 bool DefaultSettingHelper::GetBool(const std::string& settingName, bool defaultValue) const {
     return m_Settings.GetBool(settingName, defaultValue);
 }
 
-void DefaultSettingHelper::SetBool(const std::string& settingName, bool value) { m_Settings.SetBool(settingName, value); }
+void DefaultSettingHelper::SetBool(const std::string& settingName, bool value) {
+    m_Settings.SetBool(settingName, value);
+}
 
-int DefaultSettingHelper::GetInt(const std::string& settingName) const { return m_Settings.GetInt(settingName); }
+int DefaultSettingHelper::GetInt(const std::string& settingName) const {
+    return m_Settings.GetInt(settingName);
+}
 
 int DefaultSettingHelper::GetInt(const std::string& settingName, int defaultValue) const {
     return m_Settings.GetInt(settingName, defaultValue);
 }
 
-void DefaultSettingHelper::SetInt(const std::string& settingName, int value) { m_Settings.SetInt(settingName, value); }
+void DefaultSettingHelper::SetInt(const std::string& settingName, int value) {
+    m_Settings.SetInt(settingName, value);
+}
 
-float DefaultSettingHelper::GetFloat(const std::string& settingName) const { return m_Settings.GetFloat(settingName); }
+float DefaultSettingHelper::GetFloat(const std::string& settingName) const {
+    return m_Settings.GetFloat(settingName);
+}
 
 float DefaultSettingHelper::GetFloat(const std::string& settingName, float defaultValue) const {
     return m_Settings.GetFloat(settingName, defaultValue);

@@ -5,19 +5,24 @@
 
 using engine::appfw::DevicePrefs;
 
-bool DevicePrefsSettingHelper::Save() { return DevicePrefs::Save(); }
+bool DevicePrefsSettingHelper::Save() {
+    return DevicePrefs::Save();
+}
 
 bool DevicePrefsSettingHelper::HasSetting(const std::string& settingName) const {
     return DevicePrefs::HasKey(settingName);
 }
 
 bool DevicePrefsSettingHelper::RemoveSetting(const std::string& settingName) {
-    if (!DevicePrefs::HasKey(settingName)) return false;
+    if (!DevicePrefs::HasKey(settingName))
+        return false;
     DevicePrefs::DeleteKey(settingName);
     return true;
 }
 
-void DevicePrefsSettingHelper::RemoveAllSettings() { DevicePrefs::DeleteAll(); }
+void DevicePrefsSettingHelper::RemoveAllSettings() {
+    DevicePrefs::DeleteAll();
+}
 
 std::vector<std::string> DevicePrefsSettingHelper::GetAllSettingNames() const {
     engine::Log::Write(engine::LogLevel::Warning, "GetAllSettingNames is not supported.");
@@ -41,7 +46,9 @@ void DevicePrefsSettingHelper::SetBool(const std::string& settingName, bool valu
     DevicePrefs::SetInt(settingName, value ? 1 : 0);
 }
 
-int DevicePrefsSettingHelper::GetInt(const std::string& settingName) const { return DevicePrefs::GetInt(settingName); }
+int DevicePrefsSettingHelper::GetInt(const std::string& settingName) const {
+    return DevicePrefs::GetInt(settingName);
+}
 
 int DevicePrefsSettingHelper::GetInt(const std::string& settingName, int defaultValue) const {
     return DevicePrefs::GetInt(settingName, defaultValue);
@@ -67,8 +74,7 @@ std::string DevicePrefsSettingHelper::GetString(const std::string& settingName) 
     return DevicePrefs::GetString(settingName);
 }
 
-std::string DevicePrefsSettingHelper::GetString(const std::string& settingName,
-                                                const std::string& defaultValue) const {
+std::string DevicePrefsSettingHelper::GetString(const std::string& settingName, const std::string& defaultValue) const {
     return DevicePrefs::GetString(settingName, defaultValue);
 }
 

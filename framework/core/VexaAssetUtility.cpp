@@ -4,27 +4,9 @@
 #include "engine/appfw/LocalizationComponent.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-
-#include <initializer_list>
+#include "framework/core/VexaString.h"
 
 namespace {
-
-// Fills the "{n}" placeholders of a template with texts.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string result;
-    result.reserve(pattern.size() + 64);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{') {
-            std::size_t close = pattern.find('}', i);
-            std::size_t index = static_cast<std::size_t>(std::stoi(std::string(pattern.substr(i + 1, close - i - 1))));
-            result.append(*(args.begin() + index));
-            i = close;
-        } else {
-            result.push_back(pattern[i]);
-        }
-    }
-    return result;
-}
 
 std::string Root() {
     const auto& config = VexaGameEntryBase::VexaConfig();
@@ -43,82 +25,90 @@ std::string Template(const std::string& folder, const std::string& name) {
 } // namespace
 
 std::string VexaAssetUtility::GetConfigAsset(const std::string& assetName, VexaLoadType loadType) {
-    return Fill("Assets/GameMain/Configs/{0}.{1}", {assetName, loadType == VexaLoadType::Text ? "txt" : "bytes"});
+    return VexaString::Format("Assets/GameMain/Configs/{0}.{1}", assetName,
+                              loadType == VexaLoadType::Text ? "txt" : "bytes");
 }
 
 std::string VexaAssetUtility::GetDataTableAsset(const std::string& assetName, VexaLoadType loadType) {
-    if (loadType == VexaLoadType::Text) return Fill("Assets/GameMain/{0}/DataTables/Txt/{1}.txt", {Root(), assetName});
-    return Fill("Assets/GameMain/{0}/DataTables/Bytes/{1}.bytes", {Root(), assetName});
+    if (loadType == VexaLoadType::Text)
+        return VexaString::Format("Assets/GameMain/{0}/DataTables/Txt/{1}.txt", Root(), assetName);
+    return VexaString::Format("Assets/GameMain/{0}/DataTables/Bytes/{1}.bytes", Root(), assetName);
 }
 
 std::string VexaAssetUtility::GetDictionaryAsset(const std::string& assetName, VexaLoadType loadType) {
     const char* extension = "bytes";
-    if (loadType == VexaLoadType::Json) extension = "json";
-    else if (loadType == VexaLoadType::Text) extension = "xml";
-    return Fill("Assets/GameMain/{0}/Localization/{1}/Dictionaries/{2}.{3}",
-                {Root(), LanguageName(), assetName, extension});
+    if (loadType == VexaLoadType::Json)
+        extension = "json";
+    else if (loadType == VexaLoadType::Text)
+        extension = "xml";
+    return VexaString::Format("Assets/GameMain/{0}/Localization/{1}/Dictionaries/{2}.{3}", Root(), LanguageName(),
+                              assetName, extension);
 }
 
 std::string VexaAssetUtility::GetFontAsset(const std::string& assetName) {
-    return Fill("Assets/GameMain/{0}/Fonts/{1}.ttf", {Root(), assetName});
+    return VexaString::Format("Assets/GameMain/{0}/Fonts/{1}.ttf", Root(), assetName);
 }
 
 std::string VexaAssetUtility::GetSceneAsset(const std::string& assetName) {
-    return Fill("Assets/GameMain/{0}/Scenes/{1}", {Root(), assetName}) + SceneExtension;
+    return VexaString::Format("Assets/GameMain/{0}/Scenes/{1}", Root(), assetName) + SceneExtension;
 }
 
 std::string VexaAssetUtility::GetSoundAsset(const std::string& assetName, const std::string& format) {
-    return Fill("Assets/GameMain/{0}/Sounds/{1}.{2}", {Root(), assetName, format});
+    return VexaString::Format("Assets/GameMain/{0}/Sounds/{1}.{2}", Root(), assetName, format);
 }
 
 std::string VexaAssetUtility::GetEntityAsset(const std::string& assetName, bool isCust) {
-    if (isCust) return Fill("Assets/GameMain/{0}/{1}", {Root(), assetName}) + TemplateExtension;
-    return Fill("Assets/GameMain/{0}/Entity/{1}", {Root(), assetName}) + TemplateExtension;
+    if (isCust)
+        return VexaString::Format("Assets/GameMain/{0}/{1}", Root(), assetName) + TemplateExtension;
+    return VexaString::Format("Assets/GameMain/{0}/Entity/{1}", Root(), assetName) + TemplateExtension;
 }
 
 std::string VexaAssetUtility::GetUIFormAsset(const std::string& assetName, const std::string& moduleName,
                                              const std::string& rootName) {
-    if (moduleName.empty()) return Fill("Assets/GameMain/{0}/UI/{1}", {Root(), assetName}) + TemplateExtension;
-    return Template(Fill("Assets/GameMain/{0}/{1}/{2}/", {Root(), rootName, moduleName}), assetName);
+    if (moduleName.empty())
+        return VexaString::Format("Assets/GameMain/{0}/UI/{1}", Root(), assetName) + TemplateExtension;
+    return Template(VexaString::Format("Assets/GameMain/{0}/{1}/{2}/", Root(), rootName, moduleName), assetName);
 }
 
 std::string VexaAssetUtility::GetUISpriteAsset(const std::string& assetName, const std::string& moduleName,
                                                const std::string& rootName) {
-    if (moduleName.empty()) return Fill("Assets/GameMain/{0}/{1}/{2}.png", {Root(), rootName, assetName});
-    return Fill("Assets/GameMain/{0}/{1}/{2}/Sprites/{3}.png", {Root(), rootName, moduleName, assetName});
+    if (moduleName.empty())
+        return VexaString::Format("Assets/GameMain/{0}/{1}/{2}.png", Root(), rootName, assetName);
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}/Sprites/{3}.png", Root(), rootName, moduleName, assetName);
 }
 
 std::string VexaAssetUtility::GetUIAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}.png", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}.png", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetUIFullPathAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetModuleFullPathAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetMaterialAsset(const std::string& assetName, bool isOther) {
-    if (isOther) return Fill("Assets/GameMain/{0}/{1}.mat", {Root(), assetName});
-    return Fill("Assets/GameMain/{0}/Material/{1}.mat", {Root(), assetName});
+    if (isOther)
+        return VexaString::Format("Assets/GameMain/{0}/{1}.mat", Root(), assetName);
+    return VexaString::Format("Assets/GameMain/{0}/Material/{1}.mat", Root(), assetName);
 }
 
 std::string VexaAssetUtility::GetUIMaterialAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/Material/{2}.mat", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/Material/{2}.mat", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetTextureAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}.png", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}.png", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetTemplateAsset(const std::string& assetName, const std::string& rootName) {
-    return Template(Fill("Assets/GameMain/{0}/{1}/", {Root(), rootName}), assetName);
+    return Template(VexaString::Format("Assets/GameMain/{0}/{1}/", Root(), rootName), assetName);
 }
 
 std::string VexaAssetUtility::GetEffectTemplateAsset(const std::string& assetName) {
-    return Template(Fill("Assets/GameMain/{0}/Effects/", {Root()}), assetName);
+    return Template(VexaString::Format("Assets/GameMain/{0}/Effects/", Root()), assetName);
 }
 
 std::string VexaAssetUtility::GetAtlasAsset(const std::string& assetName, const std::string& rootName) {
@@ -126,38 +116,41 @@ std::string VexaAssetUtility::GetAtlasAsset(const std::string& assetName, const 
     const std::size_t underscore = assetName.find('_');
     const std::string module =
         underscore == std::string::npos || underscore == 0 ? assetName : assetName.substr(0, underscore);
-    return Fill("Assets/GameMain/{0}/{1}/{2}/Atlas/{3}.spriteatlas", {Root(), rootName, module, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}/Atlas/{3}.spriteatlas", Root(), rootName, module, assetName);
 }
 
 std::string VexaAssetUtility::GetModelAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}.FBX", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}.FBX", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetAnimationAsset(const std::string& assetName, const std::string& rootName) {
-    return Fill("Assets/GameMain/{0}/{1}/{2}.anim", {Root(), rootName, assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}/{2}.anim", Root(), rootName, assetName);
 }
 
 std::string VexaAssetUtility::GetAssetFile(const std::string& assetName) {
-    return Fill("Assets/GameMain/{0}/{1}.asset", {Root(), assetName});
+    return VexaString::Format("Assets/GameMain/{0}/{1}.asset", Root(), assetName);
 }
 
 std::string VexaAssetUtility::GetHotfixDLLAsset(const std::string& assetName) {
-    return Fill("Assets/GameMain/{0}/HotfixDLL/{1}.bytes", {Root(), assetName});
+    return VexaString::Format("Assets/GameMain/{0}/HotfixDLL/{1}.bytes", Root(), assetName);
 }
 
 std::string VexaAssetUtility::GetCombinePath(const std::vector<std::string>& parts) {
     // Joined as file-system paths are: a rooted part starts the path again, empty parts are skipped.
     std::string path;
     for (const std::string& part : parts) {
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         if (part.front() == '/' || part.front() == '\\' || path.empty()) {
             path = part;
         } else {
-            if (path.back() != '/' && path.back() != '\\') path.push_back('/');
+            if (path.back() != '/' && path.back() != '\\')
+                path.push_back('/');
             path += part;
         }
     }
     for (char& c : path)
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     return path;
 }

@@ -28,21 +28,28 @@ void VexaClassFactory::AddConstructor(const std::string& fullName, std::vector<s
     entries.push_back(ConstructorEntry{std::move(parameters), std::move(constructor)});
 }
 
-std::any VexaClassFactory::GetClassByName(const std::string& name) { return GetClassByName(name, {}); }
+std::any VexaClassFactory::GetClassByName(const std::string& name) {
+    return GetClassByName(name, {});
+}
 
 std::any VexaClassFactory::GetClassByName(const std::string& name, const std::vector<std::any>& args) {
     const std::string fullName = "Vexa." + name;
     auto found = Registry().find(fullName);
-    if (found == Registry().end()) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'type')");
+    if (found == Registry().end())
+        throw engine::ArgumentNullException("Value cannot be null. (Parameter 'type')");
     for (const auto& entry : found->second) {
-        if (entry.parameters.size() != args.size()) continue;
+        if (entry.parameters.size() != args.size())
+            continue;
         bool matches = true;
         for (std::size_t i = 0; i < args.size() && matches; ++i) {
             matches = std::type_index(args[i].type()) == entry.parameters[i];
         }
-        if (matches) return entry.create(args);
+        if (matches)
+            return entry.create(args);
     }
     throw engine::InvalidOperationException("Constructor on type '" + fullName + "' not found.");
 }
 
-void VexaClassFactory::ClearRegistry() { Registry().clear(); }
+void VexaClassFactory::ClearRegistry() {
+    Registry().clear();
+}

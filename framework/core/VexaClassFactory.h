@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -19,18 +19,14 @@ class VexaClassFactory {
 public:
     // A T made with the constructor that takes `args`.
     template <class T, class... Args>
-        requires std::is_constructible_v<T, Args&&...>
-    static std::shared_ptr<T> GetClass(Args&&... args) {
-        return std::make_shared<T>(std::forward<Args>(args)...);
-    }
+    requires std::is_constructible_v<T, Args&&...>
+    static std::shared_ptr<T> GetClass(Args&&... args) { return std::make_shared<T>(std::forward<Args>(args)...); }
 
     // Makes the type creatable under its full name ("Vexa.ShopItem") with the constructor taking Args.
-    template <class T, class... Args>
-    static void RegisterClass(const std::string& fullName) {
-        AddConstructor(fullName, {std::type_index(typeid(Args))...},
-                       [](const std::vector<std::any>& args) -> std::any {
-                           return Construct<T, Args...>(args, std::index_sequence_for<Args...>{});
-                       });
+    template <class T, class... Args> static void RegisterClass(const std::string& fullName) {
+        AddConstructor(fullName, {std::type_index(typeid(Args))...}, [](const std::vector<std::any>& args) -> std::any {
+            return Construct<T, Args...>(args, std::index_sequence_for<Args...>{});
+        });
     }
 
     // The type named "Vexa.{name}", made with its parameterless constructor. A name that does not resolve
@@ -41,13 +37,9 @@ public:
     static std::any GetClassByName(const std::string& name, const std::vector<std::any>& args);
 
     // A T read from JSON text by the field-based reader.
-    template <class T>
-    static T GetClassByName(const std::string& data) {
-        return engine::json::FromJson<T>(data);
-    }
+    template <class T> static T GetClassByName(const std::string& data) { return engine::json::FromJson<T>(data); }
     // A T read from JSON text by the object mapper.
-    template <class T>
-    static T GetClassByJsonMapper(const std::string& data) {
+    template <class T> static T GetClassByJsonMapper(const std::string& data) {
         return engine::json::MapperToObject<T>(data);
     }
 

@@ -33,13 +33,15 @@ VexaGroup CellToGroup(const SceneConfigCell& cell) {
 
 VexaGroupDictionary ToGroups(const engine::appfw::SceneConfigGroup& cells) {
     VexaGroupDictionary groups;
-    for (const auto& [key, cell] : cells) groups.Set(key, CellToGroup(cell));
+    for (const auto& [key, cell] : cells)
+        groups.Set(key, CellToGroup(cell));
     return groups;
 }
 
 VexaStringDictionary ToStrings(const engine::appfw::SceneConfigStrings& texts) {
     VexaStringDictionary strings;
-    for (const auto& [key, text] : texts) strings.Set(key, text);
+    for (const auto& [key, text] : texts)
+        strings.Set(key, text);
     return strings;
 }
 
@@ -101,13 +103,21 @@ void VexaConfigComponent::ApplySceneConfig(const engine::appfw::SceneConfig& con
     m_Isallowed = config.Isallowed;
 }
 
-bool VexaConfigComponent::CustomBool(const std::string& key) const { return BoolOf(mCustomDic, key); }
-std::string VexaConfigComponent::CustomStr(const std::string& key) const { return StrOf(mCustomDic, key); }
+bool VexaConfigComponent::CustomBool(const std::string& key) const {
+    return BoolOf(mCustomDic, key);
+}
+std::string VexaConfigComponent::CustomStr(const std::string& key) const {
+    return StrOf(mCustomDic, key);
+}
 std::shared_ptr<engine::GameObject> VexaConfigComponent::CustomObject(const std::string& key) const {
     return ObjectOf(mCustomDic, key);
 }
-int VexaConfigComponent::CustomInt(const std::string& key) const { return mCustomDic.At(key).mIntValue; }
-float VexaConfigComponent::CustomFloat(const std::string& key) const { return mCustomDic.At(key).mFloatValue; }
+int VexaConfigComponent::CustomInt(const std::string& key) const {
+    return mCustomDic.At(key).mIntValue;
+}
+float VexaConfigComponent::CustomFloat(const std::string& key) const {
+    return mCustomDic.At(key).mFloatValue;
+}
 VexaGroup::Vec3 VexaConfigComponent::CustomVec3(const std::string& key) const {
     return mCustomDic.At(key).mVec3Value;
 }
@@ -118,12 +128,18 @@ std::shared_ptr<engine::Font> VexaConfigComponent::CustomFont(const std::string&
     return mCustomDic.At(key).mFontValue;
 }
 
-bool VexaConfigComponent::AdConfigBool(const std::string& key) const { return BoolOf(mAdConfigDic, key); }
-std::string VexaConfigComponent::AdConfigStr(const std::string& key) const { return StrOf(mAdConfigDic, key); }
+bool VexaConfigComponent::AdConfigBool(const std::string& key) const {
+    return BoolOf(mAdConfigDic, key);
+}
+std::string VexaConfigComponent::AdConfigStr(const std::string& key) const {
+    return StrOf(mAdConfigDic, key);
+}
 std::shared_ptr<engine::GameObject> VexaConfigComponent::AdConfigObject(const std::string& key) const {
     return ObjectOf(mAdConfigDic, key);
 }
-int VexaConfigComponent::AdConfigInt(const std::string& key) const { return mAdConfigDic.At(key).mIntValue; }
+int VexaConfigComponent::AdConfigInt(const std::string& key) const {
+    return mAdConfigDic.At(key).mIntValue;
+}
 float VexaConfigComponent::AdConfigFloat(const std::string& key) const {
     return mAdConfigDic.At(key).mFloatValue;
 }
@@ -138,7 +154,8 @@ std::shared_ptr<engine::Font> VexaConfigComponent::AdConfigFont(const std::strin
 }
 
 const std::string& VexaConfigComponent::Resources() {
-    if (_Resources.empty()) _Resources = CustomStr(VexaConstant::Config::CustomVexaResources);
+    if (_Resources.empty())
+        _Resources = CustomStr(VexaConstant::Config::CustomVexaResources);
     return _Resources;
 }
 
@@ -160,14 +177,22 @@ void VexaConfigComponent::SetDeviceUniqueIdentifier(const std::string& value) {
     }
 }
 
-bool VexaConfigComponent::IsGM() const { return CustomBool(VexaConstant::Config::IsGM); }
-bool VexaConfigComponent::IsDebug() const { return CustomBool("isDebug"); }
-bool VexaConfigComponent::IsLogLocalWriter() const { return CustomBool("LogLocalWriter"); }
+bool VexaConfigComponent::IsGM() const {
+    return CustomBool(VexaConstant::Config::IsGM);
+}
+bool VexaConfigComponent::IsDebug() const {
+    return CustomBool("isDebug");
+}
+bool VexaConfigComponent::IsLogLocalWriter() const {
+    return CustomBool("LogLocalWriter");
+}
 
 bool VexaConfigComponent::IsShowNetLog() const {
     const auto& platform = VexaGameEntryBase::Platform();
-    if (!VexaGameEntryBase::VexaConfig() || !platform) return false;
-    if (platform->IsDebug()) return true;
+    if (!VexaGameEntryBase::VexaConfig() || !platform)
+        return false;
+    if (platform->IsDebug())
+        return true;
     return CustomBool(VexaConstant::Config::ShowNetLog);
 }
 
@@ -192,8 +217,10 @@ engine::appfw::EventHandler VexaConfigComponent::FailureHandler() {
 }
 
 bool VexaConfigComponent::IsOwnRequest(const std::any& userData) const {
-    if (auto* owned = std::any_cast<std::shared_ptr<VexaConfigComponent>>(&userData)) return owned->get() == this;
-    if (auto* raw = std::any_cast<VexaConfigComponent*>(&userData)) return *raw == this;
+    if (auto* owned = std::any_cast<std::shared_ptr<VexaConfigComponent>>(&userData))
+        return owned->get() == this;
+    if (auto* raw = std::any_cast<VexaConfigComponent*>(&userData))
+        return *raw == this;
     return false;
 }
 
@@ -231,10 +258,12 @@ void VexaConfigComponent::LoadDictionary(const std::string& dictionaryName) {
 
 void VexaConfigComponent::OnLoadDictionarySuccess(std::any sender, engine::appfw::GameEventArgs& e) {
     auto* args = dynamic_cast<engine::appfw::LoadDictionarySuccessEventArgs*>(&e);
-    if (!args || !IsOwnRequest(args->UserData())) return;
+    if (!args || !IsOwnRequest(args->UserData()))
+        return;
     const std::string assetName = args->DictionaryAssetName();
     std::any self;
-    if (auto owned = weak_from_this().lock()) self = std::static_pointer_cast<VexaConfigComponent>(owned);
+    if (auto owned = weak_from_this().lock())
+        self = std::static_pointer_cast<VexaConfigComponent>(owned);
     VexaNotification::Push(std::move(self), VexaConstant::Notification::EID_UI_BASE,
                            std::string(VexaConstant::Notification::LANGUAGE), std::any());
     Unsubscribe();
@@ -244,7 +273,8 @@ void VexaConfigComponent::OnLoadDictionarySuccess(std::any sender, engine::appfw
 
 void VexaConfigComponent::OnLoadDictionaryFailure(std::any sender, engine::appfw::GameEventArgs& e) {
     auto* args = dynamic_cast<engine::appfw::LoadDictionaryFailureEventArgs*>(&e);
-    if (!args || !IsOwnRequest(args->UserData())) return;
+    if (!args || !IsOwnRequest(args->UserData()))
+        return;
     const std::string assetName = args->DictionaryAssetName();
     const std::string errorMessage = args->ErrorMessage();
     Unsubscribe();
@@ -258,7 +288,8 @@ void VexaConfigComponent::Unsubscribe() {
     using engine::appfw::LoadDictionaryFailureEventArgs;
     using engine::appfw::LoadDictionarySuccessEventArgs;
     const auto& event = VexaGameEntryBase::Event();
-    if (!event) return;
+    if (!event)
+        return;
     const auto success = SuccessHandler();
     const auto failure = FailureHandler();
     if (event->Check(LoadDictionarySuccessEventArgs::EventId, success))

@@ -7,8 +7,7 @@
 
 // A pooled record with an id of type T. A derived record declares its members with
 // VEXA_JSON_RECORD_DERIVED(Type, VexaDataBase<T>, entries...), so the id is stored first.
-template <typename T>
-class VexaDataBase : public engine::appfw::IReference {
+template <typename T> class VexaDataBase : public engine::appfw::IReference {
 public:
     const T& Id() const { return mId; }
     void SetId(T id) { mId = std::move(id); }

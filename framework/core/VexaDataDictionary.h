@@ -17,8 +17,7 @@
 
 // A list of records indexed by their id, stored as one JSON array under a settings key. Records are written
 // into the settings store only by SaveData. After CleanAlData the object is empty and no longer usable.
-template <typename TKey, typename TValue>
-class VexaDataDictionary {
+template <typename TKey, typename TValue> class VexaDataDictionary {
     static_assert(std::is_base_of_v<VexaDataBase<TKey>, TValue>, "the values are pooled records with an id");
 
 public:
@@ -36,7 +35,8 @@ public:
                 }
             }
         }
-        if (!mValue) mValue.emplace();
+        if (!mValue)
+            mValue.emplace();
     }
 
     int Count() const { return mValue ? static_cast<int>(mValue->size()) : 0; }
@@ -45,14 +45,16 @@ public:
     // the dictionary unchanged. Does not save.
     void Add(const ValuePtr& data) {
         Usable();
-        if (!data) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'data')");
+        if (!data)
+            throw engine::ArgumentNullException("Value cannot be null. (Parameter 'data')");
         mListDic->Add(data->Id(), data);
         mValue->push_back(data);
     }
 
     void Remove(const ValuePtr& data) {
         Usable();
-        if (!data) return;
+        if (!data)
+            return;
         for (auto it = mValue->begin(); it != mValue->end(); ++it) {
             if (*it == data) {
                 mValue->erase(it);
@@ -66,21 +68,26 @@ public:
 
     // The record with that id; a missing id fails with engine::KeyNotFoundException.
     const ValuePtr& operator[](const TKey& key) const {
-        if (!mListDic) throw engine::KeyNotFoundException();
+        if (!mListDic)
+            throw engine::KeyNotFoundException();
         return mListDic->At(key);
     }
 
     // Writes the list into the settings store under the setting name.
     void SaveData() {
-        if (!mValue) return;
+        if (!mValue)
+            return;
         engine::json::Json array = engine::json::Json::array();
         for (const auto& value : *mValue) {
-            if (value) array.push_back(engine::json::ToJsonValue(*value));
-            else array.push_back(nullptr);
+            if (value)
+                array.push_back(engine::json::ToJsonValue(*value));
+            else
+                array.push_back(nullptr);
         }
         const auto& settings = VexaGameEntryBase::Setting();
         if (!settings) {
-            VexaDebug::LogWarning0("Saved record '" + mSettingName + "' is used before the settings component is bound.");
+            VexaDebug::LogWarning0("Saved record '" + mSettingName +
+                                   "' is used before the settings component is bound.");
             return;
         }
         settings->SetString(mSettingName, engine::json::Dump(array));
@@ -88,10 +95,12 @@ public:
 
     // Empties the dictionary for good; with `isRecycle` the records first go back to the reference pool.
     void CleanAlData(bool isRecycle) {
-        if (!mValue) return;
+        if (!mValue)
+            return;
         if (isRecycle) {
             for (const auto& value : *mValue) {
-                if (value) engine::appfw::ReferencePool::Release(value);
+                if (value)
+                    engine::appfw::ReferencePool::Release(value);
             }
         }
         mValue.reset();
@@ -111,10 +120,13 @@ private:
     static Stored Parse(const std::string& text) {
         const engine::json::Json json = engine::json::Parse(text);
         Stored stored;
-        if (json.is_null()) return stored;
-        if (!json.is_array()) throw engine::json::JsonException("A stored list is " + std::string(engine::json::KindName(json)) + ".");
+        if (json.is_null())
+            return stored;
+        if (!json.is_array())
+            throw engine::json::JsonException("A stored list is " + std::string(engine::json::KindName(json)) + ".");
         for (const auto& item : json) {
-            if (item.is_null()) continue;
+            if (item.is_null())
+                continue;
             auto value = std::make_shared<TValue>(engine::json::FromJsonValue<TValue>(item));
             stored.index.Add(value->Id(), value);
             stored.values.push_back(std::move(value));

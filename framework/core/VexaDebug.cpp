@@ -21,10 +21,13 @@ void Write(engine::LogLevel level, const std::string& message, const std::string
 // Byte range of the last run of ASCII digits, or npos.
 std::pair<std::size_t, std::size_t> LastDigitRun(const std::string& text) {
     std::size_t end = text.size();
-    while (end > 0 && !VexaDebug::IsNumber(text[end - 1])) --end;
-    if (end == 0) return {std::string::npos, 0};
+    while (end > 0 && !VexaDebug::IsNumber(text[end - 1]))
+        --end;
+    if (end == 0)
+        return {std::string::npos, 0};
     std::size_t start = end;
-    while (start > 0 && VexaDebug::IsNumber(text[start - 1])) --start;
+    while (start > 0 && VexaDebug::IsNumber(text[start - 1]))
+        --start;
     return {start, end - start};
 }
 
@@ -33,8 +36,10 @@ std::pair<std::size_t, std::size_t> LastDigitRun(const std::string& text) {
 bool VexaDebug::IsDeBug() {
     const auto& config = VexaGameEntryBase::VexaConfig();
     const auto& platform = VexaGameEntryBase::Platform();
-    if (!config || !platform) return false;
-    if (config->CustomBool(VexaConstant::Config::ShowAllLog)) return true;
+    if (!config || !platform)
+        return false;
+    if (config->CustomBool(VexaConstant::Config::ShowAllLog))
+        return true;
     return platform->IsDebug();
 }
 
@@ -66,55 +71,71 @@ void VexaDebug::LogError(const std::string& message, const std::string& stackTra
     Log0(message, kErrorColor, stackTrace);
 }
 
-void VexaDebug::LogE0(const std::string& message, const std::string& stackTrace) { Error(message, stackTrace); }
+void VexaDebug::LogE0(const std::string& message, const std::string& stackTrace) {
+    Error(message, stackTrace);
+}
 
-void VexaDebug::WritePlain(const std::string& message) { engine::Log::Write(engine::LogLevel::Info, message); }
+void VexaDebug::WritePlain(const std::string& message) {
+    engine::Log::Write(engine::LogLevel::Info, message);
+}
 
 void VexaDebug::Log(const std::string& message) {
-    if (IsDeBug()) Log0(message);
+    if (IsDeBug())
+        Log0(message);
 }
 
 void VexaDebug::Log(const std::string& message, const std::string& color, const std::string& stackTrace) {
-    if (IsDeBug()) Log0(message, color, stackTrace);
+    if (IsDeBug())
+        Log0(message, color, stackTrace);
 }
 
 void VexaDebug::Log(const std::string& tag, const std::string& message) {
-    if (IsDeBug()) Log0(tag + "=" + message);
+    if (IsDeBug())
+        Log0(tag + "=" + message);
 }
 
 void VexaDebug::Info(const std::string& message) {
-    if (IsDeBug()) Info0(message);
+    if (IsDeBug())
+        Info0(message);
 }
 
 void VexaDebug::Info(const std::string& message, const std::string& color, const std::string& stackTrace) {
-    if (IsDeBug()) Info0(message, color, stackTrace);
+    if (IsDeBug())
+        Info0(message, color, stackTrace);
 }
 
 void VexaDebug::Info(const std::string& tag, const std::string& message) {
-    if (IsDeBug()) Info0(tag + "=" + message);
+    if (IsDeBug())
+        Info0(tag + "=" + message);
 }
 
 void VexaDebug::Log2(const std::string& message, const std::string& color, const std::string& stackTrace) {
     (void)color;
-    if (IsDeBug()) Write(engine::LogLevel::Info, message, stackTrace);
+    if (IsDeBug())
+        Write(engine::LogLevel::Info, message, stackTrace);
 }
 
 void VexaDebug::LogGreen(const std::string& message, const std::string& stackTrace) {
-    if (IsDeBug()) Log2(message, kGreenColor, stackTrace);
+    if (IsDeBug())
+        Log2(message, kGreenColor, stackTrace);
 }
 
 void VexaDebug::LogWarning(const std::string& message, const std::string& stackTrace) {
-    if (IsDeBug()) LogWarning0(message, stackTrace);
+    if (IsDeBug())
+        LogWarning0(message, stackTrace);
 }
 
 void VexaDebug::LogE(const std::string& message, const std::string& stackTrace) {
-    if (IsDeBug()) Error(message, stackTrace);
+    if (IsDeBug())
+        Error(message, stackTrace);
 }
 
 std::string VexaDebug::FormatLeading(const std::string& format, std::span<const engine::FormatArg> args) {
     std::size_t count = 0;
-    while (count < args.size() && !args[count].IsNull()) ++count;
-    if (count == 0) return format;
+    while (count < args.size() && !args[count].IsNull())
+        ++count;
+    if (count == 0)
+        return format;
     return engine::Format(engine::Culture::Current(), format, args.first(count));
 }
 
@@ -124,28 +145,33 @@ void VexaDebug::OutLogMessage(const std::optional<std::string>& stackTrace, std:
 
 int VexaDebug::ParseFileLineStartIndex(const std::string& text) {
     const auto [start, length] = LastDigitRun(text);
-    if (start == std::string::npos) return -1;
+    if (start == std::string::npos)
+        return -1;
     return engine::Utf16::Length(std::string_view(text).substr(0, start));
 }
 
 int VexaDebug::LogFileNameToFileLine(const std::string& text) {
     const auto [start, length] = LastDigitRun(text);
-    if (start == std::string::npos) throw engine::FormatException();
+    if (start == std::string::npos)
+        throw engine::FormatException();
     return engine::ParseInt32(std::string_view(text).substr(start, length), engine::Culture::Invariant());
 }
 
 std::string VexaDebug::GetRealFileName(const std::string& text) {
     static const std::string marker = "(at ";
     const std::size_t at = text.rfind(marker);
-    if (at == std::string::npos || text.empty() || text.back() != ')') return text;
+    if (at == std::string::npos || text.empty() || text.back() != ')')
+        return text;
     const std::size_t pathStart = at + marker.size();
     const std::string position = text.substr(pathStart, text.size() - 1 - pathStart);
     const std::size_t colon = position.rfind(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == position.size()) return text;
+    if (colon == std::string::npos || colon == 0 || colon + 1 == position.size())
+        return text;
     const std::string path = position.substr(0, colon);
     const std::string line = position.substr(colon + 1);
     for (char c : line)
-        if (!IsNumber(c)) return text;
+        if (!IsNumber(c))
+            return text;
     return engine::Format(engine::Culture::Invariant(), "{0}<a href=\"{1}\" line=\"{2}\">{3}:{4}</a>)",
                           text.substr(0, pathStart), path, line, path, line);
 }

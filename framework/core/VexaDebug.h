@@ -10,8 +10,7 @@
 
 namespace vexa_debug_detail {
 
-template <typename T>
-inline constexpr bool IsText = std::is_convertible_v<const T&, std::string>;
+template <typename T> inline constexpr bool IsText = std::is_convertible_v<const T&, std::string>;
 
 } // namespace vexa_debug_detail
 
@@ -39,29 +38,25 @@ public:
     static void LogE0(const std::string& message, const std::string& stackTrace = "");
 
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogD0(const std::string& format, const Args&... args) {
+    requires(sizeof...(Args) <= 4) static void LogD0(const std::string& format, const Args&... args) {
         Log0(GetMessage(format, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogDR0(const std::string& format, const Args&... args) {
+    requires(sizeof...(Args) <= 4) static void LogDR0(const std::string& format, const Args&... args) {
         LogError(GetMessage(format, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 3)
-    static void LogW0(const std::string& format, const Args&... args) {
+    requires(sizeof...(Args) <= 3) static void LogW0(const std::string& format, const Args&... args) {
         LogWarning0(GetMessage(format, args...));
     }
 
     // The message as it is, without the layout, at info level; the context object is the caller's.
-    template <typename Context>
-    static void Log(const std::string& message, const std::shared_ptr<Context>& context) {
+    template <typename Context> static void Log(const std::string& message, const std::shared_ptr<Context>& context) {
         (void)context;
         WritePlain(message);
     }
 
-    // Gated by IsDeBug. As in the callers' language, a call with two texts is the tag form.
+    // Gated by IsDeBug. A call with two texts is the tag form; the colour form takes one text or three.
     static void Log(const std::string& message);
     static void Log(const std::string& message, const std::string& color, const std::string& stackTrace);
     static void Log(const std::string& tag, const std::string& message);
@@ -76,46 +71,47 @@ public:
     static void LogE(const std::string& message, const std::string& stackTrace = "");
 
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogI(const std::string& format, const Args&... args) {
-        if (IsDeBug()) Info0(GetMessage(format, args...));
+    requires(sizeof...(Args) <= 4) static void LogI(const std::string& format, const Args&... args) {
+        if (IsDeBug())
+            Info0(GetMessage(format, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogD(const std::string& format, const Args&... args) {
-        if (IsDeBug()) Log0(GetMessage(format, args...));
+    requires(sizeof...(Args) <= 4) static void LogD(const std::string& format, const Args&... args) {
+        if (IsDeBug())
+            Log0(GetMessage(format, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogDR(const std::string& format, const Args&... args) {
-        if (IsDeBug()) LogError(GetMessage(format, args...));
+    requires(sizeof...(Args) <= 4) static void LogDR(const std::string& format, const Args&... args) {
+        if (IsDeBug())
+            LogError(GetMessage(format, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static void LogDG(const std::string& format, const Args&... args) {
-        if (IsDeBug()) LogGreen(GetMessage(format, args...));
+    requires(sizeof...(Args) <= 4) static void LogDG(const std::string& format, const Args&... args) {
+        if (IsDeBug())
+            LogGreen(GetMessage(format, args...));
     }
     template <typename First, typename... Args>
-        requires(sizeof...(Args) <= 3 && (sizeof...(Args) > 0 || !vexa_debug_detail::IsText<First>))
-    static void LogE(const std::string& format, const First& first, const Args&... args) {
-        if (IsDeBug()) Error(GetMessage(format, first, args...));
+    requires(sizeof...(Args) <= 3 && (sizeof...(Args) > 0 || !vexa_debug_detail::IsText<First>)) static void LogE(
+        const std::string& format, const First& first, const Args&... args) {
+        if (IsDeBug())
+            Error(GetMessage(format, first, args...));
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 3)
-    static void LogEST(const std::string& stackTrace, const std::string& format, const Args&... args) {
-        if (IsDeBug()) Error(GetMessage(format, args...), stackTrace);
+    requires(sizeof...(Args) <= 3) static void LogEST(const std::string& stackTrace, const std::string& format,
+                                                      const Args&... args) {
+        if (IsDeBug())
+            Error(GetMessage(format, args...), stackTrace);
     }
     template <typename... Args>
-        requires(sizeof...(Args) <= 3)
-    static void LogW(const std::string& format, const Args&... args) {
-        if (IsDeBug()) LogWarning0(GetMessage(format, args...));
+    requires(sizeof...(Args) <= 3) static void LogW(const std::string& format, const Args&... args) {
+        if (IsDeBug())
+            LogWarning0(GetMessage(format, args...));
     }
 
     // Composite formatting with the arguments in front of the first null one (nullptr, a null text pointer,
     // an empty optional); no such argument leaves the format text as it is.
     template <typename... Args>
-        requires(sizeof...(Args) <= 4)
-    static std::string GetMessage(const std::string& format, const Args&... args) {
+    requires(sizeof...(Args) <= 4) static std::string GetMessage(const std::string& format, const Args&... args) {
         if constexpr (sizeof...(Args) == 0) {
             return format;
         } else {

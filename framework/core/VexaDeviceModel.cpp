@@ -5,8 +5,8 @@
 namespace {
 
 constexpr std::pair<VexaQualityLevelType, std::string_view> kNames[] = {
-    {VexaQualityLevelType::Fastest, "Fastest"}, {VexaQualityLevelType::Fast, "Fast"},
-    {VexaQualityLevelType::Simple, "Simple"},   {VexaQualityLevelType::Good, "Good"},
+    {VexaQualityLevelType::Fastest, "Fastest"},     {VexaQualityLevelType::Fast, "Fast"},
+    {VexaQualityLevelType::Simple, "Simple"},       {VexaQualityLevelType::Good, "Good"},
     {VexaQualityLevelType::Beautiful, "Beautiful"}, {VexaQualityLevelType::Fantastic, "Fantastic"},
 };
 
@@ -14,12 +14,14 @@ constexpr std::pair<VexaQualityLevelType, std::string_view> kNames[] = {
 
 std::string ToString(VexaQualityLevelType value) {
     for (const auto& [level, name] : kNames)
-        if (level == value) return std::string(name);
+        if (level == value)
+            return std::string(name);
     return std::to_string(static_cast<int>(value));
 }
 
 std::optional<VexaQualityLevelType> TryParseVexaQualityLevelType(std::string_view text) {
     for (const auto& [level, name] : kNames)
-        if (name == text) return level;
+        if (name == text)
+            return level;
     return std::nullopt;
 }

@@ -29,13 +29,16 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 std::string Join(const std::vector<std::string>& parts, char separator) {
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += separator;
+        if (i > 0)
+            text += separator;
         text += parts[i];
     }
     return text;
 }
 
-std::size_t Size(int size) { return size > 0 ? static_cast<std::size_t>(size) : 0; }
+std::size_t Size(int size) {
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
 
 } // namespace
 
@@ -46,7 +49,8 @@ bool VexaDevicePrefsExtension::SetIntArray(const std::string& key, const std::ve
     }
     std::string text;
     for (std::size_t i = 0; i < intArray.size(); ++i) {
-        if (i > 0) text += '|';
+        if (i > 0)
+            text += '|';
         text += engine::ToString(static_cast<std::int32_t>(intArray[i]), "", engine::Culture::Current());
     }
     DevicePrefs::SetString(key, text);
@@ -54,12 +58,15 @@ bool VexaDevicePrefsExtension::SetIntArray(const std::string& key, const std::ve
 }
 
 std::vector<int> VexaDevicePrefsExtension::GetIntArray(const std::string& key) {
-    if (!DevicePrefs::HasKey(key)) return {};
+    if (!DevicePrefs::HasKey(key))
+        return {};
     const std::string text = DevicePrefs::GetString(key);
-    if (text.empty()) return {};
+    if (text.empty())
+        return {};
     std::vector<int> values;
     try {
-        for (const std::string& part : Split(text, '|')) values.push_back(engine::ParseInt32(part));
+        for (const std::string& part : Split(text, '|'))
+            values.push_back(engine::ParseInt32(part));
     } catch (const std::exception& error) {
         VexaDebug::Error("Device preference '" + key + "' holds '" + text + "', which is not a list of ints (" +
                          error.what() + ").");
@@ -69,21 +76,24 @@ std::vector<int> VexaDevicePrefsExtension::GetIntArray(const std::string& key) {
 }
 
 std::vector<int> VexaDevicePrefsExtension::GetIntArray(const std::string& key, int defaultValue, int defaultSize) {
-    if (DevicePrefs::HasKey(key)) return GetIntArray(key);
+    if (DevicePrefs::HasKey(key))
+        return GetIntArray(key);
     return std::vector<int>(Size(defaultSize), defaultValue);
 }
 
 std::vector<int> VexaDevicePrefsExtension::GetIntArrayDefaultInts(const std::string& key,
                                                                   const std::vector<int>& defaultValue,
                                                                   int defaultSize) {
-    if (DevicePrefs::HasKey(key)) return GetIntArray(key);
+    if (DevicePrefs::HasKey(key))
+        return GetIntArray(key);
     const std::size_t count = std::min(Size(defaultSize), defaultValue.size());
     return std::vector<int>(defaultValue.begin(), defaultValue.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 bool VexaDevicePrefsExtension::SetStringArray(const std::string& key, char separator,
                                               const std::vector<std::string>& stringArray) {
-    if (stringArray.empty()) return false;
+    if (stringArray.empty())
+        return false;
     DevicePrefs::SetString(key, Join(stringArray, separator));
     return true;
 }
@@ -93,9 +103,11 @@ bool VexaDevicePrefsExtension::SetStringArray(const std::string& key, const std:
 }
 
 std::vector<std::string> VexaDevicePrefsExtension::GetStringArray(const std::string& key, char separator) {
-    if (!DevicePrefs::HasKey(key)) return {};
+    if (!DevicePrefs::HasKey(key))
+        return {};
     const std::string text = DevicePrefs::GetString(key);
-    if (text.empty()) return {};
+    if (text.empty())
+        return {};
     return Split(text, separator);
 }
 
@@ -105,7 +117,8 @@ std::vector<std::string> VexaDevicePrefsExtension::GetStringArray(const std::str
 
 std::vector<std::string> VexaDevicePrefsExtension::GetStringArray(const std::string& key, char separator,
                                                                   const std::string& defaultValue, int defaultSize) {
-    if (DevicePrefs::HasKey(key)) return GetStringArray(key, separator);
+    if (DevicePrefs::HasKey(key))
+        return GetStringArray(key, separator);
     return std::vector<std::string>(Size(defaultSize), defaultValue);
 }
 

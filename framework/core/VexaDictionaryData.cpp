@@ -29,17 +29,21 @@ T ParseOrDefault(const std::string& key, const std::string& text, T value, const
 } // namespace
 
 const std::shared_ptr<VexaDictionaryData>& VexaDictionaryData::Instance() {
-    if (s_Instance) return s_Instance;
+    if (s_Instance)
+        return s_Instance;
     const auto& settings = VexaGameEntryBase::Setting();
     // Not remembered: the first use after the slot is bound loads the store.
-    if (!settings) return s_Instance;
-    s_Instance = std::make_shared<VexaDictionaryData>(
-        VexaSettingRecord::GetObject<VexaDictionaryData>(*settings, SaveDataKey));
+    if (!settings)
+        return s_Instance;
+    s_Instance =
+        std::make_shared<VexaDictionaryData>(VexaSettingRecord::GetObject<VexaDictionaryData>(*settings, SaveDataKey));
     VexaInstanceRegistry::Register(&VexaDictionaryData::Reset);
     return s_Instance;
 }
 
-void VexaDictionaryData::Reset() { s_Instance.reset(); }
+void VexaDictionaryData::Reset() {
+    s_Instance.reset();
+}
 
 void VexaDictionaryData::OnAfterDeserialize() {
     std::unordered_map<std::string, std::shared_ptr<VexaDictionary>> index;
@@ -47,10 +51,10 @@ void VexaDictionaryData::OnAfterDeserialize() {
     entries.reserve(mList.size());
     for (auto& entry : mList) {
         // A null entry carries nothing to keep.
-        if (!entry) continue;
+        if (!entry)
+            continue;
         if (!index.emplace(entry->mKey, entry).second) {
-            throw engine::ArgumentException("An item with the same key has already been added. Key: " +
-                                            entry->mKey);
+            throw engine::ArgumentException("An item with the same key has already been added. Key: " + entry->mKey);
         }
         entries.push_back(entry);
     }
@@ -59,7 +63,8 @@ void VexaDictionaryData::OnAfterDeserialize() {
 }
 
 std::string VexaDictionaryData::GetValue(const std::string& key, const std::string& value) {
-    if (auto entry = GetDictionary(key)) return entry->mValue;
+    if (auto entry = GetDictionary(key))
+        return entry->mValue;
     AddData(std::make_shared<VexaDictionary>(key, value), true);
     return value;
 }
@@ -90,12 +95,15 @@ void VexaDictionaryData::SetValue(const std::string& key, std::int64_t value) {
     SetValue(key, engine::ToString(value, "", engine::Culture::Current()));
 }
 
-void VexaDictionaryData::SetValue(const std::string& key, bool value) { SetValue(key, std::string(value ? "1" : "0")); }
+void VexaDictionaryData::SetValue(const std::string& key, bool value) {
+    SetValue(key, std::string(value ? "1" : "0"));
+}
 
 void VexaDictionaryData::SetList(const std::string& key, const std::vector<std::string>& list) {
     std::string joined;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) joined += ',';
+        if (i > 0)
+            joined += ',';
         joined += list[i];
     }
     SetValue(key, joined);
@@ -114,9 +122,8 @@ bool VexaDictionaryData::GetBool(const std::string& key, bool value) {
 
 float VexaDictionaryData::GetFloat(const std::string& key, float value) {
     const std::string text = GetValue(key, engine::ToString(value, "", engine::Culture::Invariant()));
-    return ParseOrDefault(key, text, value, "a float", [](const std::string& t) {
-        return engine::ParseSingle(t, engine::Culture::Invariant());
-    });
+    return ParseOrDefault(key, text, value, "a float",
+                          [](const std::string& t) { return engine::ParseSingle(t, engine::Culture::Invariant()); });
 }
 
 std::int64_t VexaDictionaryData::GetLong(const std::string& key, std::int64_t value) {
@@ -130,15 +137,19 @@ std::shared_ptr<VexaDictionary> VexaDictionaryData::GetDictionary(const std::str
 }
 
 void VexaDictionaryData::AddData(std::shared_ptr<VexaDictionary> data, bool isSave) {
-    if (!data) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'data')");
+    if (!data)
+        throw engine::ArgumentNullException("Value cannot be null. (Parameter 'data')");
     if (!mDictionary.emplace(data->mKey, data).second) {
         throw engine::ArgumentException("An item with the same key has already been added. Key: " + data->mKey);
     }
     mList.push_back(std::move(data));
-    if (isSave) SaveData();
+    if (isSave)
+        SaveData();
 }
 
-void VexaDictionaryData::SaveData() { VexaSettingRecord::SetObject(SaveDataKey, *this); }
+void VexaDictionaryData::SaveData() {
+    VexaSettingRecord::SetObject(SaveDataKey, *this);
+}
 
 void VexaDictionaryData::CleanAllData() {
     mList.clear();

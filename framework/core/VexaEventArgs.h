@@ -17,8 +17,7 @@ public:
     VexaEventArgs(int eventId, std::optional<std::string> eventType, std::any userData);
 
     // A pooled record with the three fields set. The only way the bus makes records.
-    static std::shared_ptr<VexaEventArgs> Create(int eventId, std::optional<std::string> eventType,
-                                                 std::any userData);
+    static std::shared_ptr<VexaEventArgs> Create(int eventId, std::optional<std::string> eventType, std::any userData);
     static int GetEventId(int myEventId) { return myEventId; }
 
     void RestStatus(int eventId, std::optional<std::string> eventType, std::any userData);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,7 +58,9 @@ public:
     static const std::shared_ptr<engine::appfw::DataNodeComponent>& DataNode() { return s_DataNode; }
     static void SetDataNode(std::shared_ptr<engine::appfw::DataNodeComponent> value) { s_DataNode = std::move(value); }
     static const std::shared_ptr<engine::appfw::DataTableComponent>& DataTable() { return s_DataTable; }
-    static void SetDataTable(std::shared_ptr<engine::appfw::DataTableComponent> value) { s_DataTable = std::move(value); }
+    static void SetDataTable(std::shared_ptr<engine::appfw::DataTableComponent> value) {
+        s_DataTable = std::move(value);
+    }
     static const std::shared_ptr<engine::appfw::DebuggerComponent>& Debugger() { return s_Debugger; }
     static void SetDebugger(std::shared_ptr<engine::appfw::DebuggerComponent> value) { s_Debugger = std::move(value); }
     static const std::shared_ptr<engine::appfw::DownloadComponent>& Download() { return s_Download; }
@@ -69,13 +72,19 @@ public:
     static const std::shared_ptr<engine::appfw::FsmComponent>& Fsm() { return s_Fsm; }
     static void SetFsm(std::shared_ptr<engine::appfw::FsmComponent> value) { s_Fsm = std::move(value); }
     static const std::shared_ptr<engine::appfw::LocalizationComponent>& Localization() { return s_Localization; }
-    static void SetLocalization(std::shared_ptr<engine::appfw::LocalizationComponent> value) { s_Localization = std::move(value); }
+    static void SetLocalization(std::shared_ptr<engine::appfw::LocalizationComponent> value) {
+        s_Localization = std::move(value);
+    }
     static const std::shared_ptr<engine::appfw::NetworkComponent>& Network() { return s_Network; }
     static void SetNetwork(std::shared_ptr<engine::appfw::NetworkComponent> value) { s_Network = std::move(value); }
     static const std::shared_ptr<engine::appfw::ObjectPoolComponent>& ObjectPool() { return s_ObjectPool; }
-    static void SetObjectPool(std::shared_ptr<engine::appfw::ObjectPoolComponent> value) { s_ObjectPool = std::move(value); }
+    static void SetObjectPool(std::shared_ptr<engine::appfw::ObjectPoolComponent> value) {
+        s_ObjectPool = std::move(value);
+    }
     static const std::shared_ptr<engine::appfw::ProcedureComponent>& Procedure() { return s_Procedure; }
-    static void SetProcedure(std::shared_ptr<engine::appfw::ProcedureComponent> value) { s_Procedure = std::move(value); }
+    static void SetProcedure(std::shared_ptr<engine::appfw::ProcedureComponent> value) {
+        s_Procedure = std::move(value);
+    }
     static const std::shared_ptr<engine::appfw::ResourceComponent>& Resource() { return s_Resource; }
     static void SetResource(std::shared_ptr<engine::appfw::ResourceComponent> value) { s_Resource = std::move(value); }
     static const std::shared_ptr<engine::appfw::SceneComponent>& Scene() { return s_Scene; }
@@ -87,7 +96,9 @@ public:
     static const std::shared_ptr<engine::appfw::UIComponent>& UI() { return s_UI; }
     static void SetUI(std::shared_ptr<engine::appfw::UIComponent> value) { s_UI = std::move(value); }
     static const std::shared_ptr<engine::appfw::WebRequestComponent>& WebRequest() { return s_WebRequest; }
-    static void SetWebRequest(std::shared_ptr<engine::appfw::WebRequestComponent> value) { s_WebRequest = std::move(value); }
+    static void SetWebRequest(std::shared_ptr<engine::appfw::WebRequestComponent> value) {
+        s_WebRequest = std::move(value);
+    }
     static const std::shared_ptr<engine::appfw::ConfigComponent>& Config() { return s_Config; }
     static void SetConfig(std::shared_ptr<engine::appfw::ConfigComponent> value) { s_Config = std::move(value); }
     static const std::shared_ptr<PlatformComponentBase>& Platform() { return s_Platform; }
@@ -101,22 +112,35 @@ public:
     static const std::shared_ptr<engine::CanvasScaler>& CanvasScaler() { return s_CanvasScaler; }
     static void SetCanvasScaler(std::shared_ptr<engine::CanvasScaler> value) { s_CanvasScaler = std::move(value); }
     static const std::shared_ptr<HotfixRuntimeComponentBase>& HotfixRuntime() { return s_HotfixRuntime; }
-    static void SetHotfixRuntime(std::shared_ptr<HotfixRuntimeComponentBase> value) { s_HotfixRuntime = std::move(value); }
+    static void SetHotfixRuntime(std::shared_ptr<HotfixRuntimeComponentBase> value) {
+        s_HotfixRuntime = std::move(value);
+    }
     static const std::shared_ptr<VexaResourceLoaderComponent>& ResourceLoader() { return s_ResourceLoader; }
-    static void SetResourceLoader(std::shared_ptr<VexaResourceLoaderComponent> value) { s_ResourceLoader = std::move(value); }
+    static void SetResourceLoader(std::shared_ptr<VexaResourceLoaderComponent> value) {
+        s_ResourceLoader = std::move(value);
+    }
 
     // Empties the slots Base to Platform; the framework's own slots after Platform are kept.
     static void Init();
-    // Asks the framework to shut down with the given type.
+    // Asks the framework to shut down with the given type; a restart or quit first clears the picture caches.
     static void Shutdown(engine::appfw::ShutdownType shutdownType);
     // Switches the localisation language, then reloads the "Default" dictionary of that language.
     static void SetLanguage(engine::appfw::Language language);
+
+    // Called when the entry component is enabled and disabled: while enabled, the engine's requests for
+    // late-bound sprite atlases go to the picture binder.
+    virtual void OnEnable();
+    virtual void OnDisable();
 
     // Called when the entry's scene object is destroyed: marks the registry destroyed, shuts the framework's
     // modules down, logs a warning and cancels every repeating timer. From then on new timers are refused.
     virtual void OnDestroy();
 
 protected:
+    // Reads the 19 framework slots from the framework's registry by component type, in slot order, and
+    // calls onBound with each slot's name after binding it.
+    static void BindFrameworkComponents(const std::function<void(const char* slot)>& onBound = {});
+
     // The name the destruction warning gives the entry.
     virtual std::string EntryName() const { return "VexaGameEntryBase"; }
 

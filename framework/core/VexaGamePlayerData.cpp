@@ -8,12 +8,17 @@ void VexaGamePlayerData::SavePlayerData() {
     // A copy: a record's save may register or drop records.
     const auto records = DataManager::Instance().datas();
     for (const auto& record : records)
-        if (record) record->Save();
-    if (const auto& setting = VexaGameEntryBase::Setting()) setting->Save();
+        if (record)
+            record->Save();
+    if (const auto& setting = VexaGameEntryBase::Setting())
+        setting->Save();
 }
 
 void VexaGamePlayerData::OnApplicationPause(bool paused) {
-    if (paused) SavePlayerData();
+    if (paused)
+        SavePlayerData();
 }
 
-void VexaGamePlayerData::OnApplicationQuit() { SavePlayerData(); }
+void VexaGamePlayerData::OnApplicationQuit() {
+    SavePlayerData();
+}

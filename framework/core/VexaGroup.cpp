@@ -20,25 +20,32 @@ constexpr std::pair<VexaGroup::DataType, std::string_view> kTypeNames[] = {
 // "True"/"False"; anything else has no text.
 std::string TextOf(const std::any& data) {
     const engine::Culture& culture = engine::Culture::Current();
-    if (auto* text = std::any_cast<std::string>(&data)) return *text;
-    if (auto* chars = std::any_cast<const char*>(&data)) return *chars ? *chars : "";
-    if (auto* flag = std::any_cast<bool>(&data)) return *flag ? "True" : "False";
-    if (auto* value = std::any_cast<int>(&data)) return engine::ToString(*value, "", culture);
-    if (auto* value = std::any_cast<std::int64_t>(&data)) return engine::ToString(*value, "", culture);
-    if (auto* value = std::any_cast<float>(&data)) return engine::ToString(*value, "", culture);
-    if (auto* value = std::any_cast<double>(&data)) return engine::ToString(*value, "", culture);
+    if (auto* text = std::any_cast<std::string>(&data))
+        return *text;
+    if (auto* chars = std::any_cast<const char*>(&data))
+        return *chars ? *chars : "";
+    if (auto* flag = std::any_cast<bool>(&data))
+        return *flag ? "True" : "False";
+    if (auto* value = std::any_cast<int>(&data))
+        return engine::ToString(*value, "", culture);
+    if (auto* value = std::any_cast<std::int64_t>(&data))
+        return engine::ToString(*value, "", culture);
+    if (auto* value = std::any_cast<float>(&data))
+        return engine::ToString(*value, "", culture);
+    if (auto* value = std::any_cast<double>(&data))
+        return engine::ToString(*value, "", culture);
     return "";
 }
 
-template <typename T>
-T Carried(const std::any& data, const char* kind) {
-    if (auto* value = std::any_cast<T>(&data)) return *value;
+template <typename T> T Carried(const std::any& data, const char* kind) {
+    if (auto* value = std::any_cast<T>(&data))
+        return *value;
     throw engine::InvalidCastException(std::string("The value of a ") + kind + " cell must carry a " + kind + ".");
 }
 
-template <typename T>
-std::shared_ptr<T> ObjectOf(const std::any& data) {
-    if (auto* value = std::any_cast<std::shared_ptr<T>>(&data)) return *value;
+template <typename T> std::shared_ptr<T> ObjectOf(const std::any& data) {
+    if (auto* value = std::any_cast<std::shared_ptr<T>>(&data))
+        return *value;
     return nullptr;
 }
 
@@ -89,12 +96,14 @@ void VexaGroup::SetType(DataType type) {
 
 std::string ToString(VexaGroup::DataType type) {
     for (const auto& [value, name] : kTypeNames)
-        if (value == type) return std::string(name);
+        if (value == type)
+            return std::string(name);
     return std::to_string(static_cast<int>(type));
 }
 
 std::optional<VexaGroup::DataType> TryParseVexaGroupDataType(std::string_view text) {
     for (const auto& [value, name] : kTypeNames)
-        if (name == text) return value;
+        if (name == text)
+            return value;
     return std::nullopt;
 }

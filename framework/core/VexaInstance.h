@@ -20,8 +20,7 @@ public:
 // Creation is attempted once: when the constructor or InitData throws, the exception reaches the first
 // reader and every later reader gets the same exception; nothing is created again until a test world
 // resets the singletons (VexaInstanceRegistry::ResetAll). Main thread only.
-template <typename T>
-class VexaInstance : public VexaInstanceInterface {
+template <typename T> class VexaInstance : public VexaInstanceInterface {
 public:
     static const std::shared_ptr<T>& Instance() {
         switch (s_state) {
@@ -72,9 +71,8 @@ private:
     static void Reset() {
         s_state = State::None;
         s_failure = nullptr;
-        // Moved out first so that a destructor reading Instance() does not see a half-destroyed object.
+        // Moved out first so that a destructor reading Instance() never sees a half-destroyed object.
         std::shared_ptr<T> old = std::move(m_instance);
-        m_instance.reset();
     }
 
     inline static State s_state = State::None;

@@ -10,15 +10,9 @@
 // helper. A read by a runtime type is not supported.
 class VexaJsonHelper {
 public:
-    template <class T>
-    std::string ToJson(const T& obj) const {
-        return engine::json::MapperToJson(obj);
-    }
+    template <class T> std::string ToJson(const T& obj) const { return engine::json::MapperToJson(obj); }
 
-    template <class T>
-    T ToObject(const std::string& json) const {
-        return engine::json::MapperToObject<T>(json);
-    }
+    template <class T> T ToObject(const std::string& json) const { return engine::json::MapperToObject<T>(json); }
 
     [[noreturn]] void ToObject(std::type_index objectType, const std::string& json) const {
         (void)objectType;

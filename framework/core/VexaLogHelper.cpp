@@ -6,8 +6,10 @@
 #include "engine/base/DateTime.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
+#include "framework/core/VexaEnginePathExtension.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
+#include "framework/core/VexaString.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 #include <filesystem>
@@ -26,28 +28,6 @@ bool g_installed = false;
 // Set while a report is on its way to the crash reporter: what the reporter itself logs is not reported again.
 bool g_forwarding = false;
 
-// Name and reason of an error text: the parts around its first ":", trimmed; "Exception" and the whole text
-// when it has none.
-std::pair<std::string, std::string> MessageParts(const std::string& message) {
-    const auto trim = [](const std::string& text) {
-        const char* blanks = " \t\r\n\v\f";
-        const std::size_t first = text.find_first_not_of(blanks);
-        if (first == std::string::npos) return std::string();
-        const std::size_t last = text.find_last_not_of(blanks);
-        return text.substr(first, last - first + 1);
-    };
-    const std::size_t colon = message.find(':');
-    if (colon == std::string::npos) return {"Exception", message};
-    return {trim(message.substr(0, colon)), trim(message.substr(colon + 1))};
-}
-
-std::string CombinePath(const std::string& left, const std::string& right) {
-    if (left.empty()) return right;
-    if (right.empty()) return left;
-    if (left.back() == '/') return left + right;
-    return left + "/" + right;
-}
-
 struct ForwardingScope {
     ForwardingScope() { g_forwarding = true; }
     ~ForwardingScope() { g_forwarding = false; }
@@ -55,14 +35,20 @@ struct ForwardingScope {
 
 } // namespace
 
-const std::string& VexaLogHelper::LogFolder() { return Folder(); }
+const std::string& VexaLogHelper::LogFolder() {
+    return Folder();
+}
 
-void VexaLogHelper::SetLogFolder(std::string folder) { Folder() = std::move(folder); }
+void VexaLogHelper::SetLogFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
 
 void VexaLogHelper::LogMessageReceived() {
     const auto& config = VexaGameEntryBase::VexaConfig();
-    if (config && config->IsLogLocalWriter()) InitFileStream();
-    if (g_installed) return;
+    if (config && config->IsLogLocalWriter())
+        InitFileStream();
+    if (g_installed)
+        return;
     g_installed = true;
     engine::Log::MessageReceived().Add(engine::Log::MessageHandler(&VexaLogHelper::OnLogMessage));
     VexaInstanceRegistry::Register(&VexaLogHelper::Reset);
@@ -72,9 +58,10 @@ void VexaLogHelper::InitFileStream() {
     const std::string name = engine::Application::ProductName() + "_Log_" +
                              engine::Clock::Now().ToString("yyyy-MM-dd-HH-mm-ss", engine::Culture::Invariant()) +
                              ".txt";
-    const std::string folder = CombinePath(engine::Application::PersistentDataPath(), Folder());
-    const std::string path = CombinePath(folder, name);
-    if (path.empty()) return;
+    const std::string folder = VexaEnginePathExtension::Combine(engine::Application::PersistentDataPath(), Folder());
+    const std::string path = VexaEnginePathExtension::Combine(folder, name);
+    if (path.empty())
+        return;
 
     mLocalWriter.reset();
     std::error_code error;
@@ -91,7 +78,7 @@ void VexaLogHelper::OnLogMessage(const std::string& text, const std::string& sta
     if ((level == engine::LogLevel::Error || level == engine::LogLevel::Exception) && !g_forwarding) {
         if (const auto platform = VexaGameEntryBase::Platform()) {
             ForwardingScope scope;
-            const auto [name, reason] = MessageParts(text);
+            const auto [name, reason] = VexaString::GetMessageParts(text);
             platform->RecordCustomException(name, reason, stack);
         }
     }
@@ -101,7 +88,8 @@ void VexaLogHelper::OnLogMessage(const std::string& text, const std::string& sta
         *mLocalWriter << text << "\n" << stack << "\n";
         mLocalWriter->flush();
         // A failed write is skipped; the next message tries again.
-        if (!*mLocalWriter) mLocalWriter->clear();
+        if (!*mLocalWriter)
+            mLocalWriter->clear();
     }
 }
 

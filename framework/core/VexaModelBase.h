@@ -20,14 +20,10 @@ public:
     virtual ~VexaModelBase() = default;
 
     // A T read from JSON text by the object mapper (replies of the native SDK).
-    template <class T>
-    static T Create(const std::string& dataStr) {
-        return engine::json::MapperToObject<T>(dataStr);
-    }
+    template <class T> static T Create(const std::string& dataStr) { return engine::json::MapperToObject<T>(dataStr); }
 
     // A T read from JSON text by the field-based reader.
-    template <class T>
-    T Deserialization(const std::string& value) const {
+    template <class T> T Deserialization(const std::string& value) const {
         return VexaClassFactory::GetClassByName<T>(value);
     }
 
@@ -65,11 +61,19 @@ public:
     VEXA_JSON_RECORD(VexaModelBase, VEXA_PROPERTY(ErrorCode))
 };
 
-inline std::string VexaModelBase::Serialization() const { return engine::json::ToJson(*this); }
-inline std::string VexaModelBase::Serialization2() const { return engine::json::MapperToJson(*this); }
+inline std::string VexaModelBase::Serialization() const {
+    return engine::json::ToJson(*this);
+}
+inline std::string VexaModelBase::Serialization2() const {
+    return engine::json::MapperToJson(*this);
+}
 
 // The description of a record derived from VexaModelBase, plus its two writers.
 #define VEXA_MODEL_RECORD(Type, ...)                                                                                   \
-    VEXA_JSON_RECORD_DERIVED(Type, VexaModelBase __VA_OPT__(, ) __VA_ARGS__)                                            \
-    std::string Serialization() const override { return ::engine::json::ToJson(*this); }                              \
-    std::string Serialization2() const override { return ::engine::json::MapperToJson(*this); }
+    VEXA_JSON_RECORD_DERIVED(Type, VexaModelBase __VA_OPT__(, ) __VA_ARGS__)                                           \
+    std::string Serialization() const override {                                                                       \
+        return ::engine::json::ToJson(*this);                                                                          \
+    }                                                                                                                  \
+    std::string Serialization2() const override {                                                                      \
+        return ::engine::json::MapperToJson(*this);                                                                    \
+    }

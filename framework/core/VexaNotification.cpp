@@ -24,13 +24,15 @@ std::shared_ptr<engine::appfw::EventComponent> EventForPush(const char* operatio
 
 void VexaNotification::Push(std::any sender, int eventId, std::optional<std::string> key, std::any userData) {
     auto event = EventForPush("Push", eventId, key);
-    if (!event) return;
+    if (!event)
+        return;
     event->Fire(std::move(sender), VexaEventArgs::Create(eventId, std::move(key), std::move(userData)));
 }
 
 void VexaNotification::PushNow(std::any sender, int eventId, std::optional<std::string> key, std::any userData) {
     auto event = EventForPush("PushNow", eventId, key);
-    if (!event) return;
+    if (!event)
+        return;
     event->FireNow(std::move(sender), VexaEventArgs::Create(eventId, std::move(key), std::move(userData)));
 }
 
@@ -42,12 +44,14 @@ void VexaNotification::AddNotification(int eventId, const engine::appfw::EventHa
                          eventId);
         return;
     }
-    if (!event->Check(eventId, handler)) event->Subscribe(eventId, handler);
+    if (!event->Check(eventId, handler))
+        event->Subscribe(eventId, handler);
 }
 
 void VexaNotification::RemoveNotification(int eventId, const engine::appfw::EventHandler& handler) {
     auto event = VexaGameEntryBase::Event();
-    if (event && event->Check(eventId, handler)) event->Unsubscribe(eventId, handler);
+    if (event && event->Check(eventId, handler))
+        event->Unsubscribe(eventId, handler);
 }
 
 void VexaNotification::SubscribeNotification(int eventId, const engine::appfw::EventHandler& handler) {

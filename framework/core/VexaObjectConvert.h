@@ -31,7 +31,7 @@ concept NullComparable = !std::same_as<T, engine::json::Json> && !std::same_as<T
 // Typed values that carry their own text form (the second toString).
 template <class T>
 concept OwnText = std::is_arithmetic_v<T> || std::same_as<T, std::string> || std::same_as<T, std::string_view> ||
-                  std::same_as<T, const char*> || std::same_as<T, char*>;
+    std::same_as<T, const char*> || std::same_as<T, char*>;
 
 } // namespace vexa_convert_detail
 
@@ -78,7 +78,8 @@ public:
     static std::optional<std::string> toString(const T& obj,
                                                const std::optional<std::string>& defaultValue = std::nullopt) {
         if constexpr (std::is_pointer_v<T>) {
-            if (obj == nullptr) return defaultValue;
+            if (obj == nullptr)
+                return defaultValue;
             return std::string(obj);
         } else if constexpr (std::same_as<T, std::string> || std::same_as<T, std::string_view>) {
             return std::string(obj);
@@ -129,10 +130,7 @@ public:
     // meeting a value of another kind stays unchanged; anything else in `a` is replaced by `b`.
     static void replaceValue(Json& a, Json b);
     template <class T>
-        requires(!std::same_as<T, Json>)
-    static void replaceValue(T& a, const T& b) {
-        a = b;
-    }
+    requires(!std::same_as<T, Json>) static void replaceValue(T& a, const T& b) { a = b; }
 
     template <class T> static void Swap(T& a, T& b) {
         using std::swap;
@@ -152,7 +150,8 @@ public:
             if (value.is_number_unsigned()) {
                 return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
             }
-            if (!value.is_number_integer()) return false;
+            if (!value.is_number_integer())
+                return false;
             const int64_t v = value.get<int64_t>();
             if constexpr (std::is_signed_v<T>) {
                 return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
@@ -171,10 +170,13 @@ public:
 
 private:
     template <class T, class J> static J* TypedContainer(J* obj, J* defaultValue, bool object) {
-        if (obj == nullptr || obj->is_null()) return defaultValue;
-        if (object ? !obj->is_object() : !obj->is_array()) return nullptr;
+        if (obj == nullptr || obj->is_null())
+            return defaultValue;
+        if (object ? !obj->is_object() : !obj->is_array())
+            return nullptr;
         for (const Json& element : *obj) {
-            if (!Holds<T>(element)) return nullptr;
+            if (!Holds<T>(element))
+                return nullptr;
         }
         return obj;
     }

@@ -11,8 +11,7 @@
 // parallel lists, {"_keys":[...],"_values":[...]}. The map is the truth in memory; the lists are only the
 // transport, rebuilt by the field-based writer's before-write hook and read back into the map by the
 // after-read hook.
-template <typename TKey, typename TValue>
-class VexaSerializableDictionary : public engine::OrderedMap<TKey, TValue> {
+template <typename TKey, typename TValue> class VexaSerializableDictionary : public engine::OrderedMap<TKey, TValue> {
 public:
     using Map = engine::OrderedMap<TKey, TValue>;
 
@@ -36,7 +35,8 @@ public:
     void OnAfterDeserialize() {
         this->Clear();
         const std::size_t count = std::min(_keys.size(), _values.size());
-        for (std::size_t i = 0; i < count; ++i) this->Add(_keys[i], _values[i]);
+        for (std::size_t i = 0; i < count; ++i)
+            this->Add(_keys[i], _values[i]);
     }
 
     bool operator==(const VexaSerializableDictionary& other) const {

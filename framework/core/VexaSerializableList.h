@@ -11,8 +11,7 @@
 
 // The list form inside saved records, stored as {"list":[...]} with each element written by the same
 // field-based writer. Out-of-range positions fail with engine::ArgumentOutOfRangeException.
-template <typename T>
-class VexaSerializableList {
+template <typename T> class VexaSerializableList {
 public:
     using value_type = T;
     using iterator = typename std::vector<T>::iterator;
@@ -21,14 +20,15 @@ public:
     VexaSerializableList() = default;
     // Copies the elements in order.
     template <typename Collection>
-        requires requires(const Collection& c) {
-            std::begin(c);
-            std::end(c);
-        }
+    requires requires(const Collection& c) {
+        std::begin(c);
+        std::end(c);
+    }
     explicit VexaSerializableList(const Collection& collection) : list(std::begin(collection), std::end(collection)) {}
     VexaSerializableList(std::initializer_list<T> items) : list(items) {}
     explicit VexaSerializableList(int capacity) {
-        if (capacity < 0) throw OutOfRange("capacity", "Non-negative number required.");
+        if (capacity < 0)
+            throw OutOfRange("capacity", "Non-negative number required.");
         list.reserve(static_cast<std::size_t>(capacity));
     }
 
@@ -69,14 +69,17 @@ public:
     // Removes the first equal element; false when there is none.
     bool Remove(const T& item) {
         auto found = std::find(list.begin(), list.end(), item);
-        if (found == list.end()) return false;
+        if (found == list.end())
+            return false;
         list.erase(found);
         return true;
     }
     void RemoveAt(int index) { list.erase(list.begin() + Checked(index)); }
     void RemoveRange(int index, int count) {
-        if (index < 0) throw OutOfRange("index", "Non-negative number required.");
-        if (count < 0) throw OutOfRange("count", "Non-negative number required.");
+        if (index < 0)
+            throw OutOfRange("index", "Non-negative number required.");
+        if (count < 0)
+            throw OutOfRange("count", "Non-negative number required.");
         const auto start = static_cast<std::size_t>(index);
         if (start > list.size() || list.size() - start < static_cast<std::size_t>(count)) {
             throw engine::ArgumentException("Offset and length were out of bounds for the array or count is greater "

@@ -1,6 +1,7 @@
 #include "framework/core/VexaSettingRecord.h"
 
 #include "engine/appfw/DevicePrefs.h"
+#include "engine/appfw/KeepAside.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 
@@ -31,11 +32,8 @@ VexaTextStore VexaTextStore::DevicePrefs() {
 
 std::string VexaSettingRecord::KeepAside(const VexaTextStore& store, const std::string& key, const std::string& text,
                                          const std::string& reason) {
-    std::string aside = key + CorruptSuffix;
-    for (int n = 1; store.HasKey(aside) && store.GetText(aside) != text; ++n) {
-        aside = key + CorruptSuffix + std::to_string(n);
-    }
-    if (!store.HasKey(aside)) store.SetText(aside, text);
+    const std::string aside =
+        engine::appfw::KeepUnreadableTextAside({store.HasKey, store.GetText, store.SetText}, key, text);
     VexaDebug::Error("Saved record '" + key + "' can not be read (" + reason + "); its text is kept under '" + aside +
                      "' and a new record is used.");
     return aside;

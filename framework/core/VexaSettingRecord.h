@@ -32,35 +32,33 @@ public:
 
     // The record under `key` in the `Setting` slot's store; a new T when the key is absent, the record cannot
     // be read, or the slot is not bound yet.
-    template <class T>
-    static T GetObject(const std::string& key) {
+    template <class T> static T GetObject(const std::string& key) {
         auto* settings = BoundSettings(key);
-        if (!settings) return T{};
+        if (!settings)
+            return T{};
         return GetObject<T>(*settings, key);
     }
     // The same, with `defaultObj` in place of a new T.
-    template <class T>
-    static T GetObject(const std::string& key, T defaultObj) {
+    template <class T> static T GetObject(const std::string& key, T defaultObj) {
         auto* settings = BoundSettings(key);
-        if (!settings) return defaultObj;
+        if (!settings)
+            return defaultObj;
         return GetObject<T>(*settings, key, std::move(defaultObj));
     }
     // Writes the record into the `Setting` slot's store; false (logged) while the slot is not bound.
-    template <class T>
-    static bool SetObject(const std::string& key, const T& obj) {
+    template <class T> static bool SetObject(const std::string& key, const T& obj) {
         auto* settings = BoundSettings(key);
-        if (!settings) return false;
+        if (!settings)
+            return false;
         settings->SetObject(key, obj);
         return true;
     }
 
     // The same over a given settings component or back end.
-    template <class T>
-    static T GetObject(engine::appfw::SettingComponent& settings, const std::string& key) {
+    template <class T> static T GetObject(engine::appfw::SettingComponent& settings, const std::string& key) {
         return GetObject<T>(VexaTextStore::Of(settings), key);
     }
-    template <class T>
-    static T GetObject(engine::appfw::SettingHelperBase& settings, const std::string& key) {
+    template <class T> static T GetObject(engine::appfw::SettingHelperBase& settings, const std::string& key) {
         return GetObject<T>(VexaTextStore::Of(settings), key);
     }
     template <class T>
@@ -71,12 +69,11 @@ public:
     static T GetObject(engine::appfw::SettingHelperBase& settings, const std::string& key, T defaultObj) {
         return GetObject<T>(VexaTextStore::Of(settings), key, std::move(defaultObj));
     }
-    template <class T>
-    static T GetObject(const VexaTextStore& store, const std::string& key) {
-        return Read<T>(store, key, [] { return T{}; }, &ParseRecord<T>);
+    template <class T> static T GetObject(const VexaTextStore& store, const std::string& key) {
+        return Read<T>(
+            store, key, [] { return T{}; }, &ParseRecord<T>);
     }
-    template <class T>
-    static T GetObject(const VexaTextStore& store, const std::string& key, T defaultObj) {
+    template <class T> static T GetObject(const VexaTextStore& store, const std::string& key, T defaultObj) {
         std::optional<T> read = TryRead<T>(store, key, &ParseRecord<T>);
         return read ? std::move(*read) : std::move(defaultObj);
     }
@@ -92,7 +89,8 @@ public:
     // The parsed record, or nothing when the key is absent or the text cannot be read (kept aside as above).
     template <class T, class Parse>
     static std::optional<T> TryRead(const VexaTextStore& store, const std::string& key, Parse&& parse) {
-        if (!store.HasKey(key)) return std::nullopt;
+        if (!store.HasKey(key))
+            return std::nullopt;
         std::string text = store.GetText(key);
         try {
             return std::optional<T>(parse(text));
@@ -108,10 +106,7 @@ public:
                                  const std::string& reason);
 
 private:
-    template <class T>
-    static T ParseRecord(const std::string& text) {
-        return engine::json::FromJson<T>(text);
-    }
+    template <class T> static T ParseRecord(const std::string& text) { return engine::json::FromJson<T>(text); }
 
     static engine::appfw::SettingComponent* BoundSettings(const std::string& key);
 };

@@ -7,11 +7,11 @@
 
 // Process-wide instance created on first use, like VexaInstance<T> but without the InitData hook.
 // A type that hides its constructor names `friend class VexaSingleton<T>;`.
-template <typename T>
-class VexaSingleton {
+template <typename T> class VexaSingleton {
 public:
     static const std::shared_ptr<T>& Instance() {
-        if (s_state == State::Failed) std::rethrow_exception(s_failure);
+        if (s_state == State::Failed)
+            std::rethrow_exception(s_failure);
         if (s_state == State::None) {
             s_state = State::Creating;
             VexaInstanceRegistry::Register(&VexaSingleton::Reset);
@@ -38,8 +38,8 @@ private:
     static void Reset() {
         s_state = State::None;
         s_failure = nullptr;
+        // Moved out first so that a destructor reading Instance() never sees a half-destroyed object.
         std::shared_ptr<T> old = std::move(instance);
-        instance.reset();
     }
 
     inline static State s_state = State::None;

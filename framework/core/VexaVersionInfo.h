@@ -41,5 +41,9 @@ private:
     int m_VersionListZipLength = 0;
     int m_VersionListZipHashCode = 0;
 
-    VEXA_JSON_RECORD(VexaVersionInfo, VEXA_PROPERTY(ForceGameUpdate), VEXA_PROPERTY(LatestGameVersion), VEXA_PROPERTY(InternalGameVersion), VEXA_PROPERTY(InternalResourceVersion), VEXA_PROPERTY(GameUpdateUrl), VEXA_PROPERTY(GameUpdateTestUrl), VEXA_PROPERTY(VersionListLength), VEXA_PROPERTY(VersionListHashCode), VEXA_PROPERTY(VersionListZipLength), VEXA_PROPERTY(VersionListZipHashCode))
+    VEXA_JSON_RECORD(VexaVersionInfo, VEXA_PROPERTY(ForceGameUpdate), VEXA_PROPERTY(LatestGameVersion),
+                     VEXA_PROPERTY(InternalGameVersion), VEXA_PROPERTY(InternalResourceVersion),
+                     VEXA_PROPERTY(GameUpdateUrl), VEXA_PROPERTY(GameUpdateTestUrl), VEXA_PROPERTY(VersionListLength),
+                     VEXA_PROPERTY(VersionListHashCode), VEXA_PROPERTY(VersionListZipLength),
+                     VEXA_PROPERTY(VersionListZipHashCode))
 };

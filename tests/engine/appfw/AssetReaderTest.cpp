@@ -1,4 +1,5 @@
 #include "engine/appfw/AssetReader.h"
+#include "engine/appfw/AtomicFile.h"
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,33 @@ TEST_F(AssetReaderTest, ResetDropsPendingRequestsUnanswered) {
     AssetReader::Reset();
     world.Step();
     EXPECT_FALSE(result.has_value());
+}
+
+TEST_F(AssetReaderTest, AnAssetOnlyInTheGeneratedRootIsReadFromThere) {
+    const auto generated = world.DataPath() / "generated";
+    ASSERT_TRUE(engine::appfw::WriteFileAtomically(generated / "AppfwTest/DataTables/Bytes/T.bytes", "made"));
+    const std::string name = "Assets/GameMain/AppfwTest/DataTables/Bytes/T.bytes";
+    EXPECT_FALSE(AssetReader::Read(name).Success);
+
+    AssetReader::SetGeneratedContentRoot(generated);
+    EXPECT_EQ(AssetReader::ResolvePath(name), generated / "AppfwTest/DataTables/Bytes/T.bytes");
+    const auto read = AssetReader::Read(name);
+    EXPECT_TRUE(read.Success);
+    EXPECT_EQ(read.Bytes, "made");
+
+    AssetReader::Reset();
+    EXPECT_TRUE(AssetReader::GeneratedContentRoot().empty());
+    EXPECT_FALSE(AssetReader::Read(name).Success);
+}
+
+TEST_F(AssetReaderTest, TheContentRootWinsOverTheGeneratedRoot) {
+    const auto generated = world.DataPath() / "generated";
+    ASSERT_TRUE(engine::appfw::WriteFileAtomically(
+        generated / "AppfwTest/Localization/English/Dictionaries/Default.json", "stale copy"));
+    AssetReader::SetGeneratedContentRoot(generated);
+    EXPECT_EQ(AssetReader::ResolvePath(kDictionary),
+              world.ContentRoot() / "AppfwTest/Localization/English/Dictionaries/Default.json");
+    EXPECT_NE(AssetReader::Read(kDictionary).Bytes, "stale copy");
 }
 
 struct PathCase {

@@ -4,6 +4,7 @@
 #include "engine/appfw/MemorySettingHelper.h"
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/Exception.h"
+#include "engine/base/LogCapture.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/testing/World.h"
 
@@ -225,9 +226,20 @@ TEST_F(SettingComponentTest, AbsentRecordIsANewRecordOrTheGivenDefault) {
     EXPECT_FALSE(settings->HasSetting("Missing"));
 }
 
-TEST_F(SettingComponentTest, UnreadableRecordTextReachesTheCaller) {
+TEST_F(SettingComponentTest, UnreadableRecordIsLoggedKeptAsideAndAnsweredWithADefault) {
+    engine::LogCapture logs;
     settings->SetString("Profile", "{not json");
-    EXPECT_THROW(settings->GetObject<Profile>("Profile"), engine::json::JsonException);
+    settings->SetString("Profile.corrupt", "an older unreadable text");
+
+    EXPECT_EQ(settings->GetObject<Profile>("Profile").mLevel, 1);
+    EXPECT_EQ(settings->GetObject<Profile>("Profile", Profile{"Default", 5, {}}).mName, "Default");
+
+    // The first sibling holds another text, so the record goes to the next one, once.
+    EXPECT_EQ(settings->GetString("Profile.corrupt"), "an older unreadable text");
+    EXPECT_EQ(settings->GetString("Profile.corrupt1"), "{not json");
+    EXPECT_FALSE(settings->HasSetting("Profile.corrupt2"));
+    EXPECT_EQ(settings->GetString("Profile"), "{not json");
+    EXPECT_EQ(logs.CountContaining(engine::LogLevel::Error, "Profile.corrupt1"), 2u);
 }
 
 // A back end that counts its calls and can be told to fail.

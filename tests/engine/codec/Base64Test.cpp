@@ -1,5 +1,5 @@
-#include "engine/base/Exception.h"
 #include "engine/codec/Base64.h"
+#include "engine/base/Exception.h"
 
 #include "tests/engine/codec/CodecTestSupport.h"
 
@@ -23,8 +23,13 @@ struct Vector {
 };
 
 const std::vector<Vector> kRfcVectors = {
-    {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesTheRfcVectors) {
@@ -75,7 +80,7 @@ TEST(Base64, InvalidTextRaisesFormatExceptionWithTheRuntimeMessage) {
         "=Zm9",      // padding first
         "Zm9v\vAAA", // vertical tab is not white space here
         std::string("Zm9v\0AAA", 8),
-        "Zm9v\xC3\xA9AA",
+        std::string("Zm9v\xC3\xA9") + "AA",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

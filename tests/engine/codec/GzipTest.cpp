@@ -1,5 +1,5 @@
-#include "engine/codec/CodecExceptions.h"
 #include "engine/codec/Gzip.h"
+#include "engine/codec/CodecExceptions.h"
 
 #include "tests/engine/codec/CodecTestSupport.h"
 
@@ -59,11 +59,11 @@ TEST_P(GzipRoundTrip, DecompressGivesBackTheCompressedBytes) {
     EXPECT_EQ(Gzip::Decompress(Gzip::Compress(original)), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, GzipRoundTrip,
-                         testing::Values(std::string(), std::string("a"), std::string("{\"cmd\":\"login\",\"id\":42}"),
-                                         std::string("Wörter \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 \xD0\xB4\xD0\xB0"),
-                                         std::string("line one\nline two\r\nline three\r\n\n"),
-                                         std::string("zero\0byte", 9), LongText()));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GzipRoundTrip,
+    testing::Values(std::string(), std::string("a"), std::string("{\"cmd\":\"login\",\"id\":42}"),
+                    std::string("Wörter \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 \xD0\xB4\xD0\xB0"),
+                    std::string("line one\nline two\r\nline three\r\n\n"), std::string("zero\0byte", 9), LongText()));
 
 TEST(Gzip, RandomMegabyteRoundTrips) {
     const Bytes original = RandomBytes(1024 * 1024 + 3, 7);

@@ -1,5 +1,5 @@
-#include "engine/base/Exception.h"
 #include "engine/codec/Hex.h"
+#include "engine/base/Exception.h"
 
 #include "tests/engine/codec/CodecTestSupport.h"
 

@@ -54,8 +54,7 @@ TEST(VexaVersionInfo, PropertyNamesAreTheKeys) {
 }
 
 TEST(VexaDeviceModel, ReadsItsFieldsAndShowsThemReadOnly) {
-    const auto model =
-        FromJson<VexaDeviceModel>(R"({"m_DeviceName":"Pixel","m_ModelName":"P7","m_QualityLevel":4})");
+    const auto model = FromJson<VexaDeviceModel>(R"({"m_DeviceName":"Pixel","m_ModelName":"P7","m_QualityLevel":4})");
     EXPECT_EQ(model.DeviceName(), "Pixel");
     EXPECT_EQ(model.ModelName(), "P7");
     EXPECT_EQ(model.QualityLevel(), VexaQualityLevelType::Beautiful);

@@ -8,13 +8,16 @@ using N = Constant::Notification;
 
 TEST(Constant, ChannelIds) {
     const std::pair<int, int> cases[] = {
-        {N::EventId_Setting, 7000},      {N::EventId_Result, 7001},          {N::EventId_DailyTask, 7002},
-        {N::EventId_Garden, 7003},       {N::EventId_RacingDuel, 7004},      {N::EventId_Pet, 7005},
-        {N::EventId_Endless, 7006},      {N::EventId_RefreshGold, 10000},    {N::EventId_ShowGoldEffect, 10001},
-        {N::EventId_ReceiveAward, 10002}, {N::EventId_RefreshProp, 11000},   {N::EventId_RefreshRedPoint, 12000},
+        {N::EventId_Setting, 7000},           {N::EventId_Result, 7001},
+        {N::EventId_DailyTask, 7002},         {N::EventId_Garden, 7003},
+        {N::EventId_RacingDuel, 7004},        {N::EventId_Pet, 7005},
+        {N::EventId_Endless, 7006},           {N::EventId_RefreshGold, 10000},
+        {N::EventId_ShowGoldEffect, 10001},   {N::EventId_ReceiveAward, 10002},
+        {N::EventId_RefreshProp, 11000},      {N::EventId_RefreshRedPoint, 12000},
         {N::EventId_RefreshPiggyBank, 13000},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(value, expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(value, expected);
 }
 
 TEST(Constant, EventTypeKeysAreTheirOwnNamesExceptTwo) {
@@ -28,7 +31,8 @@ TEST(Constant, EventTypeKeysAreTheirOwnNamesExceptTwo) {
         {N::SetTopBarState, "SetTopBarState"},
         {N::RefreshPiggyBank, "RefreshPiggyBank"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_STREQ(value, expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_STREQ(value, expected);
 }
 
 } // namespace

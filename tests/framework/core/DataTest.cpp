@@ -44,7 +44,8 @@ TEST_F(DataTest, AbsentRecordIsNewAndSaveWritesIt) {
     auto prefs = SoundPrefs::Instance();
     EXPECT_TRUE(prefs->Music);
     prefs->Volume = 0.25f;
-    for (const auto& data : DataManager::Instance().datas()) data->Save();
+    for (const auto& data : DataManager::Instance().datas())
+        data->Save();
     EXPECT_EQ(DevicePrefs::GetString("SoundPrefs"), R"({"Music":true,"Volume":0.25})");
 }
 

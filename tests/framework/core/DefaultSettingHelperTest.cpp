@@ -84,7 +84,9 @@ struct FailedSaveCase {
     std::function<std::function<void()>(const fs::path& file)> breakSave;
 };
 
-void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DefaultSettingHelperFailedSaveTest : public DefaultSettingHelperTest,
                                            public ::testing::WithParamInterface<FailedSaveCase> {};
@@ -117,27 +119,26 @@ TEST_P(DefaultSettingHelperFailedSaveTest, FailedSaveLeavesTheOldFileWholeAndKee
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultSettingHelperFailedSaveTest,
-    ::testing::Values(
-        FailedSaveCase{"SiblingIsAFolder",
-                       [](const fs::path& file) -> std::function<void()> {
-                           const fs::path sibling = file.string() + ".tmp";
-                           fs::create_directories(sibling / "inner");
-                           return [sibling] { fs::remove_all(sibling); };
-                       }},
-        // The file size limit stops the write of the sibling half-way, as a full disk does.
-        FailedSaveCase{"DiskFullHalfWay",
-                       [](const fs::path&) -> std::function<void()> {
-                           rlimit previous{};
-                           getrlimit(RLIMIT_FSIZE, &previous);
-                           auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-                           rlimit small = previous;
-                           small.rlim_cur = 64 * 1024;
-                           setrlimit(RLIMIT_FSIZE, &small);
-                           return [previous, previousHandler] {
-                               setrlimit(RLIMIT_FSIZE, &previous);
-                               std::signal(SIGXFSZ, previousHandler);
-                           };
-                       }}),
+    ::testing::Values(FailedSaveCase{"SiblingIsAFolder",
+                                     [](const fs::path& file) -> std::function<void()> {
+                                         const fs::path sibling = file.string() + ".tmp";
+                                         fs::create_directories(sibling / "inner");
+                                         return [sibling] { fs::remove_all(sibling); };
+                                     }},
+                      // The file size limit stops the write of the sibling half-way, as a full disk does.
+                      FailedSaveCase{"DiskFullHalfWay",
+                                     [](const fs::path&) -> std::function<void()> {
+                                         rlimit previous{};
+                                         getrlimit(RLIMIT_FSIZE, &previous);
+                                         auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+                                         rlimit small = previous;
+                                         small.rlim_cur = 64 * 1024;
+                                         setrlimit(RLIMIT_FSIZE, &small);
+                                         return [previous, previousHandler] {
+                                             setrlimit(RLIMIT_FSIZE, &previous);
+                                             std::signal(SIGXFSZ, previousHandler);
+                                         };
+                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UnreadableCase {
@@ -145,7 +146,9 @@ struct UnreadableCase {
     std::string bytes;
 };
 
-void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DefaultSettingHelperUnreadableTest : public DefaultSettingHelperTest,
                                            public ::testing::WithParamInterface<UnreadableCase> {};
@@ -164,7 +167,9 @@ TEST_P(DefaultSettingHelperUnreadableTest, UnreadableFileIsLoggedAndNeverWritten
     EXPECT_EQ(ReadFileText(File()), GetParam().bytes);
 }
 
-std::string Header(char version) { return std::string("VXSET") + version; }
+std::string Header(char version) {
+    return std::string("VXSET") + version;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, DefaultSettingHelperUnreadableTest,
                          ::testing::Values(UnreadableCase{"Empty", ""}, UnreadableCase{"NotSettings", "hello world"},

@@ -60,13 +60,16 @@ struct BoolCase {
     bool expected;
 };
 
-void PrintTo(const BoolCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoolCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DevicePrefsSettingHelperBoolTest : public DevicePrefsSettingHelperTest,
                                          public ::testing::WithParamInterface<BoolCase> {};
 
 TEST_P(DevicePrefsSettingHelperBoolTest, BoolsAreStoredAsInts) {
-    if (GetParam().hasStored) DevicePrefs::SetInt("Flag", GetParam().stored);
+    if (GetParam().hasStored)
+        DevicePrefs::SetInt("Flag", GetParam().stored);
     EXPECT_EQ(helper.GetBool("Flag", GetParam().defaultValue), GetParam().expected);
 }
 

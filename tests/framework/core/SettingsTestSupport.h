@@ -31,7 +31,8 @@ inline void WriteFileText(const std::filesystem::path& path, const std::string& 
 // A golden fixture of this folder, without the line break an editor leaves at the end.
 inline std::string Fixture(const std::string& name) {
     std::string text = ReadFileText(std::filesystem::path(VEXA_SOURCE_DIR) / "tests/framework/core/fixtures" / name);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
     return text;
 }
 

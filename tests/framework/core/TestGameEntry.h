@@ -9,6 +9,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaLogHelper.h"
+#include "tests/framework/core/VexaTestReset.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ public:
     void RecordCustomException(const std::string& name, const std::string& reason,
                                const std::string& stackTraceString) override {
         Reports.push_back({name, reason, stackTraceString});
-        if (OnRecord) OnRecord();
+        if (OnRecord)
+            OnRecord();
     }
 
     bool Debug = false;
@@ -52,25 +54,7 @@ class TestGameEntry : public VexaGameEntryBase {
 public:
     void Start() {
         using namespace engine::appfw;
-        Bind("Base", &SetBase, Framework::Get<BaseComponent>());
-        Bind("DataNode", &SetDataNode, Framework::Get<DataNodeComponent>());
-        Bind("DataTable", &SetDataTable, Framework::Get<DataTableComponent>());
-        Bind("Debugger", &SetDebugger, Framework::Get<DebuggerComponent>());
-        Bind("Download", &SetDownload, Framework::Get<DownloadComponent>());
-        Bind("Entity", &SetEntity, Framework::Get<EntityComponent>());
-        Bind("Event", &SetEvent, Framework::Get<EventComponent>());
-        Bind("Fsm", &SetFsm, Framework::Get<FsmComponent>());
-        Bind("Localization", &SetLocalization, Framework::Get<LocalizationComponent>());
-        Bind("Network", &SetNetwork, Framework::Get<NetworkComponent>());
-        Bind("ObjectPool", &SetObjectPool, Framework::Get<ObjectPoolComponent>());
-        Bind("Procedure", &SetProcedure, Framework::Get<ProcedureComponent>());
-        Bind("Resource", &SetResource, Framework::Get<ResourceComponent>());
-        Bind("Scene", &SetScene, Framework::Get<SceneComponent>());
-        Bind("Setting", &SetSetting, Framework::Get<SettingComponent>());
-        Bind("Sound", &SetSound, Framework::Get<SoundComponent>());
-        Bind("UI", &SetUI, Framework::Get<UIComponent>());
-        Bind("WebRequest", &SetWebRequest, Framework::Get<WebRequestComponent>());
-        Bind("Config", &SetConfig, Framework::Get<ConfigComponent>());
+        BindFrameworkComponents([this](const char* slot) { BindOrder.push_back(slot); });
 
         Bind("VexaConfig", &SetVexaConfig, Framework::Get<VexaConfigComponent>());
         Bind("Platform", &SetPlatform, Framework::Get<PlatformComponentBase>());

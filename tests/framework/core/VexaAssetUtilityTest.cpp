@@ -35,7 +35,8 @@ struct PathCase {
 TEST_F(VexaAssetUtilityTest, TemplatesPutTheAssetRootAndTheirPartsInPlace) {
     using A = VexaAssetUtility;
     const PathCase cases[] = {
-        {"config ignores the root", [] { return A::GetConfigAsset("Game", T::Bytes); }, "Assets/GameMain/Configs/Game.bytes"},
+        {"config ignores the root", [] { return A::GetConfigAsset("Game", T::Bytes); },
+         "Assets/GameMain/Configs/Game.bytes"},
         {"config as text", [] { return A::GetConfigAsset("Game", T::Text); }, "Assets/GameMain/Configs/Game.txt"},
         {"config as json", [] { return A::GetConfigAsset("Game", T::Json); }, "Assets/GameMain/Configs/Game.bytes"},
         {"data table as text", [] { return A::GetDataTableAsset("Level", T::Text); },
@@ -75,7 +76,8 @@ TEST_F(VexaAssetUtilityTest, TemplatesPutTheAssetRootAndTheirPartsInPlace) {
          "Assets/GameMain/VexaResources/Material/Glow.mat"},
         {"ui material", [] { return A::GetUIMaterialAsset("Gray", "UI"); },
          "Assets/GameMain/VexaResources/UI/Material/Gray.mat"},
-        {"texture", [] { return A::GetTextureAsset("sky", "Texture"); }, "Assets/GameMain/VexaResources/Texture/sky.png"},
+        {"texture", [] { return A::GetTextureAsset("sky", "Texture"); },
+         "Assets/GameMain/VexaResources/Texture/sky.png"},
         {"template", [] { return A::GetTemplateAsset("Cell", "UI"); },
          "Assets/GameMain/VexaResources/UI/Templates/Cell.template"},
         {"effect template", [] { return A::GetEffectTemplateAsset("Burst"); },
@@ -87,7 +89,8 @@ TEST_F(VexaAssetUtilityTest, TemplatesPutTheAssetRootAndTheirPartsInPlace) {
         {"hot-fix library", [] { return A::GetHotfixDLLAsset("Game"); },
          "Assets/GameMain/VexaResources/HotfixDLL/Game.bytes"},
     };
-    for (const PathCase& c : cases) EXPECT_EQ(c.build(), c.expected) << c.name;
+    for (const PathCase& c : cases)
+        EXPECT_EQ(c.build(), c.expected) << c.name;
 }
 
 TEST_F(VexaAssetUtilityTest, TheAtlasModuleIsTheNameBeforeItsFirstUnderscore) {
@@ -97,7 +100,8 @@ TEST_F(VexaAssetUtilityTest, TheAtlasModuleIsTheNameBeforeItsFirstUnderscore) {
         {"Common", "Assets/GameMain/VexaResources/Modules/Common/Atlas/Common.spriteatlas"},
         {"_x", "Assets/GameMain/VexaResources/Modules/_x/Atlas/_x.spriteatlas"},
     };
-    for (const auto& [atlas, expected] : cases) EXPECT_EQ(VexaAssetUtility::GetAtlasAsset(atlas, "Modules"), expected);
+    for (const auto& [atlas, expected] : cases)
+        EXPECT_EQ(VexaAssetUtility::GetAtlasAsset(atlas, "Modules"), expected);
 }
 
 TEST_F(VexaAssetUtilityTest, TheDictionaryPathFollowsTheCurrentLanguage) {
@@ -115,7 +119,8 @@ TEST(VexaAssetUtilityPaths, CombinePathJoinsWithSlashes) {
         {{"a", "/root", "b"}, "/root/b"},
         {{}, ""},
     };
-    for (const auto& [parts, expected] : cases) EXPECT_EQ(VexaAssetUtility::GetCombinePath(parts), expected);
+    for (const auto& [parts, expected] : cases)
+        EXPECT_EQ(VexaAssetUtility::GetCombinePath(parts), expected);
 }
 
 TEST(VexaAssetUtilityPaths, WithoutAConfigurationTheRootIsEmpty) {

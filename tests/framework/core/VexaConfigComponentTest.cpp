@@ -102,8 +102,8 @@ TEST_F(VexaConfigComponentTest, TypedCellsKeepTheirValues) {
 TEST_F(VexaConfigComponentTest, AnEmptyAssetRootIsNotKeptAndIsAskedAgain) {
     VexaConfigComponent config;
     EXPECT_EQ(config.Resources(), "");
-    config.CustomDic().Add("CustomVexaResources", VexaGroup(VexaGroup::DataType::String, "CustomVexaResources",
-                                                            std::string("Late"), ""));
+    config.CustomDic().Add("CustomVexaResources",
+                           VexaGroup(VexaGroup::DataType::String, "CustomVexaResources", std::string("Late"), ""));
     EXPECT_EQ(config.Resources(), "Late");
     config.CustomDic().At("CustomVexaResources").mStrValue = "Changed";
     EXPECT_EQ(config.Resources(), "Late");
@@ -197,7 +197,8 @@ TEST_F(VexaConfigComponentTest, RemoteConfigCellsAndTestDevicesAreAddedOnce) {
 // A content tree with one English dictionary, made before the world points the content root at it.
 std::filesystem::path MakeContent() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexa-content-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("no temporary folder");
     const std::filesystem::path root = pattern;
     const auto folder = root / "VexaResources" / "Localization" / "English" / "Dictionaries";
     std::filesystem::create_directories(folder);
@@ -264,8 +265,8 @@ TEST_F(VexaConfigDictionaryTest, AFailedLoadIsLoggedAsAnErrorAndSendsNothing) {
     world.RunUntil([&] { return Subscriptions() == 0; });
 
     const std::string path = "Assets/GameMain/VexaResources/Localization/English/Dictionaries/Missing.json";
-    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error,
-                                      "Can not load dictionary '" + path + "' from '" + path + "' with error message '"));
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "Can not load dictionary '" + path + "' from '" + path +
+                                                                   "' with error message '"));
     EXPECT_EQ(Platform->Reports.size(), 1u);
     world.Step();
     EXPECT_TRUE(forms->Seen.empty());

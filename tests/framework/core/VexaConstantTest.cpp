@@ -19,13 +19,15 @@ TEST(VexaConstant, ConfigurationKeysAreTheirOwnNamesExceptTheAndroidProjectPair)
         {C::Config::iOSResourceProjPath, "iOSResourceProjPath"},
         {C::Config::TopBannerNode, "TopBannerNode"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_STREQ(value, expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_STREQ(value, expected);
 }
 
 TEST(VexaConstant, TheCipherVectorIsSixteenAsciiCharacters) {
     const std::string iv = C::Config::AesIv;
     EXPECT_EQ(iv.size(), 16u);
-    for (unsigned char c : iv) EXPECT_LT(c, 0x80);
+    for (unsigned char c : iv)
+        EXPECT_LT(c, 0x80);
 }
 
 TEST(VexaConstant, AdNamesAreIndexedByAdKind) {
@@ -49,12 +51,13 @@ TEST(VexaConstant, StandardPlayerAndNotificationTables) {
 
 TEST(VexaConstant, AssetPriorities) {
     const std::pair<int, int> cases[] = {
-        {C::AssetPriority::ConfigAsset, 100}, {C::AssetPriority::DataTableAsset, 100},
+        {C::AssetPriority::ConfigAsset, 100},     {C::AssetPriority::DataTableAsset, 100},
         {C::AssetPriority::DictionaryAsset, 100}, {C::AssetPriority::FontAsset, 50},
-        {C::AssetPriority::UIFormAsset, 50},  {C::AssetPriority::SoundAsset, 30},
-        {C::AssetPriority::MusicAsset, 20},   {C::AssetPriority::SceneAsset, 0},
+        {C::AssetPriority::UIFormAsset, 50},      {C::AssetPriority::SoundAsset, 30},
+        {C::AssetPriority::MusicAsset, 20},       {C::AssetPriority::SceneAsset, 0},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(value, expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(value, expected);
 }
 
 } // namespace

@@ -70,8 +70,7 @@ std::vector<WriterCase> WriterCases() {
         {"LogD0", [] { VexaDebug::LogD0("{0}+{1}", 1, 2); }, false, LogLevel::Info, ">> 1+2 \n \n"},
         {"LogDR0", [] { VexaDebug::LogDR0("{0}", "x"); }, false, LogLevel::Info, ">> x \n \n"},
         {"LogW0", [] { VexaDebug::LogW0("{0}", "x"); }, false, LogLevel::Warning, ">> x \n \n"},
-        {"Log with context", [] { VexaDebug::Log("plain", std::make_shared<int>(1)); }, false, LogLevel::Info,
-         "plain"},
+        {"Log with context", [] { VexaDebug::Log("plain", std::make_shared<int>(1)); }, false, LogLevel::Info, "plain"},
         {"Log", [] { VexaDebug::Log("m"); }, true, LogLevel::Info, ">> m \n \n"},
         {"Log with colour", [] { VexaDebug::Log("m", "FFCC00", "s"); }, true, LogLevel::Info, ">> m \n \ns"},
         {"Log tag", [] { VexaDebug::Log("tag", "m"); }, true, LogLevel::Info, ">> tag=m \n \n"},
@@ -86,8 +85,7 @@ std::vector<WriterCase> WriterCases() {
         {"LogD", [] { VexaDebug::LogD("{0}", 7); }, true, LogLevel::Info, ">> 7 \n \n"},
         {"LogDR", [] { VexaDebug::LogDR("{0}", 7); }, true, LogLevel::Info, ">> 7 \n \n"},
         {"LogDG", [] { VexaDebug::LogDG("{0}", 7); }, true, LogLevel::Info, ">> 7 \n \n"},
-        {"LogEST", [] { VexaDebug::LogEST("stack", "{0}-{1}", "a", "b"); }, true, LogLevel::Error,
-         ">> a-b \n \nstack"},
+        {"LogEST", [] { VexaDebug::LogEST("stack", "{0}-{1}", "a", "b"); }, true, LogLevel::Error, ">> a-b \n \nstack"},
         {"LogW", [] { VexaDebug::LogW("{0}", 7); }, true, LogLevel::Warning, ">> 7 \n \n"},
     };
 }
@@ -129,18 +127,17 @@ struct DebugSwitchCase {
 
 TEST_F(VexaDebugTest, DebugLoggingFollowsTheSwitchThenThePlatformOnceBothSlotsAreBound) {
     const DebugSwitchCase cases[] = {
-        {"nothing bound", false, false, true, true, false},
-        {"no platform", true, false, true, true, false},
-        {"no configuration", false, true, true, true, false},
-        {"switch on", true, true, true, false, true},
-        {"platform debug", true, true, false, true, true},
-        {"both off", true, true, false, false, false},
+        {"nothing bound", false, false, true, true, false},   {"no platform", true, false, true, true, false},
+        {"no configuration", false, true, true, true, false}, {"switch on", true, true, true, false, true},
+        {"platform debug", true, true, false, true, true},    {"both off", true, true, false, false, false},
     };
     for (const DebugSwitchCase& c : cases) {
         ResetRegistry();
         BindDebugSlots(c.showAllLog, c.platformDebug);
-        if (!c.bindConfig) VexaGameEntryBase::SetVexaConfig(nullptr);
-        if (!c.bindPlatform) VexaGameEntryBase::SetPlatform(nullptr);
+        if (!c.bindConfig)
+            VexaGameEntryBase::SetVexaConfig(nullptr);
+        if (!c.bindPlatform)
+            VexaGameEntryBase::SetPlatform(nullptr);
         EXPECT_EQ(VexaDebug::IsDeBug(), c.expected) << c.name;
     }
 }
@@ -167,9 +164,17 @@ TEST(VexaDebugText, FileLineHelpersFindTheLastRunOfDigits) {
         int start;
     };
     const Case cases[] = {
-        {"abc123", 3}, {"Foo.cs:12)", 7}, {"a1b22)", 3}, {"no digits", -1}, {"", -1}, {"\xC3\xA9" "42", 1},
+        {"abc123", 3},
+        {"Foo.cs:12)", 7},
+        {"a1b22)", 3},
+        {"no digits", -1},
+        {"", -1},
+        {"\xC3\xA9"
+         "42",
+         1},
     };
-    for (const Case& c : cases) EXPECT_EQ(VexaDebug::ParseFileLineStartIndex(c.text), c.start) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(VexaDebug::ParseFileLineStartIndex(c.text), c.start) << c.text;
 
     EXPECT_EQ(VexaDebug::LogFileNameToFileLine("Foo.cs:12)"), 12);
     EXPECT_EQ(VexaDebug::LogFileNameToFileLine("a1b22)"), 22);

@@ -40,7 +40,8 @@ TEST_F(VexaDictionaryDataTest, StoredFormMatchesTheGoldenRecord) {
 TEST_F(VexaDictionaryDataTest, GoldenRecordReadsBackInOrder) {
     settings->SetString(VexaDictionaryData::SaveDataKey, Fixture("VexaDictionaryData.json"));
     std::vector<std::string> keys;
-    for (const auto& entry : Store().mList) keys.push_back(entry->Key());
+    for (const auto& entry : Store().mList)
+        keys.push_back(entry->Key());
     EXPECT_EQ(keys, (std::vector<std::string>{"DayTime", "X", "N", "F", "OffLineData"}));
     EXPECT_EQ(Store().GetInt("N", 0), 10);
     EXPECT_FLOAT_EQ(Store().GetFloat("F", 0.0f), 1.5f);
@@ -55,7 +56,9 @@ struct AccessorCase {
     const char* result;
 };
 
-void PrintTo(const AccessorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AccessorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaDictionaryDataAccessorTest : public VexaDictionaryDataTest,
                                        public ::testing::WithParamInterface<AccessorCase> {};
@@ -74,7 +77,9 @@ TEST_P(VexaDictionaryDataAccessorTest, AbsentKeyIsCreatedWithItsDefaultTextAndSa
     }
 }
 
-std::string Text(bool value) { return value ? "true" : "false"; }
+std::string Text(bool value) {
+    return value ? "true" : "false";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VexaDictionaryDataAccessorTest,
@@ -82,12 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorCase{"GetBoolTrue", [](auto& s) { return Text(s.GetBool("X", true)); }, "X", "1", "true"},
         AccessorCase{"GetBoolFalse", [](auto& s) { return Text(s.GetBool("X", false)); }, "X", "0", "false"},
         AccessorCase{"GetInt", [](auto& s) { return std::to_string(s.GetInt("I", -5)); }, "I", "-5", "-5"},
-        AccessorCase{"GetLong", [](auto& s) { return std::to_string(s.GetLong("L", 9000000000LL)); }, "L",
-                     "9000000000", "9000000000"},
-        AccessorCase{"GetFloat", [](auto& s) { return std::to_string(s.GetFloat("F", 1.5f)); }, "F", "1.5",
-                     "1.500000"},
-        AccessorCase{"GetValue", [](auto& s) { return s.GetValue("DayTime", "2024-01-15"); }, "DayTime",
-                     "2024-01-15", "2024-01-15"},
+        AccessorCase{"GetLong", [](auto& s) { return std::to_string(s.GetLong("L", 9000000000LL)); }, "L", "9000000000",
+                     "9000000000"},
+        AccessorCase{"GetFloat", [](auto& s) { return std::to_string(s.GetFloat("F", 1.5f)); }, "F", "1.5", "1.500000"},
+        AccessorCase{"GetValue", [](auto& s) { return s.GetValue("DayTime", "2024-01-15"); }, "DayTime", "2024-01-15",
+                     "2024-01-15"},
         AccessorCase{"SetValueAddTwice",
                      [](auto& s) {
                          s.SetValue("N", 5, true);
@@ -181,7 +185,9 @@ struct CorruptCase {
     const char* text;
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaDictionaryDataCorruptTest : public VexaDictionaryDataTest,
                                       public ::testing::WithParamInterface<CorruptCase> {};
@@ -202,8 +208,7 @@ TEST_P(VexaDictionaryDataCorruptTest, UnreadableStoreIsKeptAsideAndStartsEmpty) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VexaDictionaryDataCorruptTest,
     ::testing::Values(CorruptCase{"MalformedJson", R"({"mList":[{"mKey":"A")"},
-                      CorruptCase{"NotAnObject", R"(["A","B"])"},
-                      CorruptCase{"WrongKind", R"({"mList":5})"},
+                      CorruptCase{"NotAnObject", R"(["A","B"])"}, CorruptCase{"WrongKind", R"({"mList":5})"},
                       CorruptCase{"EntryWrongKind", R"({"mList":[{"mKey":"A","mValue":7}]})"},
                       CorruptCase{"DuplicateKey",
                                   R"({"mList":[{"mKey":"A","mValue":"1"},{"mKey":"A","mValue":"2"}]})"}),

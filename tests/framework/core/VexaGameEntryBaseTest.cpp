@@ -21,9 +21,9 @@ TEST_F(VexaGameEntryBaseTest, TheEntryBindsTheFrameworkSlotsInOrderThenItsOwnThe
     StartEntry();
 
     const std::vector<std::string> expected = {
-        "Base",  "DataNode",   "DataTable",  "Debugger", "Download",     "Entity",     "Event",
-        "Fsm",   "Localization", "Network",  "ObjectPool", "Procedure",  "Resource",   "Scene",
-        "Setting", "Sound",    "UI",         "WebRequest", "Config",     "VexaConfig", "Platform",
+        "Base",     "DataNode",     "DataTable",  "Debugger",      "Download",  "Entity",     "Event",
+        "Fsm",      "Localization", "Network",    "ObjectPool",    "Procedure", "Resource",   "Scene",
+        "Setting",  "Sound",        "UI",         "WebRequest",    "Config",    "VexaConfig", "Platform",
         "UICamera", "CanvasScaler", "MainCamera", "HotfixRuntime", "LogHook",
     };
     EXPECT_EQ(Entry.BindOrder, expected);

@@ -50,7 +50,8 @@ TEST(VexaGroup, AStringCellKeepsTheTextFormOfItsData) {
         {std::any(true), "True"},
         {std::any(), ""},
     };
-    for (const auto& [data, expected] : cases) EXPECT_EQ(VexaGroup(Type::String, "s", data, "").StrValue(), expected);
+    for (const auto& [data, expected] : cases)
+        EXPECT_EQ(VexaGroup(Type::String, "s", data, "").StrValue(), expected);
 }
 
 TEST(VexaGroup, DataOfAnotherKindFailsForValueCellsAndIsDroppedForObjectCells) {

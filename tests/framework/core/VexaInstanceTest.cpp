@@ -87,14 +87,15 @@ TEST_F(VexaInstanceTest, TwoReadsCreateOneObjectAndInitialiseItOnce) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"ShopManager()", "ShopManager.InitData"}));
 }
 
-TEST_F(VexaInstanceTest, ManagerWithPrivateConstructorIsCreated) { EXPECT_NE(ShopManager::Instance(), nullptr); }
+TEST_F(VexaInstanceTest, ManagerWithPrivateConstructorIsCreated) {
+    EXPECT_NE(ShopManager::Instance(), nullptr);
+}
 
 TEST_F(VexaInstanceTest, ManagerReadInsideInitDataIsCreatedFirst) {
     SaveManager& save = *SaveManager::Instance();
     EXPECT_EQ(save.Shop, ShopManager::Instance().get());
     EXPECT_EQ(save.SelfDuringInit, &save);
-    EXPECT_EQ(g_events,
-              (std::vector<std::string>{"ShopManager()", "ShopManager.InitData", "SaveManager.InitData"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"ShopManager()", "ShopManager.InitData", "SaveManager.InitData"}));
 }
 
 TEST_F(VexaInstanceTest, FailedInitialisationReachesEveryReaderAndIsNotRetried) {

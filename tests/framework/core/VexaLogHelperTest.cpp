@@ -49,12 +49,13 @@ struct ForwardCase {
 TEST_F(VexaLogHelperTest, ErrorsAndExceptionsReachTheCrashReporter) {
     StartEntry();
     const ForwardCase cases[] = {
-        {"exception with a type name", [] { engine::Log::Write(LogLevel::Exception, "InvalidOperationException: Bad state", "at A.B()"); },
-         true, "InvalidOperationException", "Bad state", "at A.B()"},
+        {"exception with a type name",
+         [] { engine::Log::Write(LogLevel::Exception, "InvalidOperationException: Bad state", "at A.B()"); }, true,
+         "InvalidOperationException", "Bad state", "at A.B()"},
         {"error without a colon", [] { engine::Log::Write(LogLevel::Error, "Something failed"); }, true, "Exception",
          "Something failed", ""},
-        {"two colons split at the first", [] { engine::Log::Write(LogLevel::Error, "Net: timeout: 5s"); }, true,
-         "Net", "timeout: 5s", ""},
+        {"two colons split at the first", [] { engine::Log::Write(LogLevel::Error, "Net: timeout: 5s"); }, true, "Net",
+         "timeout: 5s", ""},
         {"facade error", [] { VexaDebug::Error("Load: failed"); }, true, ">> Load", "failed", ""},
         {"warning", [] { engine::Log::Write(LogLevel::Warning, "W: x"); }, false, "", "", ""},
         {"assert", [] { engine::Log::Write(LogLevel::Assert, "A: x"); }, false, "", "", ""},
@@ -65,7 +66,8 @@ TEST_F(VexaLogHelperTest, ErrorsAndExceptionsReachTheCrashReporter) {
         Platform->Reports.clear();
         c.write();
         ASSERT_EQ(Platform->Reports.size(), c.forwarded ? 1u : 0u) << c.name;
-        if (!c.forwarded) continue;
+        if (!c.forwarded)
+            continue;
         EXPECT_EQ(Platform->Reports[0].Name, c.reportName) << c.name;
         EXPECT_EQ(Platform->Reports[0].Reason, c.reportReason) << c.name;
         EXPECT_EQ(Platform->Reports[0].Stack, c.reportStack) << c.name;

@@ -24,9 +24,11 @@ struct Listener {
     void OnNotification(std::any, GameEventArgs& e) {
         auto& args = dynamic_cast<VexaEventArgs&>(e);
         Seen.push_back(args.EventType().value_or("<null>"));
-        if (args.UserData().has_value()) Payloads.push_back(args.UserData());
+        if (args.UserData().has_value())
+            Payloads.push_back(args.UserData());
         Kept.push_back(std::static_pointer_cast<VexaEventArgs>(args.shared_from_this()));
-        if (OnSeen) OnSeen(args);
+        if (OnSeen)
+            OnSeen(args);
     }
 
     std::vector<std::string> Seen;

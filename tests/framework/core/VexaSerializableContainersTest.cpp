@@ -37,7 +37,9 @@ TEST(VexaSerializableList, StoredFormMatchesTheGoldenRecord) {
     EXPECT_EQ(FromJson<IntList>(Fixture("VexaSerializableList.json")), (IntList{3, 5}));
 }
 
-TEST(VexaSerializableList, EmptyListIsWrittenWithAnEmptyArray) { EXPECT_EQ(ToJson(IntList()), R"({"list":[]})"); }
+TEST(VexaSerializableList, EmptyListIsWrittenWithAnEmptyArray) {
+    EXPECT_EQ(ToJson(IntList()), R"({"list":[]})");
+}
 
 TEST(VexaSerializableDictionary, StoredFormMatchesTheGoldenRecord) {
     FlowerSlots slots;
@@ -57,7 +59,9 @@ struct ListCase {
     std::vector<int> expected;
 };
 
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaSerializableListOperationTest : public ::testing::TestWithParam<ListCase> {};
 
@@ -85,7 +89,9 @@ struct BoundsCase {
     std::function<void(IntList&)> act;
 };
 
-void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaSerializableListBoundsTest : public ::testing::TestWithParam<BoundsCase> {};
 
@@ -95,20 +101,19 @@ TEST_P(VexaSerializableListBoundsTest, OutOfRangeFailsAndLeavesTheList) {
     EXPECT_EQ(list, (IntList{1, 2, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VexaSerializableListBoundsTest,
-    ::testing::Values(BoundsCase{"ReadPastEnd", [](IntList& l) { (void)l[3]; }},
-                      BoundsCase{"ReadNegative", [](IntList& l) { (void)l.Item(-1); }},
-                      BoundsCase{"InsertPastEnd", [](IntList& l) { l.Insert(4, 0); }},
-                      BoundsCase{"RemoveAtPastEnd", [](IntList& l) { l.RemoveAt(3); }},
-                      BoundsCase{"RemoveRangePastEnd", [](IntList& l) { l.RemoveRange(2, 2); }},
-                      BoundsCase{"RemoveRangeNegative", [](IntList& l) { l.RemoveRange(-1, 1); }},
-                      BoundsCase{"CopyToShortArray",
-                                 [](IntList& l) {
-                                     std::vector<int> target(3);
-                                     l.CopyTo(target, 1);
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VexaSerializableListBoundsTest,
+                         ::testing::Values(BoundsCase{"ReadPastEnd", [](IntList& l) { (void)l[3]; }},
+                                           BoundsCase{"ReadNegative", [](IntList& l) { (void)l.Item(-1); }},
+                                           BoundsCase{"InsertPastEnd", [](IntList& l) { l.Insert(4, 0); }},
+                                           BoundsCase{"RemoveAtPastEnd", [](IntList& l) { l.RemoveAt(3); }},
+                                           BoundsCase{"RemoveRangePastEnd", [](IntList& l) { l.RemoveRange(2, 2); }},
+                                           BoundsCase{"RemoveRangeNegative", [](IntList& l) { l.RemoveRange(-1, 1); }},
+                                           BoundsCase{"CopyToShortArray",
+                                                      [](IntList& l) {
+                                                          std::vector<int> target(3);
+                                                          l.CopyTo(target, 1);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VexaSerializableList, QueriesAnswerAsAList) {
     IntList list{4, 8, 8};
@@ -129,7 +134,9 @@ struct PairsCase {
     std::vector<std::pair<int, int>> expected;
 };
 
-void PrintTo(const PairsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PairsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaSerializableDictionaryReadTest : public ::testing::TestWithParam<PairsCase> {};
 
@@ -143,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VexaSerializableDictionaryReadTest,
     ::testing::Values(PairsCase{"MoreKeys", R"({"_keys":[1,2,3],"_values":[10,20]})", {{1, 10}, {2, 20}}},
                       PairsCase{"MoreValues", R"({"_keys":[1],"_values":[10,20]})", {{1, 10}}},
-                      PairsCase{"KeepsStoredOrder", R"({"_keys":[3,1,2],"_values":[30,10,20]})",
-                                {{3, 30}, {1, 10}, {2, 20}}},
+                      PairsCase{
+                          "KeepsStoredOrder", R"({"_keys":[3,1,2],"_values":[30,10,20]})", {{3, 30}, {1, 10}, {2, 20}}},
                       PairsCase{"NoLists", R"({})", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -44,7 +44,9 @@ struct CorruptCase {
     const char* text;
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaSettingRecordCorruptTest : public VexaSettingRecordTest, public ::testing::WithParamInterface<CorruptCase> {};
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AudioEvent : int {
+    Play = 0,
+    Stop = 1,
+    Pause = 2,
+    UnPause = 3,
+    PlayOneShot = 4,
+    // A clip that is not looped reached its end.
+    End = 5,
+};
+
+// "Play", "Stop", "Pause", "UnPause", "PlayOneShot", "End".
+const char* ToString(AudioEvent event);
+
+struct AudioLogEntry {
+    AudioEvent Event = AudioEvent::Play;
+    std::string ClipName;
+    // The source's volume when the entry was written (times the volume scale for a one-shot).
+    float Volume = 1.0f;
+    float Pitch = 1.0f;
+    bool Loop = false;
+    bool Mute = false;
+    // Instance id of the audio source.
+    int SourceId = 0;
+    std::string SourceName;
+    // Engine frame count when the entry was written.
+    int Frame = 0;
+};
+
+// The process-wide record of what the audio sources played, stopped and paused, in order. There is no output
+// device: tests read this, and a mixer can later read it (and AudioSource's live state) instead. Main thread only.
+class AudioLog {
+public:
+    static const std::vector<AudioLogEntry>& Entries();
+    // The entries of one kind, in order.
+    static std::vector<AudioLogEntry> Entries(AudioEvent event);
+    static void Record(AudioLogEntry entry);
+    static void Clear();
+    // Back to the start, for tests: no entries, no playing sources, listener volume 1 and not paused.
+    static void Reset();
+};
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+
+namespace engine {
+
+// Shows a sprite over its rectangle, tinted by its colour (a plain colour without a sprite).
+//
+// Native size: a sprite of ppu pixels per unit is drawn at ppu / referencePixelsPerUnit of the canvas (100 without
+// a canvas) sprite pixels per UI unit, so SetNativeSize makes the rectangle the sprite's rectangle divided by that.
+//
+// Alpha hit test: with alphaHitTestMinimumThreshold above 0, a pointer hits the image only where the sprite's pixel
+// under it has at least that alpha (the sprite stretched over the rectangle).
+class Image : public MaskableGraphic, public ICanvasRaycastFilter {
+public:
+    enum class Type : int {
+        Simple = 0,
+        Sliced = 1,
+        Tiled = 2,
+        Filled = 3,
+    };
+    enum class FillMethod : int {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4,
+    };
+    // Fill origins of the horizontal and vertical methods; the radial ones count corners or edges from 0.
+    enum class OriginHorizontal : int { Left = 0, Right = 1 };
+    enum class OriginVertical : int { Bottom = 0, Top = 1 };
+
+    Image() = default;
+    Image(const Image& other) = default;
+
+    const std::shared_ptr<Sprite>& sprite() const { return m_Sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Shown instead of sprite while set.
+    const std::shared_ptr<Sprite>& overrideSprite() const { return m_OverrideSprite; }
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+    // The sprite that is shown: the override when set, else the sprite.
+    const std::shared_ptr<Sprite>& activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+
+    Type type() const { return m_Type; }
+    void SetType(Type type);
+    bool preserveAspect() const { return m_PreserveAspect; }
+    void SetPreserveAspect(bool value);
+    bool fillCenter() const { return m_FillCenter; }
+    void SetFillCenter(bool value);
+    FillMethod fillMethod() const { return m_FillMethod; }
+    void SetFillMethod(FillMethod method);
+    // 0 to 1, clamped.
+    float fillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount);
+    bool fillClockwise() const { return m_FillClockwise; }
+    void SetFillClockwise(bool value);
+    int fillOrigin() const { return m_FillOrigin; }
+    void SetFillOrigin(int origin);
+    float alphaHitTestMinimumThreshold() const { return m_AlphaHitTestMinimumThreshold; }
+    void SetAlphaHitTestMinimumThreshold(float threshold) { m_AlphaHitTestMinimumThreshold = threshold; }
+    bool useSpriteMesh() const { return m_UseSpriteMesh; }
+    void SetUseSpriteMesh(bool value) { m_UseSpriteMesh = value; }
+    float pixelsPerUnitMultiplier() const { return m_PixelsPerUnitMultiplier; }
+    void SetPixelsPerUnitMultiplier(float value) { m_PixelsPerUnitMultiplier = value > 0.01f ? value : 0.01f; }
+
+    bool hasBorder() const;
+    // Sprite pixels per UI unit (see the class comment).
+    float pixelsPerUnit() const;
+    // The sprite's size in UI units; 0 without a sprite.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // Makes the rectangle the sprite's native size, keeping its pivot where it is; nothing without a sprite.
+    void SetNativeSize();
+
+    std::shared_ptr<Texture> mainTexture() const override;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) override;
+
+protected:
+    // The sprite's texture coordinates over the rectangle. A Filled image with a horizontal or vertical method
+    // cuts the quad at fillAmount from its origin (an empty fill draws nothing); the radial methods draw the whole
+    // quad, since no renderer reads their shape yet.
+    void OnPopulateMesh(VertexHelper& vertices) override;
+
+private:
+    std::shared_ptr<Sprite> m_Sprite;
+    std::shared_ptr<Sprite> m_OverrideSprite;
+    Type m_Type = Type::Simple;
+    bool m_PreserveAspect = false;
+    bool m_FillCenter = true;
+    FillMethod m_FillMethod = FillMethod::Radial360;
+    float m_FillAmount = 1.0f;
+    bool m_FillClockwise = true;
+    int m_FillOrigin = 0;
+    float m_AlphaHitTestMinimumThreshold = 0.0f;
+    bool m_UseSpriteMesh = false;
+    float m_PixelsPerUnitMultiplier = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Math.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+struct UIVertex {
+    Vector3 position;
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv0;
+
+    friend bool operator==(const UIVertex& a, const UIVertex& b) {
+        return a.position == b.position && a.color == b.color && a.uv0 == b.uv0;
+    }
+};
+
+// The geometry of a graphic: vertices and triangles (three indices each).
+struct UIMesh {
+    std::vector<UIVertex> vertices;
+    std::vector<int> indices;
+};
+
+// Collects the geometry a graphic builds for itself, which mesh effects may then change.
+class VertexHelper {
+public:
+    void Clear();
+    int currentVertCount() const { return static_cast<int>(m_Vertices.size()); }
+    int currentIndexCount() const { return static_cast<int>(m_Indices.size()); }
+
+    void AddVert(const Vector3& position, const Color32& color, const Vector2& uv0);
+    void AddVert(const UIVertex& vertex) { m_Vertices.push_back(vertex); }
+    void AddTriangle(int index0, int index1, int index2);
+    // Four corners in order; adds the triangles (0, 1, 2) and (2, 3, 0) of them.
+    void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
+    // Replaces the geometry with these triangles, three vertices each.
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& triangles);
+    // Every triangle's three vertices in order.
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+
+    // Out-of-range indices are ignored.
+    void PopulateUIVertex(UIVertex& vertex, int index) const;
+    void SetUIVertex(const UIVertex& vertex, int index);
+
+    const std::vector<UIVertex>& vertices() const { return m_Vertices; }
+    const std::vector<int>& indices() const { return m_Indices; }
+    void FillMesh(UIMesh& mesh) const;
+
+private:
+    std::vector<UIVertex> m_Vertices;
+    std::vector<int> m_Indices;
+};
+
+} // namespace engine

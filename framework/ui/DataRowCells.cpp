@@ -1,0 +1,63 @@
+#include "framework/ui/DataRowCells.h"
+
+#include "engine/base/Culture.h"
+#include "engine/base/Exception.h"
+#include "engine/base/NumberParse.h"
+#include "engine/base/Unicode.h"
+#include "framework/core/DataTableExtension.h"
+
+#include <algorithm>
+#include <cctype>
+
+DataRowCells::DataRowCells(std::string_view dataRowString) {
+    const std::string_view split(DataTableExtension::DataSplitSeparators.data(),
+                                 DataTableExtension::DataSplitSeparators.size());
+    const std::string_view trim(DataTableExtension::DataTrimSeparators.data(),
+                                DataTableExtension::DataTrimSeparators.size());
+    std::size_t position = 0;
+    for (;;) {
+        const std::size_t end = dataRowString.find_first_of(split, position);
+        std::string_view cell =
+            dataRowString.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
+        const std::size_t first = cell.find_first_not_of(trim);
+        cell = first == std::string_view::npos ? std::string_view()
+                                               : cell.substr(first, cell.find_last_not_of(trim) - first + 1);
+        m_Cells.push_back(cell);
+        if (end == std::string_view::npos)
+            return;
+        position = end + 1;
+    }
+}
+
+std::string_view DataRowCells::Next() {
+    if (m_Index >= m_Cells.size())
+        throw engine::ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+    return m_Cells[m_Index++];
+}
+
+int DataRowCells::NextInt() {
+    return engine::ParseInt32(Next(), engine::Culture::Invariant());
+}
+
+bool DataRowCells::NextBool() {
+    const std::string_view cell = Next();
+    const std::string text = engine::Unicode::TrimWhiteSpace(cell);
+    const auto equals = [&text](std::string_view word) {
+        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == b;
+               });
+    };
+    if (equals("true"))
+        return true;
+    if (equals("false"))
+        return false;
+    throw engine::FormatException("String '" + std::string(cell) + "' was not recognized as a valid Boolean.");
+}
+
+std::span<const std::uint8_t> DataRowBytes(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length) {
+    if (startIndex < 0 || length < 0 ||
+        static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > dataRowBytes.size())
+        throw engine::ArgumentOutOfRangeException("The row lies outside the bytes.");
+    return std::span<const std::uint8_t>(dataRowBytes)
+        .subspan(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(length));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/appfw/UIComponent.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Which opening of the group "Third" one copy of the open operations has let through, so that the group shows one
+// form at a time. The gate is held from the moment such an open is asked for until its form is closed. It is also
+// released when the opening ends without a form (refused by the manager, failed to load, dropped while loading), and
+// when its form was closed by any other route than the copy's CloseUIForm: the copy finds that out the next time it
+// looks at the gate (IsStale).
+struct ThirdGroupGate {
+    static constexpr const char* GroupName = "Third";
+
+    bool IsShowForm = false;
+    // The opening the gate was given to, once the manager has answered its serial id.
+    std::optional<int> SerialId;
+    // Its form's asset name as the table row gives it, which queued requests are matched with.
+    std::string AssetName;
+
+    // Held, but its opening is neither loading nor open any more.
+    bool IsStale(const engine::appfw::UIComponent* manager) const {
+        return IsShowForm && SerialId && manager && !manager->IsLoadingUIForm(*SerialId) &&
+               !manager->HasUIForm(*SerialId);
+    }
+    void Reset() {
+        IsShowForm = false;
+        SerialId.reset();
+        AssetName.clear();
+    }
+};
+
+// The characters the engine appends to the name of an instantiated object.
+inline constexpr int CloneSuffixLength = 7;
+
+// The object name without its last CloneSuffixLength characters (UTF-16 code units); empty when it is not longer.
+std::string CutCloneSuffix(const std::string& objectName);
+
+// The release of the group after its form of assetName has closed: drops the first queued request of that asset,
+// opens the gate and, while requests are left, opens the first one (which stays queued).
+template <class ShowData, class OpenNext>
+void ReleaseThirdGroup(std::vector<ShowData>& queue, ThirdGroupGate& gate, const std::string& assetName,
+                       OpenNext&& openNext) {
+    auto request = std::find_if(queue.begin(), queue.end(),
+                                [&assetName](const ShowData& data) { return data.AssetName == assetName; });
+    if (request != queue.end())
+        queue.erase(request);
+    gate.Reset();
+    if (!queue.empty()) {
+        // A copy: opening may change the queue.
+        const ShowData next = queue.front();
+        openNext(next);
+    }
+}

@@ -1,0 +1,234 @@
+#include "framework/ui/VexaUIExtensionBase.h"
+
+#include "engine/appfw/DataTableComponent.h"
+#include "engine/appfw/ResourceComponent.h"
+#include "engine/appfw/UIGroup.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Waits.h"
+#include "engine/scene/Math.h"
+#include "framework/core/VexaAssetUtility.h"
+#include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaString.h"
+#include "framework/ui/FormRoutines.h"
+#include "framework/ui/VexaUGuiFormBase.h"
+
+using engine::Ref;
+using engine::appfw::UIForm;
+
+namespace {
+
+bool CheckManager(const VexaUIExtensionBase::UIComponentPtr& manager, const char* operation) {
+    if (manager)
+        return true;
+    VexaDebug::Error(std::string(operation) + ": the UI form manager is not bound.");
+    return false;
+}
+
+std::string FrameworkAssetName(const VexaUIFormBaseInfo& row) {
+    return VexaAssetUtility::GetUIFormAsset(row.AssetName(), row.ModuleName(), "UI");
+}
+
+Ref<VexaUGuiFormBase> LogicOf(const Ref<UIForm>& form) {
+    return form ? form->Logic().As<VexaUGuiFormBase>() : Ref<VexaUGuiFormBase>();
+}
+
+Ref<UIForm> FindUIForm(const VexaUIExtensionBase::UIComponentPtr& manager, const std::string& assetName,
+                       const std::string& uiGroupName) {
+    if (uiGroupName.empty())
+        return manager->GetUIForm(assetName);
+    std::shared_ptr<engine::appfw::UIGroup> group = manager->GetUIGroup(uiGroupName);
+    return group ? group->GetUIForm(assetName) : Ref<UIForm>();
+}
+
+bool IsThirdGroupForm(const Ref<VexaUGuiFormBase>& form) {
+    Ref<UIForm> uiForm = form ? form->UIForm() : Ref<UIForm>();
+    std::shared_ptr<engine::appfw::UIGroup> group = uiForm ? uiForm->UIGroup() : nullptr;
+    return group && group->Name() == ThirdGroupGate::GroupName;
+}
+
+} // namespace
+
+std::string VexaUIExtensionBase::GetUIFormAssetName(const VexaUIFormBaseInfo& row) {
+    return VexaAssetUtility::GetUIFormAsset(row.AssetName(), row.ModuleName(), row.RootName());
+}
+
+std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
+                                                   std::any userData) {
+    return OpenUIForm(manager, row, GetUIFormAssetName(row), std::move(userData));
+}
+
+std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
+                                                   const std::string& assetName, std::any userData) {
+    if (!CheckManager(manager, "OpenUIForm"))
+        return std::nullopt;
+    if (!row.AllowMultiInstance() && (manager->IsLoadingUIForm(assetName) || manager->HasUIForm(assetName)))
+        return std::nullopt;
+    return manager->OpenUIForm(assetName, row.UIGroupName(), engine::appfw::UIComponent::DefaultPriority,
+                               row.PauseCoveredUIForm(), std::move(userData));
+}
+
+std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData) {
+    std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
+    if (!row) {
+        VexaDebug::LogWarning("Can not load UI form '" + std::to_string(uiFormId) + "' from data table.");
+        return std::nullopt;
+    }
+    const bool third = row->UIGroupName() == ThirdGroupGate::GroupName;
+    if (third) {
+        RefreshGate(manager);
+        if (s_Gate.IsShowForm)
+            return std::nullopt;
+        s_Gate.IsShowForm = true;
+        s_Gate.AssetName = row->AssetName();
+    }
+    std::optional<int> serialId = OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
+    if (third) {
+        // A refused open never shows a form, so it must not keep the group.
+        if (serialId)
+            s_Gate.SerialId = serialId;
+        else
+            s_Gate.Reset();
+    }
+    return serialId;
+}
+
+void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, const Ref<VexaUGuiFormBase>& form) {
+    if (!CheckManager(manager, "CloseUIForm"))
+        return;
+    if (!form) {
+        VexaDebug::Error("CloseUIForm: the form is invalid.");
+        return;
+    }
+    const bool third = IsThirdGroupForm(form);
+    const std::string name = form->Name();
+    manager->CloseUIForm(form->UIForm());
+    if (third)
+        ShowNextForm(manager, CutCloneSuffix(name));
+}
+
+void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, int uiFormId) {
+    Ref<VexaUGuiFormBase> form = GetUIFormBase(manager, uiFormId);
+    if (!form) {
+        engine::Log::Warning("Can not close UI form '" + std::to_string(uiFormId) + "'");
+        return;
+    }
+    CloseUIForm(manager, form);
+}
+
+bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
+                                    const std::string& uiGroupName) {
+    if (!CheckManager(manager, "HasUIForm"))
+        return false;
+    const std::string assetName = GetUIFormAssetName(row);
+    if (uiGroupName.empty())
+        return manager->HasUIForm(assetName);
+    std::shared_ptr<engine::appfw::UIGroup> group = manager->GetUIGroup(uiGroupName);
+    return group && group->HasUIForm(assetName);
+}
+
+bool VexaUIExtensionBase::IsLoadingUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
+    if (!CheckManager(manager, "IsLoadingUIForm"))
+        return false;
+    return manager->IsLoadingUIForm(GetUIFormAssetName(row));
+}
+
+Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
+                                                     const std::string& uiGroupName) {
+    if (!CheckManager(manager, "GetUIForm"))
+        return {};
+    return LogicOf(FindUIForm(manager, GetUIFormAssetName(row), uiGroupName));
+}
+
+std::vector<Ref<UIForm>> VexaUIExtensionBase::GetUIForms(const UIComponentPtr& manager,
+                                                         const VexaUIFormBaseInfo& row) {
+    if (!CheckManager(manager, "GetUIForms"))
+        return {};
+    return manager->GetUIForms(GetUIFormAssetName(row));
+}
+
+bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, int uiFormId, const std::string& uiGroupName) {
+    std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
+    return row && HasUIForm(manager, *row, uiGroupName);
+}
+
+Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIFormBase(const UIComponentPtr& manager, int uiFormId,
+                                                         const std::string& uiGroupName) {
+    std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
+    if (!row || !CheckManager(manager, "GetUIFormBase"))
+        return {};
+    return LogicOf(FindUIForm(manager, VexaAssetUtility::GetUIFormAsset(row->AssetName(), "", "UI"), uiGroupName));
+}
+
+std::shared_ptr<VexaUIFormBaseInfo> VexaUIExtensionBase::GetUIFormInfo(int uiFormId) {
+    const auto& dataTables = VexaGameEntryBase::DataTable();
+    if (!dataTables)
+        return nullptr;
+    auto table = dataTables->GetDataTable<VexaUIFormBaseInfo>();
+    return table ? table->GetDataRow(uiFormId) : nullptr;
+}
+
+void VexaUIExtensionBase::ShowNextForm(const UIComponentPtr& manager, const std::string& assetName) {
+    ReleaseThirdGroup(s_ShowFormList, s_Gate, assetName, [&manager](const UIShowData& next) {
+        OpenUIForm(manager, next.Id, next.UserData);
+    });
+}
+
+void VexaUIExtensionBase::RefreshGate(const UIComponentPtr& manager) {
+    if (s_Gate.IsStale(manager.get()))
+        ShowNextForm(manager, s_Gate.AssetName);
+}
+
+bool VexaUIExtensionBase::IsShowForm() {
+    RefreshGate(VexaGameEntryBase::UI());
+    return s_Gate.IsShowForm;
+}
+
+engine::RoutineBody VexaUIExtensionBase::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha,
+                                                     float duration) {
+    return FormRoutines::FadeToAlpha(canvasGroup, alpha, duration);
+}
+
+void VexaUIExtensionBase::ImageLoadAsset(const Ref<engine::Image>& image, const std::string& filePath,
+                                         std::function<void()> action) {
+    const auto& resource = VexaGameEntryBase::Resource();
+    if (!resource) {
+        VexaDebug::Error("ImageLoadAsset: the resource component is not bound.");
+        return;
+    }
+    resource->LoadAsset(
+        filePath, engine::appfw::AssetKind::Sprite,
+        engine::appfw::LoadAssetCallbacks([image, action = std::move(action)](const std::string&,
+                                                                            const engine::appfw::Asset& asset, float,
+                                                                            const std::any&) {
+            if (!asset)
+                return;
+            std::shared_ptr<engine::Sprite> sprite = asset.As<engine::Sprite>();
+            try {
+                if (!sprite) {
+                    if (std::shared_ptr<engine::Texture2D> texture = asset.As<engine::Texture2D>())
+                        sprite = engine::Sprite::Create(texture, engine::Vector2(0.5f, 0.5f));
+                }
+                if (!sprite)
+                    return;
+                if (!image)
+                    throw engine::NullReferenceException("The image is gone.");
+                image->SetSprite(sprite);
+                if (action)
+                    action();
+            } catch (const std::exception& e) {
+                const std::shared_ptr<engine::Sprite> asSprite = asset.As<engine::Sprite>();
+                VexaDebug::Error(VexaString::Format("asset:{1}\nasset as Sprite:{2}\n UpdataImageError = {0}",
+                                                    std::string(e.what()),
+                                                    std::string(engine::appfw::ToString(asset.Kind())),
+                                                    asSprite ? asSprite->name() : std::string("null")));
+            }
+        }));
+}
+
+void VexaUIExtensionBase::Init() {
+    s_ShowFormList.clear();
+    s_Gate.Reset();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/VexaInstance.h"
+
+// Owns the pet record.
+class PetManager : public VexaInstance<PetManager> {
+public:
+    // The pet-coin balance of the pet record.
+    int PetCoin() const { return m_PetCoin; }
+    // The number of pets the player owns.
+    int PetCount() const { return m_PetCount; }
+
+private:
+    friend class VexaInstance<PetManager>;
+    PetManager() = default;
+
+    int m_PetCoin = 0;
+    int m_PetCount = 0;
+};

@@ -1,0 +1,9 @@
+#include "game/puzzle/LevelManager.h"
+
+int LevelManager::CurMergeNum() {
+    return s_CurMergeNum;
+}
+
+int LevelManager::MergeCount() {
+    return s_MergeCount;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/VexaInstance.h"
+
+#include <vector>
+
+// The shop: what the account already owns.
+class ShopManager : public VexaInstance<ShopManager> {
+public:
+    // Adds the pay id to ReturnPayList unless it is already there.
+    void AddReturnPayData(int payId);
+
+    // Pay ids of the products the account already owns, in the order they were reported.
+    std::vector<int> ReturnPayList;
+
+private:
+    friend class VexaInstance<ShopManager>;
+    ShopManager() = default;
+};

@@ -1,0 +1,74 @@
+#include "UiTestSupport.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
+
+using namespace engine;
+
+namespace {
+
+// Mirrors every vertex through the centre of the graphic's rectangle, left to right.
+class MirrorX : public BaseMeshEffect {
+public:
+    void ModifyMesh(VertexHelper& vertices) override {
+        const Rect area = graphic()->GetPixelAdjustedRect();
+        std::vector<UIVertex> stream;
+        vertices.GetUIVertexStream(stream);
+        for (UIVertex& vertex : stream)
+            vertex.position.x = 2.0f * area.center().x - vertex.position.x;
+        vertices.AddUIVertexTriangleStream(stream);
+    }
+};
+
+class MeshTest : public ui_test::UiTest {
+protected:
+    MeshTest() { canvas = MakeCanvas("Canvas"); }
+    Ref<Canvas> canvas;
+};
+
+TEST_F(MeshTest, AGraphicDrawsOneQuadOverItsRectangleInItsColour) {
+    Ref<Image> image = MakeImage("Panel", canvas->gameObject(), {0, 0, 100, 50});
+    image->SetColor(Color::red());
+
+    const UIMesh& mesh = image->mesh();
+
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(mesh.vertices[0].position, Vector3(0, 0, 0));
+    EXPECT_EQ(mesh.vertices[2].position, Vector3(100, 50, 0));
+    EXPECT_EQ(mesh.vertices[1].color, Color32(255, 0, 0, 255));
+}
+
+TEST_F(MeshTest, AnEnabledMeshEffectChangesTheGeometryAndTogglingItRebuildsIt) {
+    Ref<Image> image = MakeImage("Panel", canvas->gameObject(), {0, 0, 100, 50});
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.1f);
+    ASSERT_FLOAT_EQ(image->mesh().vertices[0].position.x, 0.0f);
+
+    Ref<MirrorX> effect = image->gameObject()->AddComponent<MirrorX>();
+    EXPECT_TRUE(image->verticesDirty());
+    const UIMesh& mirrored = image->mesh();
+    ASSERT_EQ(mirrored.vertices.size(), 6u);
+    EXPECT_FLOAT_EQ(mirrored.vertices[0].position.x, 100.0f);
+    EXPECT_FLOAT_EQ(mirrored.vertices[2].position.x, 90.0f);
+
+    effect->SetEnabled(false);
+    EXPECT_FLOAT_EQ(image->mesh().vertices[0].position.x, 0.0f);
+}
+
+TEST_F(MeshTest, TextDrawsAQuadPerVisibleUnitPlacedByItsAlignment) {
+    Ref<Text> text = MakeRect("Label", canvas->gameObject(), {0, 0, 100, 40})->gameObject()->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetAlignment(TextAnchor::MiddleRight);
+    text->SetText("<b>a b</b>");
+
+    const UIMesh& mesh = text->mesh();
+
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    // Three units of 10 end at the right edge; the line is centred vertically.
+    EXPECT_EQ(mesh.vertices[0].position, Vector3(70, 10, 0));
+    EXPECT_EQ(mesh.vertices[6].position, Vector3(100, 30, 0));
+}
+
+} // namespace
