@@ -9,6 +9,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaLogHelper.h"
 #include "framework/core/VexaSettingHelpers.h"
+#include "framework/platform/PlatformComponent.h"
 
 #include <cstdio>
 #include <exception>
@@ -30,7 +31,11 @@ public:
 
         BindFrameworkComponents([this](const char*) { ++BoundSlots; });
         SetVexaConfig(VexaConfigComponent::Create(config));
+        auto platform = std::make_shared<PlatformComponent>();
+        Framework::Register(platform);
+        SetPlatform(platform);
         VexaLogHelper::LogMessageReceived();
+        OnEnable();
     }
 
 protected:
@@ -60,10 +65,12 @@ int main() {
         for (int frame = 0; frame < 3; ++frame)
             engine::FrameLoop::Step(1.0f / 60.0f);
 
-        std::printf("vexa-game %s: booted headless, %d framework slots bound, content from %s, data in %s\n",
+        std::printf("vexa-game %s: booted headless, %d framework slots and the platform bound, content from %s, data "
+                    "in %s\n",
                     config.VersionName.c_str(), entry.BoundSlots, engine::Application::ContentRoot().c_str(),
                     engine::Application::PersistentDataPath().c_str());
-        engine::appfw::Framework::Shutdown(engine::appfw::ShutdownType::Quit);
+        entry.OnDisable();
+        VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType::Quit);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexa-game: start-up failed: %s\n", error.what());

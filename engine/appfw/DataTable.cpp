@@ -26,6 +26,21 @@ bool Fail(std::string* errorMessage, std::string message) {
     return false;
 }
 
+// Fills one data row from its text or bytes; false, with the reason in `error`, when the row refuses its data or
+// throws while reading it.
+template <class RowData>
+bool ParseRow(DataRowBase& dataRow, const RowData& data, const std::any& userData, const std::string& where,
+              const std::string& tableName, std::string& error) {
+    try {
+        if (dataRow.ParseDataRow(data, userData))
+            return true;
+        error = "Can not parse " + where + " of data table '" + tableName + "'.";
+    } catch (const std::exception& e) {
+        error = "Can not parse " + where + " of data table '" + tableName + "' with exception '" + e.what() + "'.";
+    }
+    return false;
+}
+
 } // namespace
 
 std::string DataRowTypeName(const std::type_info& type) {
@@ -78,16 +93,9 @@ bool IDataTable::ParseData(std::string_view dataTableString, const std::any& use
         ++rowNumber;
         const std::string where =
             "data row " + std::to_string(rowNumber) + " (line " + std::to_string(lineNumber) + ")";
-        auto dataRow = NewDataRow();
-        try {
-            if (!dataRow->ParseDataRow(line, userData))
-                return Fail(errorMessage, "Can not parse " + where + " of data table '" + m_FullName + "'.");
-        } catch (const std::exception& e) {
-            return Fail(errorMessage, "Can not parse " + where + " of data table '" + m_FullName +
-                                          "' with exception '" + e.what() + "'.");
-        }
+        const auto dataRow = NewDataRow();
         std::string error;
-        if (!AddParsedRow(dataRow, where, error))
+        if (!ParseRow(*dataRow, line, userData, where, m_FullName, error) || !AddParsedRow(dataRow, where, error))
             return Fail(errorMessage, std::move(error));
     }
     return true;
@@ -113,16 +121,9 @@ bool IDataTable::ParseData(std::span<const std::uint8_t> dataTableBytes, const s
                                           " remain.");
         }
         const auto rowBytes = reader.ReadBytes(static_cast<std::size_t>(length));
-        auto dataRow = NewDataRow();
-        try {
-            if (!dataRow->ParseDataRow(rowBytes, userData))
-                return Fail(errorMessage, "Can not parse " + where + " of data table '" + m_FullName + "'.");
-        } catch (const std::exception& e) {
-            return Fail(errorMessage, "Can not parse " + where + " of data table '" + m_FullName +
-                                          "' with exception '" + e.what() + "'.");
-        }
+        const auto dataRow = NewDataRow();
         std::string error;
-        if (!AddParsedRow(dataRow, where, error))
+        if (!ParseRow(*dataRow, rowBytes, userData, where, m_FullName, error) || !AddParsedRow(dataRow, where, error))
             return Fail(errorMessage, std::move(error));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "engine/appfw/DefaultSetting.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 
@@ -75,21 +76,9 @@ std::string SettingFloatText(float value) {
 }
 
 std::optional<bool> ParseSettingBool(const std::string& text) {
-    auto equalsIgnoreCase = [&](std::string_view word) {
-        if (text.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-            if (c != word[i])
-                return false;
-        }
+    if (engine::EqualsIgnoreCaseAscii(text, "true"))
         return true;
-    };
-    if (equalsIgnoreCase("true"))
-        return true;
-    if (equalsIgnoreCase("false"))
+    if (engine::EqualsIgnoreCaseAscii(text, "false"))
         return false;
     return std::nullopt;
 }

@@ -84,8 +84,8 @@ public:
         return GetString(key, std::span<const FormatArg>(args));
     }
     template <class... Args>
-    requires(sizeof...(Args) > 0 && (std::constructible_from<FormatArg, const Args&> && ...))
-    std::string GetString(const std::string& key, const Args&... args) const {
+    std::string GetString(const std::string& key, const Args&... args) const
+        requires(sizeof...(Args) > 0 && (std::constructible_from<FormatArg, const Args&> && ...)) {
         const FormatArg list[] = {FormatArg(args)...};
         return GetString(key, std::span<const FormatArg>(list, sizeof...(Args)));
     }

@@ -2,8 +2,8 @@
 
 namespace engine::appfw {
 
-std::shared_ptr<OpenUIFormSuccessEventArgs>
-OpenUIFormSuccessEventArgs::Create(const Ref<engine::appfw::UIForm>& uiForm, float duration, std::any userData) {
+std::shared_ptr<OpenUIFormSuccessEventArgs> OpenUIFormSuccessEventArgs::Create(const Ref<engine::appfw::UIForm>& uiForm,
+                                                                               float duration, std::any userData) {
     auto e = ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
     e->m_SerialId = uiForm ? uiForm->SerialId() : 0;
     e->m_UIForm = uiForm;

@@ -60,9 +60,7 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 UIComponentSettings UIComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     UIComponentSettings settings;
-    auto error = [&](const std::string& what) {
-        Log::Error("UI settings in '" + sourceName + "': " + what);
-    };
+    auto error = [&](const std::string& what) { Log::Error("UI settings in '" + sourceName + "': " + what); };
     std::string parseError;
     auto root = engine::json::TryParse(text, &parseError);
     if (!root || !root->is_object()) {
@@ -77,7 +75,7 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
         error(std::string("'") + kSettingsKey + "' must be an object; the defaults are used.");
         return settings;
     }
-    auto text_ = [&](const char* key, std::string& out) {
+    auto readText = [&](const char* key, std::string& out) {
         auto it = section->find(key);
         if (it == section->end())
             return;
@@ -86,8 +84,8 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
         else
             error(std::string("'") + key + "' must be a non-empty text; the default is kept.");
     };
-    text_("InstanceRoot", settings.InstanceRoot);
-    text_("UIGroupHelperTypeName", settings.UIGroupHelperTypeName);
+    readText("InstanceRoot", settings.InstanceRoot);
+    readText("UIGroupHelperTypeName", settings.UIGroupHelperTypeName);
     auto groups = section->find("UIGroups");
     if (groups == section->end())
         return settings;
@@ -110,8 +108,13 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
         UIGroupSetting setting;
         setting.Name = name->get<std::string>();
         if (auto depth = group.find("Depth"); depth != group.end()) {
-            if (!depth->is_number_integer() || depth->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                depth->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            const bool fits =
+                depth->is_number_integer() &&
+                (depth->is_number_unsigned()
+                     ? depth->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                     : depth->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                           depth->get<std::int64_t>() <= std::numeric_limits<int>::max());
+            if (!fits) {
                 error(where + " ('" + setting.Name + "') has a 'Depth' that is not a 32-bit integer; it is left out.");
                 continue;
             }
@@ -353,8 +356,7 @@ bool UIComponent::IsValidUIForm(const Ref<UIForm>& uiForm) const {
     if (!uiForm)
         return false;
     std::shared_ptr<UIGroup> group = uiForm->UIGroup();
-    return group && GetUIGroup(group->Name()) == group && group->HasUIForm(uiForm->SerialId()) &&
-           group->GetUIForm(uiForm->SerialId()) == uiForm;
+    return group && GetUIGroup(group->Name()) == group && group->GetUIForm(uiForm->SerialId()) == uiForm;
 }
 
 int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int priority,
@@ -377,8 +379,8 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
     }
     std::shared_ptr<ResourceComponent> resource = Resource();
     if (!resource) {
-        FireFailure(serialId, uiFormAssetName, uiGroupName, pauseCoveredUIForm,
-                    "You must set resource manager first.", userData);
+        FireFailure(serialId, uiFormAssetName, uiGroupName, pauseCoveredUIForm, "You must set resource manager first.",
+                    userData);
         return serialId;
     }
     m_UIFormsBeingLoaded.Add(serialId, uiFormAssetName);

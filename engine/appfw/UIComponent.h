@@ -49,10 +49,12 @@ struct UIComponentSettings {
 // call (no new OnInit); otherwise the asset is loaded through the resource manager and instantiated, on a later
 // frame, under its group's object below the instance root. Either way the form gets OnInit (new instances only)
 // with the user data, joins the top of its group, gets OnOpen, and the group re-layers; then an
-// OpenUIFormSuccessEventArgs is queued on the event component. An opening that fails (no such group, a load
-// failure, an asset that is no form) logs a warning and queues an OpenUIFormFailureEventArgs; nothing of it stays
-// loading. Several instances of one asset may be open at once: refusing a second one is the caller's choice
-// (IsLoadingUIForm, HasUIForm).
+// OpenUIFormSuccessEventArgs is queued on the event component. An opening that fails (an empty asset name, no such
+// group, a load failure, an asset that is no form) logs a warning and queues an OpenUIFormFailureEventArgs; nothing
+// of it stays loading. Both events are queued, so they reach their handlers on a later framework update, after the
+// caller has the serial id. A hook of a form that throws is logged and the manager goes on (see UIForm). Several
+// instances of one asset may be open at once: refusing a second one is the caller's choice (IsLoadingUIForm,
+// HasUIForm).
 //
 // Closing: the form leaves its group (covered and paused first), gets OnClose, the group re-layers, and the form
 // gets OnRecycle; its instance stays, hidden, for the next opening of that asset. Closing a form that is still
@@ -104,8 +106,7 @@ public:
     // Whether the form is open in one of the groups.
     bool IsValidUIForm(const Ref<UIForm>& uiForm) const;
 
-    // Answers the serial id of the opening (counting from 1). An empty asset name is refused with
-    // ArgumentException; every other failure is answered by the failure event.
+    // Answers the serial id of the opening (counting from 1); a failure is answered by the failure event.
     int OpenUIForm(const std::string& uiFormAssetName, const std::string& uiGroupName, int priority = DefaultPriority,
                    bool pauseCoveredUIForm = false, std::any userData = {});
     // A serial id that is neither open nor loading logs an error.

@@ -22,8 +22,8 @@ template <class Hook> void UIForm::Call(const char* hookName, Hook&& hook) {
 }
 
 void UIForm::OnInit(int serialId, const std::string& uiFormAssetName,
-                    const std::shared_ptr<engine::appfw::UIGroup>& uiGroup, bool pauseCoveredUIForm,
-                    bool isNewInstance, const std::any& userData) {
+                    const std::shared_ptr<engine::appfw::UIGroup>& uiGroup, bool pauseCoveredUIForm, bool isNewInstance,
+                    const std::any& userData) {
     m_SerialId = serialId;
     m_UIFormAssetName = uiFormAssetName;
     m_UIGroup = uiGroup;

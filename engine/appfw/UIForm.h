@@ -33,8 +33,9 @@ public:
 
     // Starts an opening. The first call of an instance (isNewInstance) also finds the logic on the object and
     // runs its OnInit; InvalidOperationException when the object has no logic.
-    void OnInit(int serialId, const std::string& uiFormAssetName, const std::shared_ptr<engine::appfw::UIGroup>& uiGroup,
-                bool pauseCoveredUIForm, bool isNewInstance, const std::any& userData);
+    void OnInit(int serialId, const std::string& uiFormAssetName,
+                const std::shared_ptr<engine::appfw::UIGroup>& uiGroup, bool pauseCoveredUIForm, bool isNewInstance,
+                const std::any& userData);
     void OnRecycle();
     void OnOpen(const std::any& userData);
     void OnClose(bool isShutdown, const std::any& userData);

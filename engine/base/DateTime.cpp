@@ -7,11 +7,16 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
+#include "engine/base/PatternText.h"
 #include "engine/base/TimeZone.h"
 
 namespace engine {
 
 namespace {
+
+using pattern_detail::AppendPadded;
+using pattern_detail::AppendQuoted;
+using pattern_detail::RepeatCount;
 
 constexpr int kDaysToMonth365[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
@@ -136,44 +141,6 @@ int64_t RoundedMillis(double value, int scale) {
 }
 
 // ---- Formatting ----------------------------------------------------------------------------------------------
-
-void AppendPadded(std::string& out, int64_t value, int digits) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < digits) {
-        out.append(digits - text.size(), '0');
-    }
-    out += text;
-}
-
-int RepeatCount(std::string_view format, size_t pos) {
-    size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
-// Reads the literal that starts with the quote at `pos` into `out` (a backslash inside escapes the next
-// character) and returns its length including both quotes.
-size_t ReadQuoted(std::string_view format, size_t pos, std::string& out) {
-    const char quote = format[pos];
-    size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i++];
-        if (ch == quote) {
-            return i - pos;
-        }
-        if (ch == '\\') {
-            if (i >= format.size()) {
-                ThrowBadFormat();
-            }
-            out += format[i++];
-        } else {
-            out += ch;
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
-}
 
 TimeSpan OffsetFor(const DateTime& value) {
     return value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : TimeZone::LocalOffset();
@@ -300,7 +267,7 @@ void FormatCustom(const DateTime& value, std::string_view format, std::string& o
             break;
         case '\'':
         case '"':
-            count = static_cast<int>(ReadQuoted(format, i, out));
+            count = static_cast<int>(AppendQuoted(format, i, out));
             break;
         case '%':
             // "%x" is the single specifier x, so that a one-letter custom format is not read as a standard one.
@@ -684,7 +651,7 @@ ParseError ParseByFormat(Cursor& in, std::string_view format, DateTimeStyles sty
         case '"': {
             std::string literal;
             try {
-                count = static_cast<int>(ReadQuoted(format, i, literal));
+                count = static_cast<int>(AppendQuoted(format, i, literal));
             } catch (const FormatException&) {
                 return ParseError::BadFormat;
             }

@@ -83,20 +83,25 @@ void AppendFormat(std::string& output, const Culture& culture, std::string_view 
             return format[pos];
         };
         char c = next();
-        if (c < '0' || c > '9')
-            FormatError();
-        int index = 0;
-        while (c >= '0' && c <= '9') {
-            index = index * 10 + (c - '0');
-            if (index >= kItemLimit)
+        // Reads the decimal number that starts at c (at least one digit, below kItemLimit) and the spaces after it.
+        auto readNumber = [&]() {
+            if (c < '0' || c > '9')
                 FormatError();
-            ++pos;
-            c = next();
-        }
-        while (c == ' ') {
-            ++pos;
-            c = next();
-        }
+            int value = 0;
+            while (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                if (value >= kItemLimit)
+                    FormatError();
+                ++pos;
+                c = next();
+            }
+            while (c == ' ') {
+                ++pos;
+                c = next();
+            }
+            return value;
+        };
+        const int index = readNumber();
 
         int width = 0;
         bool leftAlign = false;
@@ -110,19 +115,7 @@ void AppendFormat(std::string& output, const Culture& culture, std::string_view 
                 ++pos;
                 c = next();
             }
-            if (c < '0' || c > '9')
-                FormatError();
-            while (c >= '0' && c <= '9') {
-                width = width * 10 + (c - '0');
-                if (width >= kItemLimit)
-                    FormatError();
-                ++pos;
-                c = next();
-            }
-            while (c == ' ') {
-                ++pos;
-                c = next();
-            }
+            width = readNumber();
         }
 
         std::string_view itemFormat;

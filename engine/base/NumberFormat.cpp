@@ -310,6 +310,18 @@ std::string NumberToString(Number& number, char letter, int digits, int precisio
     }
 }
 
+// Moves `src` past the literal that `c`, just read from the custom format, opens: a quoted text up to its closing
+// quote, or the one character a backslash escapes.
+void SkipLiteral(std::string_view format, size_t& src, char c) {
+    if (c == '\\') {
+        if (src < format.size())
+            ++src;
+        return;
+    }
+    while (src < format.size() && format[src++] != c) {
+    }
+}
+
 // Start of a ";"-separated section of a custom format, or 0 when that section is absent or empty.
 size_t FindSection(std::string_view format, int section) {
     if (section == 0)
@@ -320,12 +332,8 @@ size_t FindSection(std::string_view format, int section) {
         switch (c) {
         case '\'':
         case '"':
-            while (src < format.size() && format[src++] != c) {
-            }
-            break;
         case '\\':
-            if (src < format.size())
-                ++src;
+            SkipLiteral(format, src, c);
             break;
         case ';':
             if (--section != 0)
@@ -402,12 +410,8 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
                 break;
             case '\'':
             case '"':
-                while (src < format.size() && format[src++] != c) {
-                }
-                break;
             case '\\':
-                if (src < format.size())
-                    ++src;
+                SkipLiteral(format, src, c);
                 break;
             case 'E':
             case 'e':

@@ -5,10 +5,15 @@
 
 #include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
+#include "engine/base/PatternText.h"
 
 namespace engine {
 
 namespace {
+
+using pattern_detail::AppendPadded;
+using pattern_detail::AppendQuoted;
+using pattern_detail::RepeatCount;
 
 constexpr const char* kOverflowMessage = "TimeSpan overflowed because the duration is too long.";
 constexpr int64_t kMaxSeconds = INT64_MAX / TimeSpan::TicksPerSecond;
@@ -19,44 +24,6 @@ constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000
 
 [[noreturn]] void ThrowBadFormat() {
     throw FormatException("Input string was not in a correct format.");
-}
-
-void AppendPadded(std::string& out, int64_t value, int digits) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < digits) {
-        out.append(digits - text.size(), '0');
-    }
-    out += text;
-}
-
-int RepeatCount(std::string_view format, size_t pos) {
-    size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
-// Appends the literal that starts with the quote at `pos` (a backslash inside escapes the next character) and
-// returns the length of the quoted text including both quotes.
-size_t AppendQuoted(std::string_view format, size_t pos, std::string& out) {
-    const char quote = format[pos];
-    size_t i = pos + 1;
-    while (i < format.size()) {
-        const char ch = format[i++];
-        if (ch == quote) {
-            return i - pos;
-        }
-        if (ch == '\\') {
-            if (i >= format.size()) {
-                ThrowBadFormat();
-            }
-            out += format[i++];
-        } else {
-            out += ch;
-        }
-    }
-    throw FormatException(std::string("Cannot find a matching quote character for the character '") + quote + "'.");
 }
 
 TimeSpan Interval(double value, int scale) {

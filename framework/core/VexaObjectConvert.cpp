@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -34,6 +35,50 @@ double RoundHalfEven(double value) {
 
 constexpr const char* kInt32Overflow = "Value was either too large or too small for an Int32.";
 constexpr const char* kInt64Overflow = "Value was either too large or too small for an Int64.";
+
+// The integer conversion of toInt and toLong: booleans are 0 and 1, reals round half to even, text is parsed in the
+// current culture, and a value outside T's range overflows.
+template <class T>
+T ToInteger(const Json& obj, T defaultValue, const char* overflowMessage, const char* typeName) {
+    using Limits = std::numeric_limits<T>;
+    switch (obj.type()) {
+    case Json::value_t::null:
+        return defaultValue;
+    case Json::value_t::boolean:
+        return obj.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer: {
+        const int64_t v = obj.get<int64_t>();
+        if constexpr (sizeof(T) < sizeof(int64_t)) {
+            if (v < Limits::min() || v > Limits::max())
+                throw engine::OverflowException(overflowMessage);
+        }
+        return static_cast<T>(v);
+    }
+    case Json::value_t::number_unsigned: {
+        const uint64_t v = obj.get<uint64_t>();
+        if (v > static_cast<uint64_t>(Limits::max()))
+            throw engine::OverflowException(overflowMessage);
+        return static_cast<T>(v);
+    }
+    case Json::value_t::number_float: {
+        const double rounded = RoundHalfEven(obj.get<double>());
+        // The bounds are powers of two, exact as doubles; the upper one itself is out of range. NaN fails both tests.
+        const double lowest = static_cast<double>(Limits::min());
+        if (!(rounded >= lowest && rounded < -lowest))
+            throw engine::OverflowException(overflowMessage);
+        return static_cast<T>(rounded);
+    }
+    case Json::value_t::string:
+        if constexpr (sizeof(T) < sizeof(int64_t))
+            return engine::ParseInt32(obj.get_ref<const std::string&>(), engine::NumberStyles::Integer,
+                                      engine::Culture::Current());
+        else
+            return engine::ParseInt64(obj.get_ref<const std::string&>(), engine::NumberStyles::Integer,
+                                      engine::Culture::Current());
+    default:
+        ThrowCast(obj, typeName);
+    }
+}
 
 } // namespace
 
@@ -67,65 +112,11 @@ bool VexaObjectConvert::toBool(const Json& obj, bool defaultValue) {
 }
 
 int32_t VexaObjectConvert::toInt(const Json& obj, int32_t defaultValue) {
-    switch (obj.type()) {
-    case Json::value_t::null:
-        return defaultValue;
-    case Json::value_t::boolean:
-        return obj.get<bool>() ? 1 : 0;
-    case Json::value_t::number_integer: {
-        const int64_t v = obj.get<int64_t>();
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            throw engine::OverflowException(kInt32Overflow);
-        return static_cast<int32_t>(v);
-    }
-    case Json::value_t::number_unsigned: {
-        const uint64_t v = obj.get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            throw engine::OverflowException(kInt32Overflow);
-        return static_cast<int32_t>(v);
-    }
-    case Json::value_t::number_float: {
-        const double v = obj.get<double>();
-        // Half-way below the minimum still rounds (to even) into range; NaN fails both tests.
-        if (!(v >= -2147483648.5 && v < 2147483647.5))
-            throw engine::OverflowException(kInt32Overflow);
-        return static_cast<int32_t>(RoundHalfEven(v));
-    }
-    case Json::value_t::string:
-        return engine::ParseInt32(obj.get_ref<const std::string&>(), engine::NumberStyles::Integer,
-                                  engine::Culture::Current());
-    default:
-        ThrowCast(obj, "Int32");
-    }
+    return ToInteger<int32_t>(obj, defaultValue, kInt32Overflow, "Int32");
 }
 
 int64_t VexaObjectConvert::toLong(const Json& obj, int64_t defaultValue) {
-    switch (obj.type()) {
-    case Json::value_t::null:
-        return defaultValue;
-    case Json::value_t::boolean:
-        return obj.get<bool>() ? 1 : 0;
-    case Json::value_t::number_integer:
-        return obj.get<int64_t>();
-    case Json::value_t::number_unsigned: {
-        const uint64_t v = obj.get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            throw engine::OverflowException(kInt64Overflow);
-        return static_cast<int64_t>(v);
-    }
-    case Json::value_t::number_float: {
-        const double rounded = RoundHalfEven(obj.get<double>());
-        // 2^63 itself is out of range; NaN fails both tests.
-        if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
-            throw engine::OverflowException(kInt64Overflow);
-        return static_cast<int64_t>(rounded);
-    }
-    case Json::value_t::string:
-        return engine::ParseInt64(obj.get_ref<const std::string&>(), engine::NumberStyles::Integer,
-                                  engine::Culture::Current());
-    default:
-        ThrowCast(obj, "Int64");
-    }
+    return ToInteger<int64_t>(obj, defaultValue, kInt64Overflow, "Int64");
 }
 
 double VexaObjectConvert::toDouble(const Json& obj, double defaultValue) {

@@ -76,12 +76,8 @@ bool PlatformComponent::CheckAd(AdsType type, const std::string& placeId) {
 
 void PlatformComponent::AdStatusListen(const std::string& dataStr) {
     VexaAdData adData;
-    try {
-        adData = VexaModelBase::Create<VexaAdData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("AdStatusListen: the ad status can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, adData, "AdStatusListen", "ad status"))
         return;
-    }
     PlatformComponentBase::AdStatusListen(adData);
     if (adData.mStatus == CallBackStatus::CALL_AD_SHOW && adData.mType == AdsType::AT_Interstitial)
         VexaAnalyticsService::Instance()->TrackIntsSuccess(adData.mPlaceId, adData.mPlaceId == "gameInts" ? -1 : 0);
@@ -100,12 +96,8 @@ void PlatformComponent::ToPay(int pId, VexaCallBack callback) {
 void PlatformComponent::PaymentDataList(const std::string& dataStr) {
     LogInfo("PaymentDataList" + dataStr);
     VexaPayList list;
-    try {
-        list = VexaModelBase::Create<VexaPayList>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("PaymentDataList: the product list can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, list, "PaymentDataList", "product list"))
         return;
-    }
     if (list.mType != 1 && list.mType != 2)
         return;
     for (const auto& product : list.mValue)
@@ -129,12 +121,8 @@ std::string PlatformComponent::GetPrice(int payId) {
 
 void PlatformComponent::PaymentReturnData(const std::string& dataStr) {
     VexaPayData data;
-    try {
-        data = VexaModelBase::Create<VexaPayData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("PaymentReturnData: the purchase result can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, data, "PaymentReturnData", "purchase result"))
         return;
-    }
     if (data.mStatus == CallBackStatus::CALL_SUCCESS || data.mStatus == CallBackStatus::CALL_BILLING_ALREADY_OWNED)
         LogInfo("PaymentReturnData payData.mPayId = " + std::to_string(data.mPayId));
     DeliverPayData(data);
@@ -143,12 +131,8 @@ void PlatformComponent::PaymentReturnData(const std::string& dataStr) {
 void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
     LogInfo("内购---获取到已经购买的非消耗品订单：" + (dataStr.empty() ? std::string("null") : dataStr));
     VexaPayData data;
-    try {
-        data = VexaModelBase::Create<VexaPayData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("RecheckReturnData: the owned product can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, data, "RecheckReturnData", "owned product"))
         return;
-    }
     if (IsNoAdsPayId(data.mPayId)) {
         SaveManager::Instance()->NoAdTemp = 1;
         payData = data;

@@ -519,14 +519,14 @@ void PlatformComponentBase::CloseConfigAd(AdsType type, const std::string& place
     Platform()->CloseConfigAd(*param);
 }
 
+void PlatformComponentBase::LogUnreadableAnswer(const char* operation, const char* what, const std::exception& error) {
+    VexaDebug::Error(std::string(operation) + ": the " + what + " can not be read: " + error.what());
+}
+
 void PlatformComponentBase::AdStatusListen(const std::string& dataStr) {
     VexaAdData adData;
-    try {
-        adData = VexaModelBase::Create<VexaAdData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("AdStatusListen: the ad status can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, adData, "AdStatusListen", "ad status"))
         return;
-    }
     AdStatusListen(adData);
 }
 
@@ -552,12 +552,8 @@ void PlatformComponentBase::AdStatusListen(const VexaAdData& adData) {
 
 void PlatformComponentBase::OnVideoAdReward(const std::string& dataStr) {
     VexaAdData adData;
-    try {
-        adData = VexaModelBase::Create<VexaAdData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("OnVideoAdReward: the ad result can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, adData, "OnVideoAdReward", "ad result"))
         return;
-    }
     if (adData.mStatus == CallBackStatus::CALL_AD_SHOW || adData.mStatus == CallBackStatus::CALL_AD_CLICK)
         return;
     if (IsFullScreenAd(adData.mType))
@@ -1027,23 +1023,16 @@ void PlatformComponentBase::RestorePurchases(VexaCallBack callback) {
 }
 
 void PlatformComponentBase::PaymentDataList(const std::string& dataStr) {
-    try {
-        (void)VexaModelBase::Create<VexaPayList>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("PaymentDataList: the product list can not be read: ") + error.what());
-    }
+    VexaPayList list;
+    (void)ReadAnswer(dataStr, list, "PaymentDataList", "product list");
 }
 
 void PlatformComponentBase::PaymentReturnData(const std::string& dataStr) {
     if (!mCallBacks.ContainsKey(kToPayKey) && !mCallBacks.ContainsKey(kRestoreKey))
         return;
     VexaPayData payData;
-    try {
-        payData = VexaModelBase::Create<VexaPayData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("PaymentReturnData: the purchase result can not be read: ") + error.what());
+    if (!ReadAnswer(dataStr, payData, "PaymentReturnData", "purchase result"))
         return;
-    }
     DeliverPayData(payData);
 }
 
@@ -1061,11 +1050,8 @@ void PlatformComponentBase::DeliverPayData(const VexaPayData& payData) {
 }
 
 void PlatformComponentBase::RecheckReturnData(const std::string& dataStr) {
-    try {
-        (void)VexaModelBase::Create<VexaPayData>(dataStr);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("RecheckReturnData: the owned product can not be read: ") + error.what());
-    }
+    VexaPayData payData;
+    (void)ReadAnswer(dataStr, payData, "RecheckReturnData", "owned product");
 }
 
 // ---- Login ----

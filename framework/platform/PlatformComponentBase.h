@@ -18,6 +18,7 @@
 #include "framework/platform/VexaPlatformInterface.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -311,6 +312,18 @@ protected:
     bool AnswerCallBack(const std::string& key, std::shared_ptr<VexaModelBase> data);
     // Hands a purchase or restore result to the waiting callback (a purchase only for its own product).
     void DeliverPayData(const VexaPayData& payData);
+    // Reads a platform answer into `model`; when the text is not a valid record, logs
+    // "<operation>: the <what> can not be read: <reason>" and answers false.
+    template <class T>
+    static bool ReadAnswer(const std::string& dataStr, T& model, const char* operation, const char* what) {
+        try {
+            model = VexaModelBase::Create<T>(dataStr);
+            return true;
+        } catch (const std::exception& error) {
+            LogUnreadableAnswer(operation, what, error);
+            return false;
+        }
+    }
 
     // The connectivity probe (VexaCheckVexaNetService); `answer` gets whether the internet was reached.
     virtual void StartDoCheckNet(std::function<void(bool reachable)> answer);
@@ -318,6 +331,7 @@ protected:
     void OnCheckNetAnswer(bool reachable);
 
 private:
+    static void LogUnreadableAnswer(const char* operation, const char* what, const std::exception& error);
     std::string SendWithCallBackName(const char* actionName, VexaParamDic param, VexaStringCallBack callback);
     std::weak_ptr<void> Owner();
     // The cached entry itself, so that its typed readers keep what they parsed.

@@ -1,5 +1,6 @@
 #include "framework/platform/VexaFBCData.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
 #include "engine/base/NumberParse.h"
@@ -20,19 +21,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualsIgnoreCase(std::string_view text, std::string_view word) {
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != word[i])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -78,9 +66,9 @@ bool VexaFBCData::Bool() const {
     if (mValue.empty())
         return false;
     const std::string_view word = Trim(mValue);
-    if (EqualsIgnoreCase(word, "true")) {
+    if (engine::EqualsIgnoreCaseAscii(word, "true")) {
         mBoolValue = true;
-    } else if (EqualsIgnoreCase(word, "false")) {
+    } else if (engine::EqualsIgnoreCaseAscii(word, "false")) {
         mBoolValue = false;
     } else {
         LogParseFailure("a boolean", "expected true or false");

@@ -96,6 +96,25 @@ bool IsShowNetLog() {
     return config && config->IsShowNetLog();
 }
 
+// The arguments of a web-request event that answers one of the service's own pending requests, which is then
+// forgotten. Null for any other event; an answer to a custom request is handed to that request instead.
+template <class Args>
+Args* OwnAnswer(engine::appfw::GameEventArgs& e,
+                std::unordered_map<int, std::shared_ptr<VexaCustomWebRequest>>& customRequests,
+                std::unordered_map<int, bool>& pendingRequests, void (VexaCustomWebRequest::*answer)(const Args&)) {
+    auto* args = dynamic_cast<Args*>(&e);
+    if (!args)
+        return nullptr;
+    const int serialId = args->SerialId();
+    if (const auto custom = customRequests.find(serialId); custom != customRequests.end()) {
+        const auto request = custom->second;
+        customRequests.erase(custom);
+        (request.get()->*answer)(*args);
+        return nullptr;
+    }
+    return pendingRequests.erase(serialId) == 0 ? nullptr : args;
+}
+
 } // namespace
 
 void VexaNetService::InitData() {
@@ -211,18 +230,10 @@ void VexaNetService::CustomRequest(const std::shared_ptr<VexaCustomWebRequest>& 
 
 void VexaNetService::OnWebRequestSuccess(std::any sender, engine::appfw::GameEventArgs& e) {
     (void)sender;
-    auto* args = dynamic_cast<WebRequestSuccessEventArgs*>(&e);
+    auto* args = OwnAnswer(e, mVexaCustomWebRequestDict, mNetRequestDict, &VexaCustomWebRequest::Succeed);
     if (!args)
         return;
     const int serialId = args->SerialId();
-    if (const auto custom = mVexaCustomWebRequestDict.find(serialId); custom != mVexaCustomWebRequestDict.end()) {
-        const auto request = custom->second;
-        mVexaCustomWebRequestDict.erase(custom);
-        request->Succeed(*args);
-        return;
-    }
-    if (mNetRequestDict.erase(serialId) == 0)
-        return;
     const auto& bytes = args->GetWebResponseBytes();
     if (bytes.empty())
         return;
@@ -253,17 +264,8 @@ void VexaNetService::OnWebRequestSuccess(std::any sender, engine::appfw::GameEve
 
 void VexaNetService::OnWebRequestFailure(std::any sender, engine::appfw::GameEventArgs& e) {
     (void)sender;
-    auto* args = dynamic_cast<WebRequestFailureEventArgs*>(&e);
+    auto* args = OwnAnswer(e, mVexaCustomWebRequestDict, mNetRequestDict, &VexaCustomWebRequest::Fail);
     if (!args)
-        return;
-    const int serialId = args->SerialId();
-    if (const auto custom = mVexaCustomWebRequestDict.find(serialId); custom != mVexaCustomWebRequestDict.end()) {
-        const auto request = custom->second;
-        mVexaCustomWebRequestDict.erase(custom);
-        request->Fail(*args);
-        return;
-    }
-    if (mNetRequestDict.erase(serialId) == 0)
         return;
     RequestOrigin origin;
     ReadOrigin(args->UserData(), origin);

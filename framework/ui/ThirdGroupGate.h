@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/appfw/UIComponent.h"
+#include "engine/appfw/UIForm.h"
+#include "engine/scene/Ref.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,6 +37,9 @@ struct ThirdGroupGate {
 
 // The characters the engine appends to the name of an instantiated object.
 inline constexpr int CloneSuffixLength = 7;
+
+// Whether the form is open in the group "Third".
+bool IsInThirdGroup(const engine::Ref<engine::appfw::UIForm>& uiForm);
 
 // The object name without its last CloneSuffixLength characters (UTF-16 code units); empty when it is not longer.
 std::string CutCloneSuffix(const std::string& objectName);

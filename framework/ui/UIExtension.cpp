@@ -30,12 +30,6 @@ bool CheckManager(const UIExtension::UIComponentPtr& manager, const char* operat
     return false;
 }
 
-bool IsThirdGroupForm(const Ref<UGuiForm>& form) {
-    Ref<engine::appfw::UIForm> uiForm = form ? form->UIForm() : Ref<engine::appfw::UIForm>();
-    std::shared_ptr<engine::appfw::UIGroup> group = uiForm ? uiForm->UIGroup() : nullptr;
-    return group && group->Name() == ThirdGroupGate::GroupName;
-}
-
 } // namespace
 
 std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, UIFormId uiFormId, std::any userData) {
@@ -78,7 +72,12 @@ void UIExtension::CloseUIForm(const UIComponentPtr& manager, const Ref<UGuiForm>
         VexaDebug::Error("UIExtension.CloseUIForm: the form is invalid.");
         return;
     }
-    const bool third = IsThirdGroupForm(form);
+    // A form closed already must not release the group again: another form may hold it by now.
+    if (!manager->IsValidUIForm(form->UIForm())) {
+        VexaDebug::Error("UIExtension.CloseUIForm: form '" + form->Name() + "' is not open.");
+        return;
+    }
+    const bool third = IsInThirdGroup(form->UIForm());
     const std::string name = form->Name();
     manager->CloseUIForm(form->UIForm());
     UIModuleCtrl::Instance()->PopForm();
@@ -105,8 +104,7 @@ bool UIExtension::IsLoadingUIForm(const UIComponentPtr& manager, UIFormId uiForm
     return row && VexaUIExtensionBase::IsLoadingUIForm(manager, *row);
 }
 
-Ref<UGuiForm> UIExtension::GetUIForm(const UIComponentPtr& manager, UIFormId uiFormId,
-                                     const std::string& uiGroupName) {
+Ref<UGuiForm> UIExtension::GetUIForm(const UIComponentPtr& manager, UIFormId uiFormId, const std::string& uiGroupName) {
     std::shared_ptr<VexaUIFormInfo> row = GetUIFormInfo(uiFormId);
     if (!row)
         return {};
@@ -114,7 +112,7 @@ Ref<UGuiForm> UIExtension::GetUIForm(const UIComponentPtr& manager, UIFormId uiF
 }
 
 std::optional<std::vector<UIExtension::UIFormRef>> UIExtension::GetUIForms(const UIComponentPtr& manager,
-                                                                          UIFormId uiFormId) {
+                                                                           UIFormId uiFormId) {
     std::shared_ptr<VexaUIFormInfo> row = GetUIFormInfo(uiFormId);
     if (!row) {
         engine::Log::Warning("Can not load UI form '" + ToString(uiFormId) + "' from data table.");
@@ -256,8 +254,7 @@ void UIExtension::OnOpenUIFormFailure(std::any sender, engine::appfw::GameEventA
     completion.TrySetException(std::make_exception_ptr(engine::Exception(failure->ErrorMessage())));
 }
 
-engine::RoutineBody UIExtension::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha,
-                                             float duration) {
+engine::RoutineBody UIExtension::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha, float duration) {
     return FormRoutines::FadeToAlpha(canvasGroup, alpha, duration);
 }
 

@@ -89,8 +89,7 @@ public:
     // with null. Subscribes the open events (InitEvent) on first use.
     static engine::Task<UIFormRef> AwaitOpenUIForm(const UIComponentPtr& manager, UIFormId uiFormId,
                                                    std::any userData = {});
-    static engine::Task<UIFormRef> AwaitOpenUIForm(const UIComponentPtr& manager, int uiFormId,
-                                                   std::any userData = {});
+    static engine::Task<UIFormRef> AwaitOpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData = {});
 
     // Subscribes OnOpenUIFormSuccess and OnOpenUIFormFailure to the manager's open events; idempotent.
     static void InitEvent(const UIComponentPtr& manager);

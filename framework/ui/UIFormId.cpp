@@ -70,7 +70,8 @@ constexpr std::pair<UIFormId, std::string_view> kNames[] = {
     {UIFormId::DiggingForm, "DiggingForm"},
     {UIFormId::DiggingGuideForm, "DiggingGuideForm"},
     {UIFormId::GameEditorForm, "GameEditorForm"},
-    {UIFormId::RemoteConfigEditorForm, "RemoteConfigEditorForm"},};
+    {UIFormId::RemoteConfigEditorForm, "RemoteConfigEditorForm"},
+};
 
 } // namespace
 

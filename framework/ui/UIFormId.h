@@ -72,7 +72,8 @@ enum class UIFormId : int {
     DiggingForm = 162,
     DiggingGuideForm = 163,
     GameEditorForm = 888,
-    RemoteConfigEditorForm = 889,};
+    RemoteConfigEditorForm = 889,
+};
 
 // The enumerator's name ("ShopForm"); an id that names no form gives its decimal number.
 std::string ToString(UIFormId uiFormId);

@@ -762,6 +762,49 @@ void LeaveCachedWait(engine::Behaviour& widget) {
     SupersedeWait(widget, true);
 }
 
+// The steps of a form-tracked binding that differ between a picture widget and a sprite renderer.
+template <class Widget>
+struct FormBindingSteps {
+    void (*HandleExisting)(const Ref<Widget>& obj, const std::string& atlasName, const std::string& imageName,
+                           bool isAtlas, const std::string& rootName);
+    void (*Apply)(const Ref<Widget>& obj, const Asset& target, const std::string& imageName, bool setNativeSize,
+                  const UIUtils::SpriteAction& ac);
+    void (*LoadNew)(const std::string& formName, const Ref<Widget>& obj, const std::string& atlasName,
+                    const std::string& imageName, bool isAtlas, const std::string& rootName, bool setNativeSize,
+                    const UIUtils::SpriteAction& ac);
+};
+
+// Binds the sprite to the widget under the form's name: an asset the form already holds is applied at once,
+// anything else is loaded. Without an atlas name the image name is a path under the root.
+template <class Widget>
+void ReplaceSpriteAsset(const char* operation, const FormBindingSteps<Widget>& steps, const std::string& formName,
+                        const Ref<Widget>& obj, const std::string& atlasName, const std::string& imageName,
+                        bool setNativeSize, const std::string& rootName, const UIUtils::SpriteAction& ac) {
+    RegisterReset();
+    Widget* widget = obj.Get();
+    if (!widget) {
+        VexaDebug::Error(NullWidgetMessage(operation, atlasName, imageName));
+        return;
+    }
+    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
+    if (!resources) {
+        VexaDebug::Error(
+            VexaString::Format("{0} has no resource component,{1}-{2}", std::string(operation), atlasName, imageName));
+        return;
+    }
+    LeaveCachedWait(*widget);
+    const bool byPath = VexaStringExt::IsNullOrEmpty(atlasName);
+    const std::string assetName = byPath ? VexaAssetUtility::GetUIFullPathAsset(imageName, rootName)
+                                         : VexaAssetUtility::GetAtlasAsset(atlasName, rootName);
+    const Asset asset = resources->SpawnAssetObjectTarget(formName, obj, assetName);
+    if (asset) {
+        steps.HandleExisting(obj, atlasName, imageName, !byPath, rootName);
+        steps.Apply(obj, asset, imageName, setNativeSize, ac);
+        return;
+    }
+    steps.LoadNew(formName, obj, atlasName, imageName, !byPath, rootName, setNativeSize, ac);
+}
+
 } // namespace
 
 void UIUtils::ReplaceImageSpriteAsset(const Ref<engine::appfw::UIFormLogic>& formBase, const Ref<engine::Image>& obj,
@@ -781,29 +824,10 @@ void UIUtils::ReplaceImageSpriteAsset(const Ref<engine::appfw::UIFormLogic>& for
 void UIUtils::ReplaceImageSpriteAsset(const std::string& formName, const Ref<engine::Image>& obj,
                                       const std::string& atlasName, const std::string& imageName, bool setNativeSize,
                                       const std::string& rootName, const SpriteAction& ac) {
-    RegisterReset();
-    engine::Image* image = obj.Get();
-    if (!image) {
-        VexaDebug::Error(NullWidgetMessage("ReplaceImageSpriteAsset", atlasName, imageName));
-        return;
-    }
-    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
-    if (!resources) {
-        VexaDebug::Error(
-            VexaString::Format("ReplaceImageSpriteAsset has no resource component,{0}-{1}", atlasName, imageName));
-        return;
-    }
-    LeaveCachedWait(*image);
-    const bool byPath = VexaStringExt::IsNullOrEmpty(atlasName);
-    const std::string assetName = byPath ? VexaAssetUtility::GetUIFullPathAsset(imageName, rootName)
-                                         : VexaAssetUtility::GetAtlasAsset(atlasName, rootName);
-    const Asset asset = resources->SpawnAssetObjectTarget(formName, obj, assetName);
-    if (asset) {
-        HandleExistingAsset(obj, atlasName, imageName, !byPath, rootName);
-        ApplyAssetToImage(obj, asset, imageName, setNativeSize, ac);
-        return;
-    }
-    HandleNewAssetLoad(formName, obj, atlasName, imageName, !byPath, rootName, setNativeSize, ac);
+    static constexpr FormBindingSteps<engine::Image> kSteps{&HandleExistingAsset, &ApplyAssetToImage,
+                                                            &HandleNewAssetLoad};
+    ReplaceSpriteAsset("ReplaceImageSpriteAsset", kSteps, formName, obj, atlasName, imageName, setNativeSize, rootName,
+                       ac);
 }
 
 void UIUtils::ReplaceRendererSpriteAsset(const Ref<engine::appfw::UIFormLogic>& formBase,
@@ -824,29 +848,10 @@ void UIUtils::ReplaceRendererSpriteAsset(const Ref<engine::appfw::UIFormLogic>& 
 void UIUtils::ReplaceRendererSpriteAsset(const std::string& formName, const Ref<engine::SpriteRenderer>& obj,
                                          const std::string& atlasName, const std::string& imageName, bool setNativeSize,
                                          const std::string& rootName, const SpriteAction& ac) {
-    RegisterReset();
-    engine::SpriteRenderer* renderer = obj.Get();
-    if (!renderer) {
-        VexaDebug::Error(NullWidgetMessage("ReplaceRendererSpriteAsset", atlasName, imageName));
-        return;
-    }
-    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
-    if (!resources) {
-        VexaDebug::Error(
-            VexaString::Format("ReplaceRendererSpriteAsset has no resource component,{0}-{1}", atlasName, imageName));
-        return;
-    }
-    LeaveCachedWait(*renderer);
-    const bool byPath = VexaStringExt::IsNullOrEmpty(atlasName);
-    const std::string assetName = byPath ? VexaAssetUtility::GetUIFullPathAsset(imageName, rootName)
-                                         : VexaAssetUtility::GetAtlasAsset(atlasName, rootName);
-    const Asset asset = resources->SpawnAssetObjectTarget(formName, obj, assetName);
-    if (asset) {
-        HandleExistingAssetForRenderer(obj, atlasName, imageName, !byPath, rootName);
-        ApplyAssetToRenderer(obj, asset, imageName, setNativeSize, ac);
-        return;
-    }
-    HandleNewAssetLoadForRenderer(formName, obj, atlasName, imageName, !byPath, rootName, setNativeSize, ac);
+    static constexpr FormBindingSteps<engine::SpriteRenderer> kSteps{
+        &HandleExistingAssetForRenderer, &ApplyAssetToRenderer, &HandleNewAssetLoadForRenderer};
+    ReplaceSpriteAsset("ReplaceRendererSpriteAsset", kSteps, formName, obj, atlasName, imageName, setNativeSize,
+                       rootName, ac);
 }
 
 void UIUtils::HandleExistingAsset(const Ref<engine::Image>& obj, const std::string& atlasName,

@@ -228,7 +228,8 @@ void VexaUGuiFormBase::ReLocalization(const Ref<VexaUILocalization>& localizatio
 void VexaUGuiFormBase::Close(bool ignoreFade) {
     m_IsLeave = true;
     StopAllCoroutines();
-    if (ignoreFade) {
+    // A hidden form runs no routines; it closes at once.
+    if (ignoreFade || !CanRunRoutines()) {
         CloseNow();
         return;
     }
@@ -236,22 +237,28 @@ void VexaUGuiFormBase::Close(bool ignoreFade) {
     StartCoroutine(CloseWait(CloseFadeDelay));
 }
 
+bool VexaUGuiFormBase::CanRunRoutines() const {
+    Ref<engine::GameObject> object = gameObject();
+    return object && object->activeInHierarchy();
+}
+
 void VexaUGuiFormBase::WaitClose(float waitTime, std::function<void()> action) {
     m_IsLeave = true;
     StopAllCoroutines();
-    if (waitTime <= 0.0f) {
-        if (action)
-            action();
-        CloseNow();
+    if (waitTime > 0.0f && CanRunRoutines()) {
+        StartCoroutine(CloseWait(waitTime, std::move(action)));
         return;
     }
-    StartCoroutine(CloseWait(waitTime, std::move(action)));
+    if (action)
+        action();
+    CloseNow();
 }
 
 engine::RoutineBody VexaUGuiFormBase::CloseWait(float waitTime, std::function<void()> action) {
     Ref<VexaUGuiFormBase> self(this);
     return [self, waitTime, action](engine::CancellationToken token) {
-        return WaitThenClose(self, waitTime, action, [](VexaUGuiFormBase& form) { form.CloseNow(); }, token);
+        return WaitThenClose(
+            self, waitTime, action, [](VexaUGuiFormBase& form) { form.CloseNow(); }, token);
     };
 }
 
@@ -261,7 +268,8 @@ void VexaUGuiFormBase::Lock(float lockTime) {
     StopCoroutine(UnlockRoutineName);
     Ref<VexaUGuiFormBase> self(this);
     StartCoroutine(UnlockRoutineName, [self, lockTime](engine::CancellationToken token) {
-        return WaitThenUnlock(self, lockTime, [self] { self->m_IsLock = false; }, token);
+        return WaitThenUnlock(
+            self, lockTime, [self] { self->m_IsLock = false; }, token);
     });
 }
 
@@ -294,8 +302,8 @@ Ref<engine::Slider> VexaUGuiFormBase::AddSliderListener(const std::string& path,
     return slider;
 }
 
-Ref<engine::Toggle> VexaUGuiFormBase::AddToggleListener(const std::string& path, engine::UIEvent<bool>::Listener callBack,
-                                                        bool isAutoAdd) {
+Ref<engine::Toggle> VexaUGuiFormBase::AddToggleListener(const std::string& path,
+                                                        engine::UIEvent<bool>::Listener callBack, bool isAutoAdd) {
     bool added = false;
     Ref<engine::Toggle> toggle = FindWidget<engine::Toggle>(*this, "AddToggleListener", path, isAutoAdd, added);
     if (toggle)

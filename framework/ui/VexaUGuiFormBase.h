@@ -88,10 +88,10 @@ public:
     virtual void ReLocalization();
     virtual void ReLocalization(const engine::Ref<VexaUILocalization>& localization);
     // Marks the form as leaving and stops its routines; then closes at once (ignoreFade), or fades the form out
-    // over FadeTime and closes it 1 s after the call.
+    // over FadeTime and closes it 1 s after the call. A hidden form, which runs no routines, closes at once.
     virtual void Close(bool ignoreFade);
-    // Stops the form's routines; waitTime <= 0 runs the action and closes at once, otherwise a routine waits
-    // waitTime seconds of game time, runs the action and closes.
+    // Marks the form as leaving and stops its routines; waitTime <= 0 (or a hidden form) runs the action and closes
+    // at once, otherwise a routine waits waitTime seconds of game time, runs the action and closes.
     void WaitClose(float waitTime, std::function<void()> action = {});
     // That routine, not started.
     engine::RoutineBody CloseWait(float waitTime, std::function<void()> action = {});
@@ -139,6 +139,7 @@ private:
     static constexpr const char* UnlockRoutineName = "UnlockUI";
 
     void OnUIEvent(std::any sender, engine::appfw::GameEventArgs& e);
+    bool CanRunRoutines() const;
     engine::appfw::EventHandler UIEventHandler();
     // Stretches the rectangle over its parent.
     void StretchForm(const engine::Ref<engine::RectTransform>& rect);

@@ -43,10 +43,30 @@ Ref<UIForm> FindUIForm(const VexaUIExtensionBase::UIComponentPtr& manager, const
     return group ? group->GetUIForm(assetName) : Ref<UIForm>();
 }
 
-bool IsThirdGroupForm(const Ref<VexaUGuiFormBase>& form) {
-    Ref<UIForm> uiForm = form ? form->UIForm() : Ref<UIForm>();
-    std::shared_ptr<engine::appfw::UIGroup> group = uiForm ? uiForm->UIGroup() : nullptr;
-    return group && group->Name() == ThirdGroupGate::GroupName;
+// A loaded sprite, or a whole-texture sprite of a loaded texture, goes into the image; then the action runs.
+void SetLoadedSprite(const Ref<engine::Image>& image, const engine::appfw::Asset& asset,
+                     const std::function<void()>& action) {
+    if (!asset)
+        return;
+    std::shared_ptr<engine::Sprite> sprite = asset.As<engine::Sprite>();
+    try {
+        if (!sprite) {
+            if (std::shared_ptr<engine::Texture2D> texture = asset.As<engine::Texture2D>())
+                sprite = engine::Sprite::Create(texture, engine::Vector2(0.5f, 0.5f));
+        }
+        if (!sprite)
+            return;
+        if (!image)
+            throw engine::NullReferenceException("The image is gone.");
+        image->SetSprite(sprite);
+        if (action)
+            action();
+    } catch (const std::exception& e) {
+        const std::shared_ptr<engine::Sprite> asSprite = asset.As<engine::Sprite>();
+        VexaDebug::Error(VexaString::Format("asset:{1}\nasset as Sprite:{2}\n UpdataImageError = {0}",
+                                            std::string(e.what()), std::string(engine::appfw::ToString(asset.Kind())),
+                                            asSprite ? asSprite->name() : std::string("null")));
+    }
 }
 
 } // namespace
@@ -102,7 +122,12 @@ void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, const Ref<V
         VexaDebug::Error("CloseUIForm: the form is invalid.");
         return;
     }
-    const bool third = IsThirdGroupForm(form);
+    // A form closed already must not release the group again: another form may hold it by now.
+    if (!manager->IsValidUIForm(form->UIForm())) {
+        VexaDebug::Error("CloseUIForm: form '" + form->Name() + "' is not open.");
+        return;
+    }
+    const bool third = IsInThirdGroup(form->UIForm());
     const std::string name = form->Name();
     manager->CloseUIForm(form->UIForm());
     if (third)
@@ -142,8 +167,7 @@ Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIForm(const UIComponentPtr& manag
     return LogicOf(FindUIForm(manager, GetUIFormAssetName(row), uiGroupName));
 }
 
-std::vector<Ref<UIForm>> VexaUIExtensionBase::GetUIForms(const UIComponentPtr& manager,
-                                                         const VexaUIFormBaseInfo& row) {
+std::vector<Ref<UIForm>> VexaUIExtensionBase::GetUIForms(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
     if (!CheckManager(manager, "GetUIForms"))
         return {};
     return manager->GetUIForms(GetUIFormAssetName(row));
@@ -171,9 +195,8 @@ std::shared_ptr<VexaUIFormBaseInfo> VexaUIExtensionBase::GetUIFormInfo(int uiFor
 }
 
 void VexaUIExtensionBase::ShowNextForm(const UIComponentPtr& manager, const std::string& assetName) {
-    ReleaseThirdGroup(s_ShowFormList, s_Gate, assetName, [&manager](const UIShowData& next) {
-        OpenUIForm(manager, next.Id, next.UserData);
-    });
+    ReleaseThirdGroup(s_ShowFormList, s_Gate, assetName,
+                      [&manager](const UIShowData& next) { OpenUIForm(manager, next.Id, next.UserData); });
 }
 
 void VexaUIExtensionBase::RefreshGate(const UIComponentPtr& manager) {
@@ -200,32 +223,9 @@ void VexaUIExtensionBase::ImageLoadAsset(const Ref<engine::Image>& image, const 
     }
     resource->LoadAsset(
         filePath, engine::appfw::AssetKind::Sprite,
-        engine::appfw::LoadAssetCallbacks([image, action = std::move(action)](const std::string&,
-                                                                            const engine::appfw::Asset& asset, float,
-                                                                            const std::any&) {
-            if (!asset)
-                return;
-            std::shared_ptr<engine::Sprite> sprite = asset.As<engine::Sprite>();
-            try {
-                if (!sprite) {
-                    if (std::shared_ptr<engine::Texture2D> texture = asset.As<engine::Texture2D>())
-                        sprite = engine::Sprite::Create(texture, engine::Vector2(0.5f, 0.5f));
-                }
-                if (!sprite)
-                    return;
-                if (!image)
-                    throw engine::NullReferenceException("The image is gone.");
-                image->SetSprite(sprite);
-                if (action)
-                    action();
-            } catch (const std::exception& e) {
-                const std::shared_ptr<engine::Sprite> asSprite = asset.As<engine::Sprite>();
-                VexaDebug::Error(VexaString::Format("asset:{1}\nasset as Sprite:{2}\n UpdataImageError = {0}",
-                                                    std::string(e.what()),
-                                                    std::string(engine::appfw::ToString(asset.Kind())),
-                                                    asSprite ? asSprite->name() : std::string("null")));
-            }
-        }));
+        engine::appfw::LoadAssetCallbacks(
+            [image, action = std::move(action)](const std::string&, const engine::appfw::Asset& asset, float,
+                                                const std::any&) { SetLoadedSprite(image, asset, action); }));
 }
 
 void VexaUIExtensionBase::Init() {

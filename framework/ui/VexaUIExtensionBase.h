@@ -63,7 +63,7 @@ public:
     static engine::Ref<VexaUGuiFormBase> GetUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                                    const std::string& uiGroupName = {});
     static std::vector<engine::Ref<engine::appfw::UIForm>> GetUIForms(const UIComponentPtr& manager,
-                                                                     const VexaUIFormBaseInfo& row);
+                                                                      const VexaUIFormBaseInfo& row);
 
     // By the framework row of the id; false without a row.
     static bool HasUIForm(const UIComponentPtr& manager, int uiFormId, const std::string& uiGroupName = {});

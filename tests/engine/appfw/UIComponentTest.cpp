@@ -1,3 +1,4 @@
+#include "engine/appfw/UIComponent.h"
 #include "engine/appfw/AssetReader.h"
 #include "engine/appfw/ComponentRegistry.h"
 #include "engine/appfw/EventComponent.h"
@@ -5,12 +6,11 @@
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/OpenUIFormEventArgs.h"
 #include "engine/appfw/ResourceComponent.h"
-#include "engine/appfw/UIComponent.h"
 #include "engine/base/Application.h"
 #include "engine/base/Exception.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/testing/World.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +121,14 @@ public:
     }
 };
 
+class ThrowingForm : public RecordingForm {
+public:
+    void OnOpen(std::any userData) override {
+        RecordingForm::OnOpen(userData);
+        throw engine::InvalidOperationException("broken open");
+    }
+};
+
 struct OpenAnswer {
     bool Success = false;
     int SerialId = 0;
@@ -153,14 +161,18 @@ protected:
         events = Framework::Get<EventComponent>();
         events->Subscribe(OpenUIFormSuccessEventArgs::EventId, EventHandler([this](std::any, GameEventArgs& e) {
                               auto& args = static_cast<OpenUIFormSuccessEventArgs&>(e);
-                              answers.push_back(
-                                  {true, args.SerialId(), args.UIForm(), "", "", false, "", args.UserData(),
-                                   args.Duration()});
+                              answers.push_back({true, args.SerialId(), args.UIForm(), "", "", false, "",
+                                                 args.UserData(), args.Duration()});
                           }));
         events->Subscribe(OpenUIFormFailureEventArgs::EventId, EventHandler([this](std::any, GameEventArgs& e) {
                               auto& args = static_cast<OpenUIFormFailureEventArgs&>(e);
-                              answers.push_back({false, args.SerialId(), {}, args.UIFormAssetName(),
-                                                 args.UIGroupName(), args.PauseCoveredUIForm(), args.ErrorMessage(),
+                              answers.push_back({false,
+                                                 args.SerialId(),
+                                                 {},
+                                                 args.UIFormAssetName(),
+                                                 args.UIGroupName(),
+                                                 args.PauseCoveredUIForm(),
+                                                 args.ErrorMessage(),
                                                  args.UserData()});
                           }));
         for (const char* name : {"A", "B", "C"})
@@ -309,13 +321,13 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, UIComponentSequenceTest,
     ::testing::Values(
         SequenceCase{"OneForm", {{Step::Open, "A"}}, "A[1]", ""},
-        SequenceCase{"NewFormOnTopCoversTheOthers", {{Step::Open, "A"}, {Step::Open, "B"}, {Step::Open, "C"}},
-                     "C[3] B[2]c A[1]c", ""},
-        SequenceCase{"GroupsLayerApart", {{Step::Open, "A"}, {Step::Open, "B", "Second"}}, "A[1]", "B[1]"},
-        SequenceCase{"ClosingTheTopRevealsTheNext",
-                     {{Step::Open, "A"}, {Step::Open, "B"}, {Step::Close, "B"}},
-                     "A[1]",
+        SequenceCase{"NewFormOnTopCoversTheOthers",
+                     {{Step::Open, "A"}, {Step::Open, "B"}, {Step::Open, "C"}},
+                     "C[3] B[2]c A[1]c",
                      ""},
+        SequenceCase{"GroupsLayerApart", {{Step::Open, "A"}, {Step::Open, "B", "Second"}}, "A[1]", "B[1]"},
+        SequenceCase{
+            "ClosingTheTopRevealsTheNext", {{Step::Open, "A"}, {Step::Open, "B"}, {Step::Close, "B"}}, "A[1]", ""},
         SequenceCase{"ClosingAFormBelowRenumbersThePlaces",
                      {{Step::Open, "A"}, {Step::Open, "B"}, {Step::Open, "C"}, {Step::Close, "A"}},
                      "C[2] B[1]c",
@@ -350,8 +362,8 @@ TEST_F(UIComponentTest, HooksOfAPausingOpenAndItsCloseComeInLayerOrder) {
     OpenNow("A");
     RecordingForm::journal.clear();
     const int b = OpenNow("B", "First", true);
-    EXPECT_EQ(RecordingForm::journal, (std::vector<std::string>{"B:Init", "B:Open", "B:Depth(1,2)", "A:Depth(1,1)",
-                                                                "A:Cover", "A:Pause"}));
+    EXPECT_EQ(RecordingForm::journal,
+              (std::vector<std::string>{"B:Init", "B:Open", "B:Depth(1,2)", "A:Depth(1,1)", "A:Cover", "A:Pause"}));
     RecordingForm::journal.clear();
     ui->CloseUIForm(b, std::string("bye"));
     EXPECT_EQ(RecordingForm::journal, (std::vector<std::string>{"B:Cover", "B:Pause", "B:Close", "A:Depth(1,1)",
@@ -525,8 +537,7 @@ struct CloseFromHookCase {
     const char* Layout;
 };
 
-class UIComponentCloseFromHookTest : public UIComponentTest,
-                                     public ::testing::WithParamInterface<CloseFromHookCase> {};
+class UIComponentCloseFromHookTest : public UIComponentTest, public ::testing::WithParamInterface<CloseFromHookCase> {};
 
 TEST_P(UIComponentCloseFromHookTest, LeavesAConsistentGroup) {
     ComponentRegistry::Register<CloserForm>("CloserForm");
@@ -561,6 +572,16 @@ TEST_F(UIComponentTest, ShutdownClosesTheFormsDestroysTheInstancesAndGivesTheAss
     EXPECT_EQ(Uses("B"), 0);
     world.Step();
     EXPECT_FALSE(openObject);
+}
+
+TEST_F(UIComponentTest, AHookThatThrowsIsLoggedAndTheFormStaysOpen) {
+    ComponentRegistry::Register<ThrowingForm>("ThrowingForm");
+    WriteForm("Broken", "ThrowingForm");
+    const int serialId = OpenNow("Broken");
+    EXPECT_TRUE(ui->HasUIForm(serialId));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].Success);
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "OnOpen with exception 'broken open'"));
 }
 
 TEST(UIComponentSettings, ReadsTheGroupsAndLeavesOutBadOnes) {
@@ -617,6 +638,17 @@ TEST(UIComponentStart, MakesTheConfiguredGroupsUnderTheInstanceRoot) {
     EXPECT_EQ(high->GetComponent<engine::Canvas>()->sortingOrder(), 40000);
     EXPECT_FALSE(ui->AddUIGroup("High", 2));
     EXPECT_FALSE(ui->AddUIGroup("", 2));
+}
+
+TEST(UIComponentStart, TheShippedConfigurationMakesTheGameGroups) {
+    engine::testing::World world(engine::testing::WorldOptions{.CreateComponents = true});
+    auto ui = Framework::Get<UIComponent>();
+    world.Step();
+    std::vector<std::string> names;
+    for (const auto& group : ui->GetAllUIGroups())
+        names.push_back(group->Name() + "@" + std::to_string(group->Depth()));
+    EXPECT_EQ(names, (std::vector<std::string>{"First@1", "Second@2", "Third@3", "Top@4"}));
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST(UIComponentStart, UsesAnExistingInstanceRootAndFallsBackToTheDefaultHelper) {

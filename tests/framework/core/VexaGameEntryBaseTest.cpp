@@ -3,7 +3,10 @@
 #include "TestGameEntry.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/Language.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Timers.h"
+#include "framework/ui/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,52 @@ TEST_F(VexaGameEntryBaseTest, SetLanguageSwitchesTheLanguageAndLoadsItsDefaultDi
         return world.Logs().Contains(LogLevel::Error,
                                      "Assets/GameMain/EntryTestRoot/Localization/German/Dictionaries/Default.json");
     }));
+}
+
+TEST_F(VexaGameEntryBaseTest, AtlasRequestsReachThePictureBinderOnlyWhileTheEntryIsEnabled) {
+    StartEntry();
+    auto atlas = std::make_shared<engine::SpriteAtlas>("Home_Icons");
+    UIUtils::AtlasDict["Home_Icons"] = atlas;
+    std::shared_ptr<engine::SpriteAtlas> served;
+    const auto request = [&] {
+        served = nullptr;
+        return engine::SpriteAtlasManager::RequestAtlas("Home_Icons", [&](auto a) { served = std::move(a); });
+    };
+
+    Entry.OnEnable();
+    EXPECT_EQ(engine::SpriteAtlasManager::atlasRequested().Count(), 1u);
+    EXPECT_TRUE(request());
+    EXPECT_EQ(served, atlas);
+
+    Entry.OnDisable();
+    EXPECT_EQ(engine::SpriteAtlasManager::atlasRequested().Count(), 0u);
+    EXPECT_FALSE(request());
+    EXPECT_EQ(served, nullptr);
+}
+
+TEST_F(VexaGameEntryBaseTest, RestartAndQuitClearThePictureCachesBeforeShuttingDown) {
+    const struct {
+        ShutdownType Type;
+        bool Cleared;
+    } cases[] = {
+        {ShutdownType::None, false},
+        {ShutdownType::Restart, true},
+        {ShutdownType::Quit, true},
+    };
+    StartEntry();
+    const auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Vector2(0.5f, 0.5f));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.Type));
+        UIUtils::SpriteDict["UI/Common/Button"] = sprite;
+        UIUtils::AtlasDict["Home_Icons"] = std::make_shared<engine::SpriteAtlas>("Home_Icons");
+
+        VexaGameEntryBase::Shutdown(c.Type);
+
+        EXPECT_EQ(Framework::LastShutdownType(), c.Type);
+        EXPECT_EQ(UIUtils::SpriteDict.empty(), c.Cleared);
+        EXPECT_EQ(UIUtils::AtlasDict.empty(), c.Cleared);
+        UIUtils::CleanCache();
+    }
 }
 
 } // namespace

@@ -121,6 +121,19 @@ TEST_F(VexaNotificationTest, ArgsComeFromTheReferencePool) {
     EXPECT_EQ(std::any_cast<int>(second->UserData()), 3);
 }
 
+TEST_F(VexaNotificationTest, RestStatusRefillsAClearedRecord) {
+    VexaEventArgs args(kGold, std::string("RefreshGold"), std::any(5));
+    args.Clear();
+    EXPECT_EQ(args.Id(), 0);
+    EXPECT_FALSE(args.EventType().has_value());
+    EXPECT_FALSE(args.UserData().has_value());
+
+    args.RestStatus(7000, std::string("BackHome"), std::any(3));
+    EXPECT_EQ(args.Id(), 7000);
+    EXPECT_EQ(args.EventType(), "BackHome");
+    EXPECT_EQ(std::any_cast<int>(args.UserData()), 3);
+}
+
 TEST_F(VexaNotificationTest, PushNowRunsTheHandlersInsideTheCall) {
     VexaNotification::AddNotification(VexaConstant::Notification::EID_UI_BASE, HandlerOf(topBar));
     VexaNotification::PushNow(nullptr, VexaConstant::Notification::EID_UI_BASE,

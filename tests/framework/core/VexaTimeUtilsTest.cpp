@@ -53,6 +53,35 @@ TEST_F(VexaTimeUtilsTest, ANewDayIsReportedOnceAndAgainAfterTheTurn) {
     EXPECT_FALSE(VexaTimeUtils::IsNewDay(true));
 }
 
+TEST_F(VexaTimeUtilsTest, TodayAndTheStoredMarksFollowTheGameClockAcrossTheTurn) {
+    const DateTime lastEvening(2024, 5, 1, 20, 0, 0);
+    const DateTime nextMorning(2024, 5, 2, 7, 0, 0);
+    EXPECT_TRUE(VexaTimeUtils::IsToday(lastEvening));
+    EXPECT_FALSE(VexaTimeUtils::IsToday(nextMorning));
+    VexaTimeUtils::SetDayTime();
+    EXPECT_EQ(Mark("DayTime"), "2024-05-01 23:59:59");
+
+    world.Step(1.0f);
+    EXPECT_FALSE(VexaTimeUtils::IsToday(lastEvening));
+    EXPECT_TRUE(VexaTimeUtils::IsToday(nextMorning));
+
+    const struct {
+        const char* name;
+        void (*set)(const std::string&);
+    } setters[] = {
+        {"Day", &VexaTimeUtils::SetDayTime},
+        {"Week", &VexaTimeUtils::SetWeekTime},
+        {"Month", &VexaTimeUtils::SetMonthTime},
+        {"Year", &VexaTimeUtils::SetYearTime},
+    };
+    for (const auto& c : setters) {
+        SCOPED_TRACE(c.name);
+        c.set(c.name);
+        EXPECT_EQ(Mark(c.name), "2024-05-02 00:00:00");
+    }
+    EXPECT_EQ(Mark("DayTime"), "2024-05-01 23:59:59");
+}
+
 TEST_F(VexaTimeUtilsTest, AnUnreadableMarkCountsAsTheEpochDate) {
     VexaDictionaryData::Instance()->SetValue("Sign", "not a date");
     EXPECT_TRUE(VexaTimeUtils::IsNewDay("Sign", false));

@@ -1,3 +1,4 @@
+#include "framework/ui/UGuiForm.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/LocalizationComponent.h"
@@ -14,7 +15,6 @@
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaPlatformInterface.h"
-#include "framework/ui/UGuiForm.h"
 #include "framework/ui/VexaUILocalization.h"
 
 #include <gtest/gtest.h>
@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DepthCase{"OneForm", {"First"}, -1, {10105}},
                       DepthCase{"TwoFormsInOneGroup", {"First", "First"}, -1, {10105, 10205}},
                       DepthCase{"TwoGroups", {"First", "Second", "First"}, -1, {10105, 20105, 10205}},
-                      DepthCase{"ClosingTheBottomFormMovesTheOthersDown", {"First", "First", "First"}, 0,
-                                {10105, 10205}},
+                      DepthCase{
+                          "ClosingTheBottomFormMovesTheOthersDown", {"First", "First", "First"}, 0, {10105, 10205}},
                       DepthCase{"ClosingTheTopFormKeepsTheOthers", {"First", "First", "Second"}, 1, {10105, 20105}}),
     [](const ::testing::TestParamInfo<DepthCase>& info) { return info.param.Label; });
 
@@ -234,14 +234,13 @@ TEST_P(UGuiFormNotchTest, InsetsTheFormAndExtendsTheBackgroundOnlyOnNotchedPortr
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, UGuiFormNotchTest,
-    ::testing::Values(NotchCase{"NotchedPortrait", engine::ScreenOrientation::Portrait, true, "BgImage", -64.0f, 64.0f},
-                      NotchCase{"NotchedPortraitLowerCaseBackground", engine::ScreenOrientation::Portrait, true,
-                                "bgImage", -64.0f, 64.0f},
-                      NotchCase{"NotchedLandscape", engine::ScreenOrientation::LandscapeLeft, true, "BgImage", 0.0f,
-                                0.0f},
-                      NotchCase{"PlainPortrait", engine::ScreenOrientation::Portrait, false, "BgImage", 0.0f, 0.0f},
-                      NotchCase{"OtherChildIsNoBackground", engine::ScreenOrientation::Portrait, true, "Backdrop",
-                                -64.0f, 0.0f}),
+    ::testing::Values(
+        NotchCase{"NotchedPortrait", engine::ScreenOrientation::Portrait, true, "BgImage", -64.0f, 64.0f},
+        NotchCase{"NotchedPortraitLowerCaseBackground", engine::ScreenOrientation::Portrait, true, "bgImage", -64.0f,
+                  64.0f},
+        NotchCase{"NotchedLandscape", engine::ScreenOrientation::LandscapeLeft, true, "BgImage", 0.0f, 0.0f},
+        NotchCase{"PlainPortrait", engine::ScreenOrientation::Portrait, false, "BgImage", 0.0f, 0.0f},
+        NotchCase{"OtherChildIsNoBackground", engine::ScreenOrientation::Portrait, true, "Backdrop", -64.0f, 0.0f}),
     [](const ::testing::TestParamInfo<NotchCase>& info) { return info.param.Label; });
 
 TEST_F(UGuiFormTest, TextsAreLocalisedOncePerLanguageAndOnTheLanguageEvent) {
@@ -365,7 +364,8 @@ TEST_F(UGuiFormTest, ButtonListenersGoOnTheWidgetAtAChildPath) {
     button->onClick().Invoke();
     EXPECT_EQ(clicks, 1);
 
-    EXPECT_FALSE(form->AddButtonListener("Title", [&] { ++clicks; }, false));
+    EXPECT_FALSE(form->AddButtonListener(
+        "Title", [&] { ++clicks; }, false));
     EXPECT_FALSE(Child(form, "Title")->GetComponent<engine::Button>());
     EXPECT_FALSE(form->AddToggleListener("Nowhere", [](bool) {}));
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "AddToggleListener"));

@@ -252,6 +252,17 @@ TEST_F(UIExtensionTest, ClosingAThirdGroupFormOpensTheNextQueuedRequest) {
     EXPECT_TRUE(UIExtension::IsShowForm());
 }
 
+TEST_F(UIExtensionTest, ClosingAThirdGroupFormTwiceDoesNotReleaseTheNextOne) {
+    ASSERT_TRUE(Open(UIFormId::MsgDialog));
+    Ref<UGuiForm> dialog = UIExtension::GetUIForm(ui, UIFormId::MsgDialog);
+    UIExtension::CloseUIForm(ui, dialog);
+    ASSERT_TRUE(Open(UIFormId::RatingForm));
+    UIExtension::CloseUIForm(ui, dialog);
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "is not open"));
+    EXPECT_TRUE(UIExtension::IsShowForm());
+    EXPECT_FALSE(UIExtension::OpenUIForm(ui, UIFormId::MsgDialog));
+}
+
 TEST_F(UIExtensionTest, TheTwoCopiesKeepTheirOwnThirdGroupGate) {
     ASSERT_TRUE(Open(UIFormId::MsgDialog));
     EXPECT_TRUE(UIExtension::IsShowForm());

@@ -1,0 +1,69 @@
+#include "framework/ui/VexaTopBarStateInfo.h"
+
+#include "engine/appfw/DataTable.h"
+#include "engine/appfw/DataTableConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using engine::appfw::DataTable;
+
+const char* const kTopBarHeader = "#\tId\tGold\tPetCoin\tGardenCoin\tShowAdd\n#\tint\tbool\tbool\tbool\tbool\n";
+
+std::vector<std::shared_ptr<VexaTopBarStateInfo>> ParsedText(std::string_view text, bool& success) {
+    DataTable<VexaTopBarStateInfo> table;
+    success = table.ParseData(text);
+    return table.GetAllDataRows();
+}
+
+std::vector<std::shared_ptr<VexaTopBarStateInfo>> ParsedBinary(std::string_view rows) {
+    const auto conversion =
+        engine::appfw::DataTableConverter::ConvertTextToBinary(std::string(kTopBarHeader) + std::string(rows));
+    EXPECT_TRUE(conversion.Success) << conversion.ErrorMessage;
+    DataTable<VexaTopBarStateInfo> table;
+    EXPECT_TRUE(table.ParseData(std::span<const std::uint8_t>(conversion.Bytes)));
+    return table.GetAllDataRows();
+}
+
+struct TopBarRow {
+    int Id;
+    bool Gold, PetCoin, GardenCoin, ShowAdd;
+    bool operator==(const TopBarRow&) const = default;
+};
+
+TopBarRow Fields(const VexaTopBarStateInfo& row) {
+    return {row.Id(), row.Gold(), row.PetCoin(), row.GardenCoin(), row.ShowAdd()};
+}
+
+TEST(VexaTopBarStateInfo, TextAndBinaryRowsReadTheSameFlags) {
+    const char* const rows =
+        "\t100\tTrue\tFalse\tFalse\tTrue\n\t136\tfalse\tTRUE\tfalse\tfalse\n\t111\tTrue\tFalse\tTrue\tFalse\n";
+    bool success = false;
+    const auto text = ParsedText(rows, success);
+    ASSERT_TRUE(success);
+    const auto binary = ParsedBinary(rows);
+    const std::vector<TopBarRow> expected{
+        {100, true, false, false, true}, {136, false, true, false, false}, {111, true, false, true, false}};
+    ASSERT_EQ(text.size(), expected.size());
+    ASSERT_EQ(binary.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(Fields(*text[i]), expected[i]);
+        EXPECT_EQ(Fields(*binary[i]), expected[i]);
+    }
+}
+
+TEST(VexaTopBarStateInfo, AMissingOrBadFlagIsRefused) {
+    for (const char* line : {"\t100\tTrue\tFalse\tFalse", "\t100\tTrue\tFalse\tFalse\t1"}) {
+        bool success = true;
+        ParsedText(line, success);
+        EXPECT_FALSE(success) << line;
+    }
+}
+
+} // namespace
