@@ -28,6 +28,22 @@ struct ThirdGroupGate {
         return IsShowForm && SerialId && manager && !manager->IsLoadingUIForm(*SerialId) &&
                !manager->HasUIForm(*SerialId);
     }
+    // Takes the gate for an opening of assetName; false while another opening holds it.
+    bool TryClaim(const std::string& assetName) {
+        if (IsShowForm)
+            return false;
+        IsShowForm = true;
+        AssetName = assetName;
+        return true;
+    }
+    // Records the manager's answer to the claimed opening: a refused open never shows a form, so it must not keep
+    // the group.
+    void Settle(const std::optional<int>& serialId) {
+        if (serialId)
+            SerialId = serialId;
+        else
+            Reset();
+    }
     void Reset() {
         IsShowForm = false;
         SerialId.reset();

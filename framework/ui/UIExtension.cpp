@@ -48,20 +48,13 @@ std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, int ui
     if (third) {
         RefreshGate(manager);
         // Dropped, not queued, and the top bar is not told.
-        if (s_Gate.IsShowForm)
+        if (!s_Gate.TryClaim(row->AssetName()))
             return std::nullopt;
-        s_Gate.IsShowForm = true;
-        s_Gate.AssetName = row->AssetName();
     }
     UIModuleCtrl::Instance()->PushForm(uiFormId);
     std::optional<int> serialId = VexaUIExtensionBase::OpenUIForm(manager, *row, std::move(userData));
-    if (third) {
-        // A refused open never shows a form, so it must not keep the group.
-        if (serialId)
-            s_Gate.SerialId = serialId;
-        else
-            s_Gate.Reset();
-    }
+    if (third)
+        s_Gate.Settle(serialId);
     return serialId;
 }
 

@@ -409,6 +409,30 @@ std::shared_ptr<engine::appfw::ResourceComponent> Resources() {
     return VexaGameEntryBase::Resource();
 }
 
+// Starts the load behind a cache key's waiting list: the newest load of a key is the only one whose answer is
+// served; a failure is logged and gives the waiting widgets back their state.
+void StartCachedLoad(const std::string& key, const std::string& assetName, AssetKind kind,
+                     void (*onLoaded)(const std::string&, const std::string&, const Asset&, std::uint64_t),
+                     void (*logFailure)(const std::string&, const std::string&, const std::string&)) {
+    const std::uint64_t load = ++s_NextLoad;
+    s_LoadOfList[key] = load;
+    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
+    if (!resources) {
+        logFailure(key, assetName, "There is no resource component.");
+        FailWaitingList(key, load);
+        return;
+    }
+    resources->LoadAsset(
+        assetName, kind,
+        LoadAssetCallbacks([key, load, onLoaded](const std::string& loadedName, const Asset& asset, float,
+                                                 const std::any&) { onLoaded(key, loadedName, asset, load); },
+                           [key, load, logFailure](const std::string& failedName, LoadResourceStatus,
+                                                   const std::string& errorMessage, const std::any&) {
+                               logFailure(key, failedName, errorMessage);
+                               FailWaitingList(key, load);
+                           }));
+}
+
 // The widget's form-tracked task, or null.
 std::shared_ptr<LoadObjectTask> FindTask(const engine::Object* widget) {
     auto found = UIUtils::m_LoadTask.find(widget);
@@ -587,23 +611,7 @@ void UIUtils::LoadSprite(const std::string& imagePath, int pathStyle) {
         assetName = imagePath;
         break;
     }
-    const std::uint64_t load = ++s_NextLoad;
-    s_LoadOfList[imagePath] = load;
-    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
-    if (!resources) {
-        LogImageFailure(imagePath, assetName, "There is no resource component.");
-        FailWaitingList(imagePath, load);
-        return;
-    }
-    resources->LoadAsset(
-        assetName, AssetKind::Sprite,
-        LoadAssetCallbacks([imagePath, load](const std::string& loadedName, const Asset& asset, float,
-                                             const std::any&) { OnSpriteLoaded(imagePath, loadedName, asset, load); },
-                           [imagePath, load](const std::string& failedName, LoadResourceStatus,
-                                             const std::string& errorMessage, const std::any&) {
-                               LogImageFailure(imagePath, failedName, errorMessage);
-                               FailWaitingList(imagePath, load);
-                           }));
+    StartCachedLoad(imagePath, assetName, AssetKind::Sprite, &OnSpriteLoaded, &LogImageFailure);
 }
 
 // ---- Sprites from atlases
@@ -680,23 +688,7 @@ void UIUtils::ReplaceAtlasByRootName(const std::string& atlasPath, const AtlasAc
 void UIUtils::LoadAtlas(const std::string& atlasPath, const std::string& rootName) {
     RegisterReset();
     const std::string assetName = VexaAssetUtility::GetAtlasAsset(atlasPath, rootName);
-    const std::uint64_t load = ++s_NextLoad;
-    s_LoadOfList[atlasPath] = load;
-    std::shared_ptr<engine::appfw::ResourceComponent> resources = Resources();
-    if (!resources) {
-        LogAtlasFailure(atlasPath, assetName, "There is no resource component.");
-        FailWaitingList(atlasPath, load);
-        return;
-    }
-    resources->LoadAsset(
-        assetName, AssetKind::SpriteAtlas,
-        LoadAssetCallbacks([atlasPath, load](const std::string& loadedName, const Asset& asset, float,
-                                             const std::any&) { OnAtlasLoaded(atlasPath, loadedName, asset, load); },
-                           [atlasPath, load](const std::string& failedName, LoadResourceStatus,
-                                             const std::string& errorMessage, const std::any&) {
-                               LogAtlasFailure(atlasPath, failedName, errorMessage);
-                               FailWaitingList(atlasPath, load);
-                           }));
+    StartCachedLoad(atlasPath, assetName, AssetKind::SpriteAtlas, &OnAtlasLoaded, &LogAtlasFailure);
 }
 
 // ---- Utilities and lifetime
@@ -763,8 +755,7 @@ void LeaveCachedWait(engine::Behaviour& widget) {
 }
 
 // The steps of a form-tracked binding that differ between a picture widget and a sprite renderer.
-template <class Widget>
-struct FormBindingSteps {
+template <class Widget> struct FormBindingSteps {
     void (*HandleExisting)(const Ref<Widget>& obj, const std::string& atlasName, const std::string& imageName,
                            bool isAtlas, const std::string& rootName);
     void (*Apply)(const Ref<Widget>& obj, const Asset& target, const std::string& imageName, bool setNativeSize,

@@ -99,19 +99,12 @@ std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager
     const bool third = row->UIGroupName() == ThirdGroupGate::GroupName;
     if (third) {
         RefreshGate(manager);
-        if (s_Gate.IsShowForm)
+        if (!s_Gate.TryClaim(row->AssetName()))
             return std::nullopt;
-        s_Gate.IsShowForm = true;
-        s_Gate.AssetName = row->AssetName();
     }
     std::optional<int> serialId = OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
-    if (third) {
-        // A refused open never shows a form, so it must not keep the group.
-        if (serialId)
-            s_Gate.SerialId = serialId;
-        else
-            s_Gate.Reset();
-    }
+    if (third)
+        s_Gate.Settle(serialId);
     return serialId;
 }
 
