@@ -1,46 +1,18 @@
 #include "engine/appfw/AssetReader.h"
 #include "engine/appfw/Framework.h"
-#include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/FrameLoop.h"
-#include "framework/core/VexaConfigComponent.h"
-#include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaLogHelper.h"
-#include "framework/core/VexaSettingHelpers.h"
-#include "framework/platform/PlatformComponent.h"
+#include "game/shell/GameEntry.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
-
-// Boots the framework headless as the first scene would: creates the components, binds the registry, runs a
-// few frames and shuts down.
-class HeadlessEntry : public VexaGameEntryBase {
-public:
-    int BoundSlots = 0;
-
-    void Start(const engine::appfw::SceneConfig& config) {
-        using namespace engine::appfw;
-        auto settings = Framework::Get<SettingComponent>();
-        settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
-        settings->Load();
-
-        BindFrameworkComponents([this](const char*) { ++BoundSlots; });
-        SetVexaConfig(VexaConfigComponent::Create(config));
-        auto platform = std::make_shared<PlatformComponent>();
-        Framework::Register(platform);
-        SetPlatform(platform);
-        VexaLogHelper::LogMessageReceived();
-        OnEnable();
-    }
-
-protected:
-    std::string EntryName() const override { return "HeadlessEntry"; }
-};
 
 // The content tree: the configured one when it exists, else the one in the source tree this was built from;
 // generated tables come from the build tree.
@@ -51,24 +23,41 @@ void FindContent() {
         engine::appfw::AssetReader::SetGeneratedContentRoot(VEXA_GENERATED_CONTENT_DIR);
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// One line on what the start bound: slots with behaviour apart from those that only hold their place.
+void Report(const engine::appfw::SceneConfig& config, int steps) {
+    const std::vector<std::string> idle = VexaGameEntryBase::SlotsWithoutBehaviour();
+    std::printf("vexa-game %s: booted headless in %d binding steps; %zu of 19 framework slots with behaviour, %zu "
+                "holding their slot only (%s); the platform simulated without a native SDK; content from %s, data "
+                "in %s\n",
+                config.VersionName.c_str(), steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(),
+                engine::Application::ContentRoot().c_str(), engine::Application::PersistentDataPath().c_str());
+}
+
 } // namespace
 
+// Boots the game headless as the first scene would, runs a few frames and shuts down.
 int main() {
     try {
         FindContent();
         std::filesystem::create_directories(engine::Application::PersistentDataPath());
-        engine::appfw::CreateFrameworkComponents();
         const auto config = engine::appfw::SceneConfigLoader::LoadFirstScene();
+        GameEntry::CreateFirstScene(config);
 
-        HeadlessEntry entry;
-        entry.Start(config);
+        GameEntry entry;
+        int steps = 0;
+        entry.Start([&steps](const char*) { ++steps; });
+        entry.OnEnable();
         for (int frame = 0; frame < 3; ++frame)
             engine::FrameLoop::Step(1.0f / 60.0f);
 
-        std::printf("vexa-game %s: booted headless, %d framework slots and the platform bound, content from %s, data "
-                    "in %s\n",
-                    config.VersionName.c_str(), entry.BoundSlots, engine::Application::ContentRoot().c_str(),
-                    engine::Application::PersistentDataPath().c_str());
+        Report(config, steps);
         entry.OnDisable();
         VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType::Quit);
         return 0;

@@ -1,5 +1,7 @@
 # vexa_module(<target> <folder> DEPS <targets...>)
-# A static library of every .cpp directly in <folder>; includes are rooted at the repository root.
+# A static library of every .cpp directly in <folder> (a glob pattern such as "game/*" takes several folders);
+# includes are rooted at the repository root. DEPS are the modules below it: cmake/CheckLayers.cmake holds
+# the same order for includes.
 function(vexa_module target folder)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
@@ -11,19 +13,24 @@ function(vexa_module target folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vexa_tests(<module> DEPS <targets...>)
+# vexa_tests(<module> [LIBRARY <target>] DEPS <targets...>)
 # One test executable per file in tests/<folder of the module>/ (<module>_<File>), so that a test
-# file is built and run on its own.
+# file is built and run on its own. The tests link the library <module>, or LIBRARY where the folder is part
+# of a larger library.
 function(vexa_tests module)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LIBRARY" "DEPS" ${ARGN})
+    if(NOT ARG_LIBRARY)
+        set(ARG_LIBRARY ${module})
+    endif()
     string(REPLACE "_" "/" folder ${module})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
     foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
         set(target ${module}_${name})
         add_executable(${target} ${source})
-        target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+        target_link_libraries(${target} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${target} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        # NO_PRETTY_VALUES: a parameterised case is named by its generated name, not by a dump of its value.
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     endforeach()
 endfunction()

@@ -14,6 +14,8 @@ public:
 
     // Components with a higher priority are updated first and shut down last. Most components keep 0.
     virtual int Priority() const { return 0; }
+    // True for a component that only holds its framework slot (EmptySlotComponent).
+    virtual bool IsEmptySlot() const { return false; }
 
     virtual void Start() {}
     virtual void Update(float elapse, float realElapse) {
@@ -26,6 +28,12 @@ protected:
     FrameworkComponent() = default;
     FrameworkComponent(const FrameworkComponent&) = delete;
     FrameworkComponent& operator=(const FrameworkComponent&) = delete;
+};
+
+// A component that only holds its framework slot; its behaviour comes with the features that use it.
+class EmptySlotComponent : public FrameworkComponent {
+public:
+    bool IsEmptySlot() const override { return true; }
 };
 
 } // namespace engine::appfw

@@ -4,7 +4,6 @@
 
 namespace engine::appfw {
 
-// Holds its framework slot; its behaviour comes with the features that use it.
-class SceneComponent : public FrameworkComponent {};
+class SceneComponent : public EmptySlotComponent {};
 
 } // namespace engine::appfw

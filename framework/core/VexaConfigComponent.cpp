@@ -4,12 +4,12 @@
 #include "engine/appfw/LoadDictionaryEventArgs.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SceneConfig.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
-#include "framework/platform/PlatformComponentBase.h"
 
 #include <utility>
 
@@ -164,13 +164,13 @@ VexaLoadType VexaConfigComponent::GetLoadType() const {
 }
 
 std::string VexaConfigComponent::DeviceUniqueIdentifier() const {
-    const auto& platform = VexaGameEntryBase::Platform();
+    const auto& platform = VexaGameEntryBase::PlatformServices();
     return platform ? platform->UniqueIdentifier() : std::string();
 }
 
 void VexaConfigComponent::SetDeviceUniqueIdentifier(const std::string& value) {
     if (DebugDeviceUniqueID.empty()) {
-        const auto& platform = VexaGameEntryBase::Platform();
+        const auto& platform = VexaGameEntryBase::PlatformServices();
         DebugDeviceUniqueID = platform ? platform->UniqueIdentifier() : std::string();
     } else {
         DebugDeviceUniqueID = value;
@@ -188,7 +188,7 @@ bool VexaConfigComponent::IsLogLocalWriter() const {
 }
 
 bool VexaConfigComponent::IsShowNetLog() const {
-    const auto& platform = VexaGameEntryBase::Platform();
+    const auto& platform = VexaGameEntryBase::PlatformServices();
     if (!VexaGameEntryBase::VexaConfig() || !platform)
         return false;
     if (platform->IsDebug())

@@ -4,10 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberParse.h"
 #include "engine/base/Utf16.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/platform/PlatformComponentBase.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::pair<std::size_t, std::size_t> LastDigitRun(const std::string& text) {
 
 bool VexaDebug::IsDeBug() {
     const auto& config = VexaGameEntryBase::VexaConfig();
-    const auto& platform = VexaGameEntryBase::Platform();
+    const auto& platform = VexaGameEntryBase::PlatformServices();
     if (!config || !platform)
         return false;
     if (config->CustomBool(VexaConstant::Config::ShowAllLog))

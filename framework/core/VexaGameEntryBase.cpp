@@ -4,10 +4,10 @@
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/runtime/Timers.h"
+#include "framework/core/HotfixRuntimeComponentBase.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
-#include "framework/platform/PlatformComponentBase.h"
-#include "framework/ui/UIUtils.h"
+#include "framework/core/VexaLogHelper.h"
 
 void VexaGameEntryBase::Init() {
     s_Base = nullptr;
@@ -30,6 +30,7 @@ void VexaGameEntryBase::Init() {
     s_WebRequest = nullptr;
     s_Config = nullptr;
     s_Platform = nullptr;
+    s_PlatformServices = nullptr;
 }
 
 namespace {
@@ -67,9 +68,61 @@ void VexaGameEntryBase::BindFrameworkComponents(const std::function<void(const c
     BindSlot<ConfigComponent>("Config", &SetConfig, onBound);
 }
 
+std::vector<std::string> VexaGameEntryBase::SlotsWithoutBehaviour() {
+    const std::pair<const char*, std::shared_ptr<engine::appfw::FrameworkComponent>> slots[] = {
+        {"Base", s_Base},
+        {"DataNode", s_DataNode},
+        {"DataTable", s_DataTable},
+        {"Debugger", s_Debugger},
+        {"Download", s_Download},
+        {"Entity", s_Entity},
+        {"Event", s_Event},
+        {"Fsm", s_Fsm},
+        {"Localization", s_Localization},
+        {"Network", s_Network},
+        {"ObjectPool", s_ObjectPool},
+        {"Procedure", s_Procedure},
+        {"Resource", s_Resource},
+        {"Scene", s_Scene},
+        {"Setting", s_Setting},
+        {"Sound", s_Sound},
+        {"UI", s_UI},
+        {"WebRequest", s_WebRequest},
+        {"Config", s_Config},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, component] : slots) {
+        if (!component || component->IsEmptySlot())
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+void VexaGameEntryBase::BindEntry(const std::function<void(const char* step)>& onBound) {
+    const auto step = [&onBound](const char* name) {
+        if (onBound)
+            onBound(name);
+    };
+    BindFrameworkComponents(onBound);
+    SetVexaConfig(engine::appfw::Framework::Get<VexaConfigComponent>());
+    step("VexaConfig");
+    BindPlatform();
+    step("Platform");
+    SetHotfixRuntime(engine::appfw::Framework::Get<HotfixRuntimeComponentBase>());
+    step("HotfixRuntime");
+    BindAnalytics();
+    step("Analytics");
+    BindUIHooks();
+    step("UIHooks");
+    VexaLogHelper::LogMessageReceived();
+    step("LogHook");
+}
+
 void VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType shutdownType) {
-    if (shutdownType == engine::appfw::ShutdownType::Restart || shutdownType == engine::appfw::ShutdownType::Quit)
-        UIUtils::CleanCache();
+    const bool leaving =
+        shutdownType == engine::appfw::ShutdownType::Restart || shutdownType == engine::appfw::ShutdownType::Quit;
+    if (leaving && s_UIHooks.CleanCache)
+        s_UIHooks.CleanCache();
     engine::appfw::Framework::Shutdown(shutdownType);
 }
 
@@ -80,17 +133,15 @@ void VexaGameEntryBase::SetLanguage(engine::appfw::Language language) {
         s_VexaConfig->LoadDictionary("Default");
 }
 
-namespace {
-
-engine::SpriteAtlasManager::RequestList::DelegateType AtlasRequestHandler() {
-    return engine::SpriteAtlasManager::RequestList::DelegateType(&UIUtils::ReplaceAtlas2);
+void VexaGameEntryBase::OnEnable() {
+    if (s_UIHooks.AtlasRequest)
+        engine::SpriteAtlasManager::atlasRequested().Add(s_UIHooks.AtlasRequest);
 }
 
-} // namespace
-
-void VexaGameEntryBase::OnEnable() { engine::SpriteAtlasManager::atlasRequested().Add(AtlasRequestHandler()); }
-
-void VexaGameEntryBase::OnDisable() { engine::SpriteAtlasManager::atlasRequested().Remove(AtlasRequestHandler()); }
+void VexaGameEntryBase::OnDisable() {
+    if (s_UIHooks.AtlasRequest)
+        engine::SpriteAtlasManager::atlasRequested().Remove(s_UIHooks.AtlasRequest);
+}
 
 void VexaGameEntryBase::OnDestroy() {
     s_IsDestroy = true;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/render/SpriteAtlas.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 // Scene types of the rendering and UI layers; the registry only holds them.
@@ -36,6 +39,7 @@ enum class ShutdownType : int;
 enum class Language : int;
 } // namespace engine::appfw
 
+class IVexaPlatformServices;
 class PlatformComponentBase;
 class VexaConfigComponent;
 class HotfixRuntimeComponentBase;
@@ -101,8 +105,14 @@ public:
     }
     static const std::shared_ptr<engine::appfw::ConfigComponent>& Config() { return s_Config; }
     static void SetConfig(std::shared_ptr<engine::appfw::ConfigComponent> value) { s_Config = std::move(value); }
+    // The platform slot. The core itself reaches the platform only through PlatformServices, which the
+    // platform component registers when it is bound.
     static const std::shared_ptr<PlatformComponentBase>& Platform() { return s_Platform; }
     static void SetPlatform(std::shared_ptr<PlatformComponentBase> value) { s_Platform = std::move(value); }
+    static const std::shared_ptr<IVexaPlatformServices>& PlatformServices() { return s_PlatformServices; }
+    static void SetPlatformServices(std::shared_ptr<IVexaPlatformServices> value) {
+        s_PlatformServices = std::move(value);
+    }
     static const std::shared_ptr<VexaConfigComponent>& VexaConfig() { return s_VexaConfig; }
     static void SetVexaConfig(std::shared_ptr<VexaConfigComponent> value) { s_VexaConfig = std::move(value); }
     static const std::shared_ptr<engine::Camera>& UICamera() { return s_UICamera; }
@@ -120,8 +130,25 @@ public:
         s_ResourceLoader = std::move(value);
     }
 
-    // Empties the slots Base to Platform; the framework's own slots after Platform are kept.
+    // What the UI framework does for the modules below or beside it: clean the picture caches when the game
+    // restarts or quits, answer the engine's late-bound atlas requests while the entry is enabled, and open the
+    // message dialog with a text. The UI module registers them when it is bound; without them a shutdown
+    // cleans nothing, late atlas requests reach nobody and a message is only logged.
+    struct UIHooks {
+        std::function<void()> CleanCache;
+        engine::SpriteAtlasManager::RequestList::DelegateType AtlasRequest;
+        std::function<void(const std::string& message)> OpenMessageDialog;
+    };
+    static void SetUIHooks(UIHooks hooks) { s_UIHooks = std::move(hooks); }
+    static const UIHooks& GetUIHooks() { return s_UIHooks; }
+
+    // Empties the slots Base to Platform (with the platform services); the framework's own slots after Platform
+    // are kept.
     static void Init();
+    // The names of the 19 framework slots, in slot order, that are empty or hold a component that only keeps
+    // its slot (engine::appfw::EmptySlotComponent): what a start-up report must not count as working.
+    static std::vector<std::string> SlotsWithoutBehaviour();
+
     // Asks the framework to shut down with the given type; a restart or quit first clears the picture caches.
     static void Shutdown(engine::appfw::ShutdownType shutdownType);
     // Switches the localisation language, then reloads the "Default" dictionary of that language.
@@ -137,6 +164,19 @@ public:
     virtual void OnDestroy();
 
 protected:
+    // The entry's binding when its first scene starts, written once for the game and its tests: the 19
+    // framework slots (BindFrameworkComponents), then "VexaConfig" and "HotfixRuntime" from the framework's
+    // registry with "Platform" between them, then "Analytics", "UIHooks" and last "LogHook", the engine log
+    // hook, so that the first error it forwards finds the platform bound. onBound is called with each step's
+    // name after the step. The camera and canvas-scaler slots are left to the scene that holds them.
+    void BindEntry(const std::function<void(const char* step)>& onBound = {});
+
+    // The steps that belong to the modules above the core; the game's entry gives them their module's
+    // binding. Here they bind nothing.
+    virtual void BindPlatform() {}
+    virtual void BindAnalytics() {}
+    virtual void BindUIHooks() {}
+
     // Reads the 19 framework slots from the framework's registry by component type, in slot order, and
     // calls onBound with each slot's name after binding it.
     static void BindFrameworkComponents(const std::function<void(const char* slot)>& onBound = {});
@@ -166,6 +206,8 @@ private:
     inline static std::shared_ptr<engine::appfw::WebRequestComponent> s_WebRequest;
     inline static std::shared_ptr<engine::appfw::ConfigComponent> s_Config;
     inline static std::shared_ptr<PlatformComponentBase> s_Platform;
+    inline static std::shared_ptr<IVexaPlatformServices> s_PlatformServices;
+    inline static UIHooks s_UIHooks;
     inline static std::shared_ptr<VexaConfigComponent> s_VexaConfig;
     inline static std::shared_ptr<engine::Camera> s_UICamera;
     inline static std::shared_ptr<engine::Camera> s_MainCamera;

@@ -4,13 +4,13 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaEnginePathExtension.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaString.h"
-#include "framework/platform/PlatformComponentBase.h"
 
 #include <filesystem>
 #include <system_error>
@@ -76,7 +76,7 @@ void VexaLogHelper::InitFileStream() {
 
 void VexaLogHelper::OnLogMessage(const std::string& text, const std::string& stack, engine::LogLevel level) {
     if ((level == engine::LogLevel::Error || level == engine::LogLevel::Exception) && !g_forwarding) {
-        if (const auto platform = VexaGameEntryBase::Platform()) {
+        if (const auto platform = VexaGameEntryBase::PlatformServices()) {
             ForwardingScope scope;
             const auto [name, reason] = VexaString::GetMessageParts(text);
             platform->RecordCustomException(name, reason, stack);

@@ -8,17 +8,14 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaAnalyticsService.h"
+#include "framework/platform/VexaGameProvider.h"
 #include "framework/platform/VexaPayList.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
-#include "game/shop/ShopManager.h"
 
 #include <exception>
 
 namespace {
 
 constexpr int kRefreshNoAdsEventId = 7000;
-constexpr int kMessageDialogFormId = 108;
 
 void LogInfo(const std::string& message) {
     VexaDebug::Log(message, VexaDebug::blackTheme, "");
@@ -134,10 +131,10 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
     if (!ReadAnswer(dataStr, data, "RecheckReturnData", "owned product"))
         return;
     if (IsNoAdsPayId(data.mPayId)) {
-        SaveManager::Instance()->NoAdTemp = 1;
+        VexaGameProvider::MarkNoAdsOwned();
         payData = data;
     }
-    ShopManager::Instance()->AddReturnPayData(data.mPayId);
+    VexaGameProvider::AddOwnedProduct(data.mPayId);
 }
 
 void PlatformComponent::HandleRecheckReturnData() {
@@ -148,7 +145,7 @@ void PlatformComponent::HandleRecheckReturnData() {
         LogInfo("RecheckReturnData payData.mPayId = " + std::to_string(payData->mPayId));
         if (!IsNoAdsPayId(payData->mPayId))
             return;
-        SaveManager::Instance()->SetNoAd(true);
+        VexaGameProvider::GrantNoAds();
         VexaNotification::Push(std::static_pointer_cast<PlatformComponent>(shared_from_this()), kRefreshNoAdsEventId,
                                std::string("RefreshNoAds"), {});
         key = "RestorePurchaseSuccess";
@@ -157,7 +154,11 @@ void PlatformComponent::HandleRecheckReturnData() {
 }
 
 void PlatformComponent::OpenMessageDialog(const std::string& message) {
-    VexaDebug::Log0("Message dialog (form " + std::to_string(kMessageDialogFormId) + "): " + message);
+    if (const auto& open = VexaGameEntryBase::GetUIHooks().OpenMessageDialog) {
+        open(message);
+        return;
+    }
+    VexaDebug::Error("The message dialog can not open: no UI is bound. Its text: " + message);
 }
 
 void PlatformComponent::SetisAppBuy() {
@@ -175,7 +176,7 @@ void PlatformComponent::FireBaseRemoteConfigData(const std::string& dataStr) {
         VexaDebug::Error(std::string("FireBaseRemoteConfigData: the push can not be merged: ") + error.what());
     }
     try {
-        RemoteConfigManager::Instance()->SyncNetworkRemoteConfig();
+        VexaGameProvider::SyncRemoteConfig();
     } catch (const std::exception& error) {
         VexaDebug::Error(std::string("FireBaseRemoteConfigData: the remote configuration can not be re-read: ") +
                          error.what());

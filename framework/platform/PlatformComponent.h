@@ -65,8 +65,8 @@ public:
 protected:
     void AddNativeCallBacks(engine::native::NativeMessageReceiver& receiver) override;
 
-    // Shows the message dialog (form 108) with the text. The form manager of this engine cannot open forms
-    // yet, so this logs the message.
+    // Shows the message dialog (form 108) with the text, through the UI module's hook; logs an error when no UI
+    // is bound.
     virtual void OpenMessageDialog(const std::string& message);
 
 private:

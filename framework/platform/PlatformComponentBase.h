@@ -3,6 +3,8 @@
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/runtime/Timers.h"
+#include "framework/core/IVexaPlatformServices.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaModelBase.h"
 #include "framework/platform/AdParam.h"
 #include "framework/platform/AdsType.h"
@@ -39,8 +41,15 @@ class NativeMessageReceiver;
 // A second request that would replace a waiting callback answers the first at once with CALL_FALIED, so that no
 // caller waits for an answer that can no longer reach it. Only a subclass is placed in the scene (the game's
 // PlatformComponent). Main thread only.
-class PlatformComponentBase : public engine::appfw::FrameworkComponent {
+class PlatformComponentBase : public engine::appfw::FrameworkComponent, public IVexaPlatformServices {
 public:
+    // Binds the component into the registry's Platform slot and registers it as the core's platform services;
+    // null empties both.
+    static void Bind(const std::shared_ptr<PlatformComponentBase>& platform) {
+        VexaGameEntryBase::SetPlatform(platform);
+        VexaGameEntryBase::SetPlatformServices(platform);
+    }
+
     // A one-shot callback taking the answer's record (VexaAdData, VexaPayData or VexaNetLoginData; null for an
     // empty login answer). An empty function is an absent callback.
     using VexaCallBack = std::function<void(std::shared_ptr<VexaModelBase> data)>;
@@ -69,7 +78,7 @@ public:
     void HideLogo();
     virtual void Vibrate(int time);
     void CheckVersion();
-    bool IsIphoneX();
+    bool IsIphoneX() override;
     std::string GetChannel();
     bool IsVisitor();
     virtual bool CheckAd(AdsType type, const std::string& placeId);
@@ -86,7 +95,7 @@ public:
     int GetVersionCode();
     void ExitGame();
     void OnLoginOut();
-    virtual std::string UniqueIdentifier();
+    std::string UniqueIdentifier() override;
     virtual std::string IDFA();
     virtual std::string IDFV();
     std::string DataTowerId();
@@ -108,15 +117,15 @@ public:
     // Cleared and kept while the pool holds fewer than 20 maps; dropped otherwise.
     void RecycleDic(VexaParamDic map);
     // Asks the bridge once per run and keeps the answer.
-    virtual bool IsDebug();
+    bool IsDebug() override;
     // Reaches the bridge once per type.
     virtual void InitSdk(int type);
     // From the device model text: true for "ipa...", false for "iph..." and anything else.
     bool IsIpad();
     static bool IsIpadModel(const std::string& deviceModel);
     // Logged (debug builds), sent as the custom action "LogNormal" and reported to the native crash reporter.
-    virtual void RecordCustomException(const std::string& name, const std::string& reason,
-                                       const std::string& stackTraceString);
+    void RecordCustomException(const std::string& name, const std::string& reason,
+                               const std::string& stackTraceString) override;
     void BuylyCatchException(const std::string& content);
     void CatchException(const std::string& content);
     // Native entry point; does nothing.

@@ -7,9 +7,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsData.h"
-#include "game/pets/PetManager.h"
-#include "game/puzzle/LevelManager.h"
-#include "game/shell/SaveManager.h"
+#include "framework/platform/VexaGameProvider.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ GardenCounters ReadGardenCounters() {
 }
 
 int PlayerLevel() {
-    return SaveManager::Instance()->_PlayerData().Level;
+    return VexaGameProvider::Level();
 }
 
 } // namespace
@@ -80,8 +78,8 @@ void VexaAnalyticsService::TrackLevelReset() {
     auto bag = VexaAnalyticsData::Create();
     bag->SetValue("level_count", PlayerLevel());
     bag->SetValue("duration", duration);
-    bag->SetValue("activity_mode1",
-                  std::to_string(LevelManager::CurMergeNum()) + "/" + std::to_string(LevelManager::MergeCount()));
+    bag->SetValue("activity_mode1", std::to_string(VexaGameProvider::CurMergeNum()) + "/" +
+                                        std::to_string(VexaGameProvider::MergeCount()));
     Track("level_reset", std::move(bag));
 }
 
@@ -177,7 +175,7 @@ void VexaAnalyticsService::SetUserProperty(std::shared_ptr<VexaAnalyticsData> ba
 
 void VexaAnalyticsService::SetHaveCoin() {
     auto bag = VexaAnalyticsData::Create();
-    bag->SetValue("haveCoin", static_cast<double>(SaveManager::Instance()->_PlayerData().Gold));
+    bag->SetValue("haveCoin", static_cast<double>(VexaGameProvider::Gold()));
     SetUserProperty(std::move(bag));
 }
 
@@ -195,13 +193,13 @@ void VexaAnalyticsService::SetFlowerTimes() {
 
 void VexaAnalyticsService::SetHavePetGem() {
     auto bag = VexaAnalyticsData::Create();
-    bag->SetValue("havePetGem", PetManager::Instance()->PetCoin());
+    bag->SetValue("havePetGem", VexaGameProvider::PetCoin());
     SetUserProperty(std::move(bag));
 }
 
 void VexaAnalyticsService::SetHavePet() {
     auto bag = VexaAnalyticsData::Create();
-    bag->SetValue("havePet", PetManager::Instance()->PetCount());
+    bag->SetValue("havePet", VexaGameProvider::PetCount());
     SetUserProperty(std::move(bag));
 }
 

@@ -7,12 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
-#include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/UIUtils.h"
 #include "framework/ui/VexaUIExtensionBase.h"
 
@@ -156,7 +156,7 @@ void VexaUGuiFormBase::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 void VexaUGuiFormBase::OpeniPhoneX(const Ref<engine::RectTransform>& rect) {
     if (!IsPortrait())
         return;
-    const std::shared_ptr<PlatformComponentBase>& platform = VexaGameEntryBase::Platform();
+    const auto& platform = VexaGameEntryBase::PlatformServices();
     m_IsIphoneXDevice = platform && platform->IsIphoneX();
     if (m_IsIphoneXDevice && rect)
         rect->SetOffsetMax(engine::Vector2(0.0f, -mBangsHeight));

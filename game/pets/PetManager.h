@@ -5,6 +5,9 @@
 // Owns the pet record.
 class PetManager : public VexaInstance<PetManager> {
 public:
+    // Answers the framework's questions about pets (the pet-coin balance, the number of pets).
+    static void RegisterGameProvider();
+
     // The pet-coin balance of the pet record.
     int PetCoin() const { return m_PetCoin; }
     // The number of pets the player owns.

@@ -3,6 +3,7 @@
 #include "engine/appfw/SettingComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaSettingRecord.h"
+#include "framework/platform/VexaGameProvider.h"
 
 PlayerData& SaveManager::_PlayerData() {
     if (!m_PlayerData)
@@ -10,6 +11,14 @@ PlayerData& SaveManager::_PlayerData() {
     if (NoAdTemp != -1)
         m_PlayerData->NoAd = NoAdTemp == 1;
     return *m_PlayerData;
+}
+
+void SaveManager::RegisterGameProvider() {
+    auto& entries = VexaGameProvider::Registered();
+    entries.Level = [] { return Instance()->_PlayerData().Level; };
+    entries.Gold = [] { return Instance()->_PlayerData().Gold; };
+    entries.MarkNoAdsOwned = [] { Instance()->NoAdTemp = 1; };
+    entries.GrantNoAds = [] { Instance()->SetNoAd(true); };
 }
 
 void SaveManager::SetNoAd(bool value) {

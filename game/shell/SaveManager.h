@@ -14,6 +14,9 @@ public:
     // read sets NoAd to (NoAdTemp == 1).
     PlayerData& _PlayerData();
 
+    // Answers the framework's questions about the player record (level, gold, the remove-ads flag).
+    static void RegisterGameProvider();
+
     // Sets NoAd of the player record and saves the record at once.
     void SetNoAd(bool value);
 

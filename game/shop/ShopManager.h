@@ -7,6 +7,9 @@
 // The shop: what the account already owns.
 class ShopManager : public VexaInstance<ShopManager> {
 public:
+    // Takes the products the store reports as owned from the platform component.
+    static void RegisterGameProvider();
+
     // Adds the pay id to ReturnPayList unless it is already there.
     void AddReturnPayData(int payId);
 

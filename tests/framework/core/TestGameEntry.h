@@ -5,12 +5,12 @@
 #include "engine/appfw/SceneConfig.h"
 #include "engine/testing/World.h"
 #include "framework/core/HotfixRuntimeComponentBase.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaLogHelper.h"
 #include "tests/framework/core/VexaTestReset.h"
-#include "framework/platform/PlatformComponentBase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-// A platform component that answers from its fields and records the crash reports it is sent.
-class FakePlatform : public PlatformComponentBase {
+// Platform services that answer from their fields and record the crash reports they are sent.
+class FakePlatform : public IVexaPlatformServices {
 public:
     struct Report {
         std::string Name;
@@ -32,6 +32,7 @@ public:
         return Debug;
     }
     std::string UniqueIdentifier() override { return Identifier; }
+    bool IsIphoneX() override { return Notch; }
     void RecordCustomException(const std::string& name, const std::string& reason,
                                const std::string& stackTraceString) override {
         Reports.push_back({name, reason, stackTraceString});
@@ -40,6 +41,7 @@ public:
     }
 
     bool Debug = false;
+    bool Notch = false;
     int IsDebugCalls = 0;
     std::string Identifier = "device-0001";
     std::vector<Report> Reports;
@@ -48,36 +50,29 @@ public:
 
 class TestHotfixRuntime : public HotfixRuntimeComponentBase {};
 
-// Stands in for the game's entry: binds the registry from the framework's components as the game does when
-// its first scene starts, and records the order of the bindings.
+// Binds the registry through the entry's own sequence, with the fake platform services in the platform step
+// and counting hooks in the UI step, and records the order of the steps.
 class TestGameEntry : public VexaGameEntryBase {
 public:
     void Start() {
-        using namespace engine::appfw;
-        BindFrameworkComponents([this](const char* slot) { BindOrder.push_back(slot); });
-
-        Bind("VexaConfig", &SetVexaConfig, Framework::Get<VexaConfigComponent>());
-        Bind("Platform", &SetPlatform, Framework::Get<PlatformComponentBase>());
-        Bind("UICamera", &SetUICamera, std::shared_ptr<engine::Camera>());
-        Bind("CanvasScaler", &SetCanvasScaler, std::shared_ptr<engine::CanvasScaler>());
-        Bind("MainCamera", &SetMainCamera, std::shared_ptr<engine::Camera>());
-        Bind("HotfixRuntime", &SetHotfixRuntime, Framework::Get<HotfixRuntimeComponentBase>());
-
-        VexaLogHelper::LogMessageReceived();
-        BindOrder.push_back("LogHook");
+        BindEntry([this](const char* step) { BindOrder.push_back(step); });
     }
 
+    std::shared_ptr<FakePlatform> Platform;
+    int CacheCleans = 0;
+    int AtlasRequests = 0;
     std::vector<std::string> BindOrder;
 
 protected:
     std::string EntryName() const override { return "TestGameEntry"; }
+    void BindPlatform() override { SetPlatformServices(Platform); }
+    void BindUIHooks() override {
+        SetUIHooks({[this] { ++CacheCleans; },
+                    engine::SpriteAtlasManager::RequestList::DelegateType(this, &TestGameEntry::OnAtlasRequested)});
+    }
 
 private:
-    template <typename T>
-    void Bind(const char* slot, void (*setter)(std::shared_ptr<T>), std::shared_ptr<T> component) {
-        setter(std::move(component));
-        BindOrder.push_back(slot);
-    }
+    void OnAtlasRequested(const std::string&, const engine::SpriteAtlasManager::AtlasCallback&) { ++AtlasRequests; }
 };
 
 // Empties every slot of the registry and resets the framework's static instances, so that a test starts
@@ -91,6 +86,7 @@ inline void ResetRegistry() {
     VexaGameEntryBase::SetCanvasScaler(nullptr);
     VexaGameEntryBase::SetHotfixRuntime(nullptr);
     VexaGameEntryBase::SetResourceLoader(nullptr);
+    VexaGameEntryBase::SetUIHooks({});
     VexaInstanceRegistry::ResetAll();
 }
 
@@ -107,11 +103,12 @@ protected:
     }
     ~FrameworkWorldTest() override { ResetRegistry(); }
 
-    // Registers a configuration component and a platform, then binds the registry as the game does.
+    // Registers a configuration component, then binds the registry as the game does, with fake platform
+    // services.
     void StartEntry(const engine::appfw::SceneConfig& config = {}) {
         Config = VexaConfigComponent::Create(config);
         Platform = std::make_shared<FakePlatform>();
-        engine::appfw::Framework::Register(Platform);
+        Entry.Platform = Platform;
         Entry.Start();
     }
 

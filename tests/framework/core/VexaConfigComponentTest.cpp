@@ -148,7 +148,7 @@ TEST_F(VexaConfigComponentTest, ShowNetLogNeedsBothSlotsThenThePlatformOrTheSwit
         auto platform = std::make_shared<FakePlatform>();
         platform->Debug = c.platformDebug;
         VexaGameEntryBase::SetVexaConfig(c.bindConfig ? config : nullptr);
-        VexaGameEntryBase::SetPlatform(c.bindPlatform ? platform : nullptr);
+        VexaGameEntryBase::SetPlatformServices(c.bindPlatform ? platform : nullptr);
         EXPECT_EQ(config->IsShowNetLog(), c.expected) << c.name;
     }
 }
@@ -171,7 +171,7 @@ TEST_F(VexaConfigComponentTest, TheDeviceIdentifierComesFromThePlatform) {
 
     auto platform = std::make_shared<FakePlatform>();
     platform->Identifier = "native-id";
-    VexaGameEntryBase::SetPlatform(platform);
+    VexaGameEntryBase::SetPlatformServices(platform);
     EXPECT_EQ(config.DeviceUniqueIdentifier(), "native-id");
 
     // While the debug id is empty, setting stores the platform's id rather than the given one.

@@ -35,7 +35,7 @@ protected:
         Platform = std::make_shared<FakePlatform>();
         Platform->Debug = platformDebug;
         VexaGameEntryBase::SetVexaConfig(Config);
-        VexaGameEntryBase::SetPlatform(Platform);
+        VexaGameEntryBase::SetPlatformServices(Platform);
     }
 
     engine::LogCapture logs;
@@ -137,7 +137,7 @@ TEST_F(VexaDebugTest, DebugLoggingFollowsTheSwitchThenThePlatformOnceBothSlotsAr
         if (!c.bindConfig)
             VexaGameEntryBase::SetVexaConfig(nullptr);
         if (!c.bindPlatform)
-            VexaGameEntryBase::SetPlatform(nullptr);
+            VexaGameEntryBase::SetPlatformServices(nullptr);
         EXPECT_EQ(VexaDebug::IsDeBug(), c.expected) << c.name;
     }
 }

@@ -4,9 +4,7 @@
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/Language.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Timers.h"
-#include "framework/ui/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +19,14 @@ using namespace engine::appfw;
 using VexaGameEntryBaseTest = FrameworkWorldTest;
 
 TEST_F(VexaGameEntryBaseTest, TheEntryBindsTheFrameworkSlotsInOrderThenItsOwnThenTheLogHook) {
+    auto hotfix = std::make_shared<TestHotfixRuntime>();
+    Framework::Register(hotfix);
     StartEntry();
 
     const std::vector<std::string> expected = {
-        "Base",     "DataNode",     "DataTable",  "Debugger",      "Download",  "Entity",     "Event",
-        "Fsm",      "Localization", "Network",    "ObjectPool",    "Procedure", "Resource",   "Scene",
-        "Setting",  "Sound",        "UI",         "WebRequest",    "Config",    "VexaConfig", "Platform",
-        "UICamera", "CanvasScaler", "MainCamera", "HotfixRuntime", "LogHook",
+        "Base",    "DataNode",   "DataTable", "Debugger",      "Download",  "Entity",  "Event",   "Fsm", "Localization",
+        "Network", "ObjectPool", "Procedure", "Resource",      "Scene",     "Setting", "Sound",   "UI",  "WebRequest",
+        "Config",  "VexaConfig", "Platform",  "HotfixRuntime", "Analytics", "UIHooks", "LogHook",
     };
     EXPECT_EQ(Entry.BindOrder, expected);
 
@@ -37,7 +36,8 @@ TEST_F(VexaGameEntryBaseTest, TheEntryBindsTheFrameworkSlotsInOrderThenItsOwnThe
     EXPECT_EQ(VexaGameEntryBase::Setting(), Framework::Get<SettingComponent>());
     EXPECT_EQ(VexaGameEntryBase::Config(), Framework::Get<ConfigComponent>());
     EXPECT_EQ(VexaGameEntryBase::VexaConfig(), Config);
-    EXPECT_EQ(VexaGameEntryBase::Platform(), Platform);
+    EXPECT_EQ(VexaGameEntryBase::PlatformServices(), Platform);
+    EXPECT_EQ(VexaGameEntryBase::HotfixRuntime(), hotfix);
     EXPECT_EQ(VexaGameEntryBase::ResourceLoader(), nullptr);
 
     // The hook came last, with the platform already bound.
@@ -51,6 +51,7 @@ TEST_F(VexaGameEntryBaseTest, EverySlotReadsNullBeforeTheEntryStarts) {
     EXPECT_EQ(VexaGameEntryBase::Setting(), nullptr);
     EXPECT_EQ(VexaGameEntryBase::VexaConfig(), nullptr);
     EXPECT_EQ(VexaGameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(VexaGameEntryBase::PlatformServices(), nullptr);
     EXPECT_FALSE(VexaGameEntryBase::IsDestroy());
 }
 
@@ -71,7 +72,7 @@ TEST_F(VexaGameEntryBaseTest, InitEmptiesTheSlotsUpToPlatformOnly) {
     EXPECT_EQ(VexaGameEntryBase::Base(), nullptr);
     EXPECT_EQ(VexaGameEntryBase::Event(), nullptr);
     EXPECT_EQ(VexaGameEntryBase::Config(), nullptr);
-    EXPECT_EQ(VexaGameEntryBase::Platform(), nullptr);
+    EXPECT_EQ(VexaGameEntryBase::PlatformServices(), nullptr);
     EXPECT_EQ(VexaGameEntryBase::VexaConfig(), Config);
     EXPECT_EQ(VexaGameEntryBase::HotfixRuntime(), hotfix);
     EXPECT_EQ(VexaGameEntryBase::UICamera(), camera);
@@ -126,49 +127,47 @@ TEST_F(VexaGameEntryBaseTest, SetLanguageSwitchesTheLanguageAndLoadsItsDefaultDi
     }));
 }
 
-TEST_F(VexaGameEntryBaseTest, AtlasRequestsReachThePictureBinderOnlyWhileTheEntryIsEnabled) {
+TEST_F(VexaGameEntryBaseTest, AtlasRequestsReachTheUIHookOnlyWhileTheEntryIsEnabled) {
     StartEntry();
-    auto atlas = std::make_shared<engine::SpriteAtlas>("Home_Icons");
-    UIUtils::AtlasDict["Home_Icons"] = atlas;
-    std::shared_ptr<engine::SpriteAtlas> served;
-    const auto request = [&] {
-        served = nullptr;
-        return engine::SpriteAtlasManager::RequestAtlas("Home_Icons", [&](auto a) { served = std::move(a); });
-    };
+    const auto request = [] { return engine::SpriteAtlasManager::RequestAtlas("Home_Icons", [](auto) {}); };
 
     Entry.OnEnable();
-    EXPECT_EQ(engine::SpriteAtlasManager::atlasRequested().Count(), 1u);
     EXPECT_TRUE(request());
-    EXPECT_EQ(served, atlas);
+    EXPECT_EQ(Entry.AtlasRequests, 1);
 
     Entry.OnDisable();
-    EXPECT_EQ(engine::SpriteAtlasManager::atlasRequested().Count(), 0u);
     EXPECT_FALSE(request());
-    EXPECT_EQ(served, nullptr);
+    EXPECT_EQ(Entry.AtlasRequests, 1);
 }
 
-TEST_F(VexaGameEntryBaseTest, RestartAndQuitClearThePictureCachesBeforeShuttingDown) {
+TEST_F(VexaGameEntryBaseTest, WithoutUIHooksEnablingAndShuttingDownStillWork) {
+    VexaGameEntryBase::SetUIHooks({});
+    TestGameEntry bare;
+    bare.OnEnable();
+    EXPECT_FALSE(engine::SpriteAtlasManager::RequestAtlas("Home_Icons", [](auto) {}));
+    bare.OnDisable();
+    VexaGameEntryBase::Shutdown(ShutdownType::Quit);
+    EXPECT_EQ(Framework::LastShutdownType(), ShutdownType::Quit);
+}
+
+TEST_F(VexaGameEntryBaseTest, RestartAndQuitCleanThePictureCachesBeforeShuttingDown) {
     const struct {
         ShutdownType Type;
-        bool Cleared;
+        int Cleans;
     } cases[] = {
-        {ShutdownType::None, false},
-        {ShutdownType::Restart, true},
-        {ShutdownType::Quit, true},
+        {ShutdownType::None, 0},
+        {ShutdownType::Restart, 1},
+        {ShutdownType::Quit, 1},
     };
     StartEntry();
-    const auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Vector2(0.5f, 0.5f));
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.Type));
-        UIUtils::SpriteDict["UI/Common/Button"] = sprite;
-        UIUtils::AtlasDict["Home_Icons"] = std::make_shared<engine::SpriteAtlas>("Home_Icons");
+        Entry.CacheCleans = 0;
 
         VexaGameEntryBase::Shutdown(c.Type);
 
         EXPECT_EQ(Framework::LastShutdownType(), c.Type);
-        EXPECT_EQ(UIUtils::SpriteDict.empty(), c.Cleared);
-        EXPECT_EQ(UIUtils::AtlasDict.empty(), c.Cleared);
-        UIUtils::CleanCache();
+        EXPECT_EQ(Entry.CacheCleans, c.Cleans);
     }
 }
 

@@ -90,11 +90,11 @@ TEST_F(VexaLogHelperTest, WhatTheReporterLogsWhileForwardingIsNotForwardedAgain)
 
 TEST_F(VexaLogHelperTest, NothingIsForwardedBeforeTheHookIsInstalledOrWithoutAPlatform) {
     auto platform = std::make_shared<FakePlatform>();
-    VexaGameEntryBase::SetPlatform(platform);
+    VexaGameEntryBase::SetPlatformServices(platform);
     engine::Log::Write(LogLevel::Error, "early: error");
     EXPECT_TRUE(platform->Reports.empty());
 
-    VexaGameEntryBase::SetPlatform(nullptr);
+    VexaGameEntryBase::SetPlatformServices(nullptr);
     VexaLogHelper::LogMessageReceived();
     EXPECT_NO_THROW(engine::Log::Write(LogLevel::Error, "no platform: error"));
 }

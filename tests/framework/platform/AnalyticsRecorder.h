@@ -76,13 +76,13 @@ protected:
         Platform = std::make_shared<AnalyticsTestPlatform>();
         Bridge = std::make_shared<RecordingBridge>();
         Platform->mPlatform = Bridge;
-        VexaGameEntryBase::SetPlatform(Platform);
+        PlatformComponentBase::Bind(Platform);
     }
     ~AnalyticsWorldTest() override { ResetSlots(); }
 
     static void ResetSlots() {
         VexaAnalyticsService::SetAnalytics(nullptr);
-        VexaGameEntryBase::SetPlatform(nullptr);
+        PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
         VexaInstanceRegistry::ResetAll();
     }

@@ -138,7 +138,7 @@ public:
         Config = VexaConfigComponent::Create(config);
         VexaGameEntryBase::SetVexaConfig(Config);
         Platform = std::shared_ptr<TestPlatform>(new TestPlatform());
-        VexaGameEntryBase::SetPlatform(Platform);
+        PlatformComponentBase::Bind(Platform);
     }
     ~CommandWorld() {
         VexaInstanceRegistry::ResetAll();

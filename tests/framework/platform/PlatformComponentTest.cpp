@@ -6,10 +6,8 @@
 #include "engine/appfw/SettingComponent.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/PlatformComponent.h"
+#include "framework/platform/VexaGameProvider.h"
 #include "framework/platform/VexaNetLoginData.h"
-#include "game/shell/PlayerData.h"
-#include "game/shell/SaveManager.h"
-#include "game/shop/ShopManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,6 +31,14 @@ protected:
     void OpenMessageDialog(const std::string& message) override { Dialogs.push_back(message); }
 };
 
+// What the platform component told the game, through the game provider.
+struct GameRecord {
+    bool NoAdsOwned = false;
+    int NoAdsGrants = 0;
+    std::vector<int> Owned;
+    int RemoteConfigSyncs = 0;
+};
+
 class GamePlatform : public PlatformTest<TestGamePlatform> {
 protected:
     GamePlatform() {
@@ -40,7 +46,13 @@ protected:
         localization->AddRawString("Loading", "Loading...");
         localization->AddRawString("RestorePurchaseSuccess", "Purchases restored");
         localization->AddRawString("NotFindRestoreData", "Nothing to restore");
+        auto& entries = VexaGameProvider::Registered();
+        entries.MarkNoAdsOwned = [this] { game.NoAdsOwned = true; };
+        entries.GrantNoAds = [this] { ++game.NoAdsGrants; };
+        entries.AddOwnedProduct = [this](int payId) { game.Owned.push_back(payId); };
+        entries.SyncRemoteConfig = [this] { ++game.RemoteConfigSyncs; };
     }
+    ~GamePlatform() override { VexaGameProvider::Reset(); }
 
     static std::string PayText(int payId, CallBackStatus status, const std::string& price = "") {
         VexaPayData data;
@@ -50,7 +62,7 @@ protected:
         return data.Serialization2();
     }
 
-    static const std::vector<int>& Owned() { return ShopManager::Instance()->ReturnPayList; }
+    GameRecord game;
 };
 
 struct NativeCase {
@@ -91,7 +103,7 @@ TEST_F(GamePlatform, EveryNativeCallbackIsTakenByName) {
          [](TestGamePlatform& p) { return p.mPurchaseDict.ContainsKey(7); }},
         {"PaymentReturnData", PayText(7, CallBackStatus::CALL_SUCCESS), none},
         {"RecheckReturnData", PayText(1001, CallBackStatus::CALL_SUCCESS),
-         [](TestGamePlatform&) { return SaveManager::Instance()->NoAdTemp == 1; }},
+         [this](TestGamePlatform&) { return game.NoAdsOwned; }},
         {"EnterForeground", "", none},
         {"RecoveryCheckNetWork", "",
          [](TestGamePlatform& p) { return p.VexaEnumNetWorkState == VexaEnumNetWorkState::Wifi; }},
@@ -132,10 +144,10 @@ TEST_F(GamePlatform, EveryPurchaseOfTheGameIsAnInAppProduct) {
 struct RestoreCase {
     const char* Name;
     std::vector<std::string> Reports;
-    int NoAdTemp;
+    bool NoAdsOwned;
     std::vector<int> Owned;
     std::string Dialog;
-    bool SavedNoAd;
+    bool Granted;
 };
 
 TEST_F(GamePlatform, OwnedProductsReportedAtStartDecideTheRestore) {
@@ -143,36 +155,32 @@ TEST_F(GamePlatform, OwnedProductsReportedAtStartDecideTheRestore) {
         return PayText(payId, status);
     };
     const std::vector<RestoreCase> cases = {
-        {"remove ads", {owned(1001)}, 1, {1001}, "Purchases restored", true},
-        {"remove-ads pack", {owned(1002)}, 1, {1002}, "Purchases restored", true},
+        {"remove ads", {owned(1001)}, true, {1001}, "Purchases restored", true},
+        {"remove-ads pack", {owned(1002)}, true, {1002}, "Purchases restored", true},
         {"already owned",
          {owned(1001, CallBackStatus::CALL_BILLING_ALREADY_OWNED)},
-         1,
+         true,
          {1001},
          "Purchases restored",
          true},
-        {"another product", {owned(3005)}, -1, {3005}, "Nothing to restore", false},
-        {"twice", {owned(3005), owned(3005)}, -1, {3005}, "Nothing to restore", false},
-        {"failed report", {owned(1001, CallBackStatus::CALL_FALIED)}, 1, {1001}, "Nothing to restore", false},
-        {"unreadable", {"{mPayId"}, -1, {}, "Nothing to restore", false},
-        {"nothing", {}, -1, {}, "Nothing to restore", false},
+        {"another product", {owned(3005)}, false, {3005}, "Nothing to restore", false},
+        {"twice", {owned(3005), owned(3005)}, false, {3005, 3005}, "Nothing to restore", false},
+        {"failed report", {owned(1001, CallBackStatus::CALL_FALIED)}, true, {1001}, "Nothing to restore", false},
+        {"unreadable", {"{mPayId"}, false, {}, "Nothing to restore", false},
+        {"nothing", {}, false, {}, "Nothing to restore", false},
     };
     for (const auto& c : cases) {
-        VexaInstanceRegistry::ResetAll();
-        VexaGameEntryBase::Setting()->RemoveAllSettings();
+        game = {};
         platform->payData.reset();
         platform->Dialogs.clear();
         for (const auto& report : c.Reports)
             Native("RecheckReturnData", report);
-        EXPECT_EQ(SaveManager::Instance()->NoAdTemp, c.NoAdTemp) << c.Name;
-        EXPECT_EQ(Owned(), c.Owned) << c.Name;
+        EXPECT_EQ(game.NoAdsOwned, c.NoAdsOwned) << c.Name;
+        EXPECT_EQ(game.Owned, c.Owned) << c.Name;
 
         platform->HandleRecheckReturnData();
         EXPECT_THAT(platform->Dialogs, ElementsAre(c.Dialog)) << c.Name;
-        EXPECT_EQ(VexaGameEntryBase::Setting()->HasSetting("PlayerData"), c.SavedNoAd) << c.Name;
-        if (c.SavedNoAd) {
-            EXPECT_TRUE(VexaGameEntryBase::Setting()->GetObject<PlayerData>("PlayerData").NoAd) << c.Name;
-        }
+        EXPECT_EQ(game.NoAdsGrants, c.Granted ? 1 : 0) << c.Name;
     }
 }
 
@@ -187,16 +195,15 @@ TEST_F(GamePlatform, ARestoredRemoveAdsPurchaseRefreshesTheScreensEveryTime) {
     world.Step();
     EXPECT_EQ(refreshes, 2);
     EXPECT_THAT(platform->Dialogs, ElementsAre("Purchases restored", "Purchases restored"));
-    EXPECT_TRUE(SaveManager::Instance()->_PlayerData().NoAd);
+    EXPECT_EQ(game.NoAdsGrants, 2);
     VexaNotification::RemoveNotification(7000, handler);
 }
 
 TEST_F(GamePlatform, TheRemoteConfigurationIsReReadAfterEveryPush) {
+    int pushes = 0;
     for (const std::string text : {R"([{"mKey":"k","mValue":"v"}])", "garbage"}) {
-        world.Logs().Clear();
         Native("FireBaseRemoteConfigData", text);
-        world.Step();
-        EXPECT_TRUE(Logged("Remote config data loaded successfully.")) << text;
+        EXPECT_EQ(game.RemoteConfigSyncs, ++pushes) << text;
     }
     EXPECT_EQ(platform->GetConfigStr("k"), "v");
 }

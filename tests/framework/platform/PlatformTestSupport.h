@@ -54,7 +54,7 @@ public:
     void Bind(std::shared_ptr<VexaConfigComponent> config, std::shared_ptr<PlatformComponentBase> platform) {
         BindFrameworkComponents();
         SetVexaConfig(std::move(config));
-        SetPlatform(std::move(platform));
+        PlatformComponentBase::Bind(platform);
     }
 };
 

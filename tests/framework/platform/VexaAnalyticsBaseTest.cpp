@@ -320,7 +320,7 @@ TEST_F(VexaAnalyticsBaseTest, FunnelReportsAllStepsSoFarForTenSteps) {
 }
 
 TEST_F(VexaAnalyticsBaseTest, WithoutAPlatformComponentCallsAreDroppedWithAnError) {
-    VexaGameEntryBase::SetPlatform(nullptr);
+    PlatformComponentBase::Bind(nullptr);
     auto analytics = VexaAnalyticsBase::Create();
     analytics->LevelStart("1");
     analytics->TrackLevelStart("1");

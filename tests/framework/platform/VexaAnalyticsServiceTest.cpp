@@ -3,11 +3,12 @@
 #include "engine/appfw/ReferencePool.h"
 #include "engine/base/Time.h"
 #include "framework/platform/VexaAnalyticsBase.h"
-#include "game/shell/SaveManager.h"
+#include "framework/platform/VexaGameProvider.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,15 +21,23 @@ struct ServiceCase {
     std::vector<BridgeCall> Expected;
 };
 
-// A player at level 12 with 1500 gold; the facade is bound and the service's start-up message is consumed.
+// A game at player level 12 with 1500 gold, 3 of 10 merges, 5 pet coins and 2 pets; the facade is bound and the
+// service's start-up message is consumed.
 class VexaAnalyticsServiceTest : public AnalyticsWorldTest {
 protected:
     VexaAnalyticsServiceTest() {
-        PlayerData& player = SaveManager::Instance()->_PlayerData();
-        player.Level = 12;
-        player.Gold = 1500;
+        auto& game = VexaGameProvider::Registered();
+        game.Level = [this] { return Level; };
+        game.Gold = [] { return std::int64_t{1500}; };
+        game.CurMergeNum = [] { return 3; };
+        game.MergeCount = [] { return 10; };
+        game.PetCoin = [] { return 5; };
+        game.PetCount = [] { return 2; };
         VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
     }
+    ~VexaAnalyticsServiceTest() override { VexaGameProvider::Reset(); }
+
+    int Level = 12;
 
     VexaAnalyticsService& Service() {
         VexaAnalyticsService& service = *VexaAnalyticsService::Instance();
@@ -80,7 +89,7 @@ TEST_F(VexaAnalyticsServiceTest, LevelEventsFollowedByTheFacadeLevelTracks) {
              s.duration = 42;
              s.TrackLevelReset();
          },
-         {Tracked("level_reset", R"({"level_count":12,"duration":42,"activity_mode1":"0/0","TrackType":7})")}},
+         {Tracked("level_reset", R"({"level_count":12,"duration":42,"activity_mode1":"3/10","TrackType":7})")}},
     });
 }
 
@@ -145,8 +154,8 @@ TEST_F(VexaAnalyticsServiceTest, UserPropertiesAreOneKeySetMessages) {
         {"SetFlowerTimes",
          [](auto& s) { s.SetFlowerTimes(); },
          {{"OnUserProperty", "userSet", R"({"flowerTimes":9})"}}},
-        {"SetHavePetGem", [](auto& s) { s.SetHavePetGem(); }, {{"OnUserProperty", "userSet", R"({"havePetGem":0})"}}},
-        {"SetHavePet", [](auto& s) { s.SetHavePet(); }, {{"OnUserProperty", "userSet", R"({"havePet":0})"}}},
+        {"SetHavePetGem", [](auto& s) { s.SetHavePetGem(); }, {{"OnUserProperty", "userSet", R"({"havePetGem":5})"}}},
+        {"SetHavePet", [](auto& s) { s.SetHavePet(); }, {{"OnUserProperty", "userSet", R"({"havePet":2})"}}},
         {"SetMaxSprintStreak",
          [](auto& s) { s.SetMaxSprintStreak(6); },
          {{"OnUserProperty", "userSet", R"({"maxSprintStreak":6})"}}},
@@ -158,7 +167,7 @@ TEST_F(VexaAnalyticsServiceTest, UserPropertiesAreOneKeySetMessages) {
 
 TEST_F(VexaAnalyticsServiceTest, LevelCountFollowsThePlayerLevelAtTheCall) {
     VexaAnalyticsService& service = Service();
-    SaveManager::Instance()->_PlayerData().Level = 30;
+    Level = 30;
     service.TrackActivityUnlock(ActivityName::endless);
 
     ASSERT_EQ(Calls().size(), 1u);

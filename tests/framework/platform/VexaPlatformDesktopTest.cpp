@@ -25,10 +25,10 @@ protected:
     DesktopPlatformTest() {
         engine::native::JavaBridge::Reset();
         VexaGameEntryBase::SetBase(base);
-        VexaGameEntryBase::SetPlatform(platform);
+        PlatformComponentBase::Bind(platform);
     }
     ~DesktopPlatformTest() override {
-        VexaGameEntryBase::SetPlatform(nullptr);
+        PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetVexaConfig(nullptr);
         VexaGameEntryBase::SetBase(nullptr);
     }

@@ -10,11 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
-#include "framework/platform/PlatformComponentBase.h"
-#include "framework/platform/VexaPlatformInterface.h"
 #include "framework/ui/VexaUILocalization.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +43,17 @@ public:
     std::vector<int> orientations;
 };
 
-class NotchInterface : public VexaPlatformInterface {
+// Platform services that answer only the notch question.
+class NotchServices : public IVexaPlatformServices {
 public:
-    bool IsIphoneX() override { return true; }
-};
+    explicit NotchServices(bool notched) : Notched(notched) {}
 
-class TestPlatform : public PlatformComponentBase {
-public:
-    TestPlatform() = default;
+    bool IsDebug() override { return false; }
+    std::string UniqueIdentifier() override { return {}; }
+    void RecordCustomException(const std::string&, const std::string&, const std::string&) override {}
+    bool IsIphoneX() override { return Notched; }
+
+    bool Notched;
 };
 
 // A world with the framework components bound into the registry, a content root with the form template
@@ -215,12 +217,7 @@ class UGuiFormNotchTest : public UGuiFormTest, public ::testing::WithParamInterf
 
 TEST_P(UGuiFormNotchTest, InsetsTheFormAndExtendsTheBackgroundOnlyOnNotchedPortraitScreens) {
     const NotchCase& c = GetParam();
-    auto platform = std::make_shared<TestPlatform>();
-    if (c.Notched)
-        platform->mPlatform = std::make_shared<NotchInterface>();
-    else
-        platform->mPlatform = std::make_shared<VexaPlatformInterface>();
-    VexaGameEntryBase::SetPlatform(platform);
+    VexaGameEntryBase::SetPlatformServices(std::make_shared<NotchServices>(c.Notched));
     engine::Screen::SetOrientation(c.Orientation);
     WritePopup("Notched", c.Background);
 
