@@ -12,6 +12,7 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaString.h"
+#include "framework/ui/FormOperations.h"
 #include "framework/ui/FormRoutines.h"
 #include "framework/ui/VexaUGuiFormBase.h"
 
@@ -21,10 +22,7 @@ using engine::appfw::UIForm;
 namespace {
 
 bool CheckManager(const VexaUIExtensionBase::UIComponentPtr& manager, const char* operation) {
-    if (manager)
-        return true;
-    VexaDebug::Error(std::string(operation) + ": the UI form manager is not bound.");
-    return false;
+    return FormOperations::CheckManager(manager, operation);
 }
 
 std::string FrameworkAssetName(const VexaUIFormBaseInfo& row) {
@@ -91,40 +89,18 @@ std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager
 }
 
 std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData) {
-    std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
-    if (!row) {
-        VexaDebug::LogWarning("Can not load UI form '" + std::to_string(uiFormId) + "' from data table.");
+    std::shared_ptr<VexaUIFormBaseInfo> row = FormOperations::RowToOpen<VexaUIFormBaseInfo>(uiFormId);
+    if (!row)
         return std::nullopt;
-    }
-    const bool third = row->UIGroupName() == ThirdGroupGate::GroupName;
-    if (third) {
-        RefreshGate(manager);
-        if (!s_Gate.TryClaim(row->AssetName()))
-            return std::nullopt;
-    }
-    std::optional<int> serialId = OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
-    if (third)
-        s_Gate.Settle(serialId);
-    return serialId;
+    return s_ThirdGroup.OpenThrough(manager, row->UIGroupName(), row->AssetName(), [&] {
+        return OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
+    });
 }
 
 void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, const Ref<VexaUGuiFormBase>& form) {
-    if (!CheckManager(manager, "CloseUIForm"))
-        return;
-    if (!form) {
-        VexaDebug::Error("CloseUIForm: the form is invalid.");
-        return;
-    }
-    // A form closed already must not release the group again: another form may hold it by now.
-    if (!manager->IsValidUIForm(form->UIForm())) {
-        VexaDebug::Error("CloseUIForm: form '" + form->Name() + "' is not open.");
-        return;
-    }
-    const bool third = IsInThirdGroup(form->UIForm());
-    const std::string name = form->Name();
-    manager->CloseUIForm(form->UIForm());
-    if (third)
-        ShowNextForm(manager, CutCloneSuffix(name));
+    const FormOperations::Closed closed = FormOperations::CloseOpenForm(manager, form, "CloseUIForm");
+    if (closed.ThirdGroupAsset)
+        ShowNextForm(manager, *closed.ThirdGroupAsset);
 }
 
 void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, int uiFormId) {
@@ -180,26 +156,15 @@ Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIFormBase(const UIComponentPtr& m
 }
 
 std::shared_ptr<VexaUIFormBaseInfo> VexaUIExtensionBase::GetUIFormInfo(int uiFormId) {
-    const auto& dataTables = VexaGameEntryBase::DataTable();
-    if (!dataTables)
-        return nullptr;
-    auto table = dataTables->GetDataTable<VexaUIFormBaseInfo>();
-    return table ? table->GetDataRow(uiFormId) : nullptr;
+    return FormOperations::FindRow<VexaUIFormBaseInfo>(uiFormId);
 }
 
 void VexaUIExtensionBase::ShowNextForm(const UIComponentPtr& manager, const std::string& assetName) {
-    ReleaseThirdGroup(s_ShowFormList, s_Gate, assetName,
-                      [&manager](const UIShowData& next) { OpenUIForm(manager, next.Id, next.UserData); });
-}
-
-void VexaUIExtensionBase::RefreshGate(const UIComponentPtr& manager) {
-    if (s_Gate.IsStale(manager.get()))
-        ShowNextForm(manager, s_Gate.AssetName);
+    s_ThirdGroup.Release(manager, assetName);
 }
 
 bool VexaUIExtensionBase::IsShowForm() {
-    RefreshGate(VexaGameEntryBase::UI());
-    return s_Gate.IsShowForm;
+    return s_ThirdGroup.IsShowForm(VexaGameEntryBase::UI());
 }
 
 engine::RoutineBody VexaUIExtensionBase::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha,
@@ -222,6 +187,5 @@ void VexaUIExtensionBase::ImageLoadAsset(const Ref<engine::Image>& image, const 
 }
 
 void VexaUIExtensionBase::Init() {
-    s_ShowFormList.clear();
-    s_Gate.Reset();
+    s_ThirdGroup.Reset();
 }
