@@ -170,11 +170,17 @@ engine::Task<void> UIExtension::WatchDroppedOpen(std::weak_ptr<UIComponent> mana
         return frame > *goneSinceFrame;
     };
     co_await engine::WaitUntil(std::move(settled));
-    if (const OpenCompletion* pending = s_UIFormTcs.Find(serialId)) {
-        const OpenCompletion completion = *pending;
-        s_UIFormTcs.Remove(serialId);
-        completion.TrySetResult(UIFormRef());
-    }
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(serialId))
+        completion->TrySetResult(UIFormRef());
+}
+
+std::optional<UIExtension::OpenCompletion> UIExtension::TakePendingAwait(int serialId) {
+    const OpenCompletion* pending = s_UIFormTcs.Find(serialId);
+    if (!pending)
+        return std::nullopt;
+    OpenCompletion completion = *pending;
+    s_UIFormTcs.Remove(serialId);
+    return completion;
 }
 
 void UIExtension::InitEvent(const UIComponentPtr& manager) {
@@ -190,13 +196,8 @@ void UIExtension::OnOpenUIFormSuccess(std::any sender, engine::appfw::GameEventA
     auto* success = dynamic_cast<engine::appfw::OpenUIFormSuccessEventArgs*>(&args);
     if (!success)
         return;
-    const OpenCompletion* pending = s_UIFormTcs.Find(success->SerialId());
-    if (!pending)
-        return;
-    // Taken out first: the awaiting code resumes inside the call and may await again.
-    const OpenCompletion completion = *pending;
-    s_UIFormTcs.Remove(success->SerialId());
-    completion.TrySetResult(success->UIForm());
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(success->SerialId()))
+        completion->TrySetResult(success->UIForm());
 }
 
 void UIExtension::OnOpenUIFormFailure(std::any sender, engine::appfw::GameEventArgs& args) {
@@ -204,12 +205,8 @@ void UIExtension::OnOpenUIFormFailure(std::any sender, engine::appfw::GameEventA
     auto* failure = dynamic_cast<engine::appfw::OpenUIFormFailureEventArgs*>(&args);
     if (!failure)
         return;
-    const OpenCompletion* pending = s_UIFormTcs.Find(failure->SerialId());
-    if (!pending)
-        return;
-    const OpenCompletion completion = *pending;
-    s_UIFormTcs.Remove(failure->SerialId());
-    completion.TrySetException(std::make_exception_ptr(engine::Exception(failure->ErrorMessage())));
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(failure->SerialId()))
+        completion->TrySetException(std::make_exception_ptr(engine::Exception(failure->ErrorMessage())));
 }
 
 engine::RoutineBody UIExtension::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha, float duration) {

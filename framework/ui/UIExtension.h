@@ -119,6 +119,9 @@ private:
     using OpenCompletion = engine::TaskCompletionSource<UIFormRef>;
 
     static engine::Task<void> WatchDroppedOpen(std::weak_ptr<engine::appfw::UIComponent> manager, int serialId);
+    // Takes the pending await of the serial id out before it is completed: the awaiting code resumes inside the
+    // completion and may await again.
+    static std::optional<OpenCompletion> TakePendingAwait(int serialId);
 
     inline static ThirdGroup<UIShowData> s_ThirdGroup{&UIExtension::OpenUIForm};
     inline static std::optional<int> s_UIFormSerialId;

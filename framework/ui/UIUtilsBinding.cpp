@@ -14,11 +14,6 @@
 // name of its form, given back when the form closes; the widget's task (m_LoadTask) makes its latest request win
 // over loads still pending.
 
-using engine::Ref;
-using engine::appfw::Asset;
-using engine::appfw::AssetKind;
-using engine::appfw::LoadAssetCallbacks;
-using engine::appfw::LoadResourceStatus;
 using namespace uiutils_detail;
 
 namespace {

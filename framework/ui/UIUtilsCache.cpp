@@ -15,11 +15,6 @@
 // The cached family: sprites by path, sprites from atlases and whole atlases, kept in the shared caches for the
 // run, and the clean-up of every piece of the binder's static state.
 
-using engine::Ref;
-using engine::appfw::Asset;
-using engine::appfw::AssetKind;
-using engine::appfw::LoadAssetCallbacks;
-using engine::appfw::LoadResourceStatus;
 using namespace uiutils_detail;
 
 namespace {

@@ -17,6 +17,12 @@
 // bindings (UIUtilsBinding.cpp). Only those files and UIUtils.cpp include this.
 namespace uiutils_detail {
 
+using engine::Ref;
+using engine::appfw::Asset;
+using engine::appfw::AssetKind;
+using engine::appfw::LoadAssetCallbacks;
+using engine::appfw::LoadResourceStatus;
+
 // The registry's resource component, or null.
 std::shared_ptr<engine::appfw::ResourceComponent> Resources();
 
