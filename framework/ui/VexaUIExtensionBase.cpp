@@ -21,10 +21,6 @@ using engine::appfw::UIForm;
 
 namespace {
 
-bool CheckManager(const VexaUIExtensionBase::UIComponentPtr& manager, const char* operation) {
-    return FormOperations::CheckManager(manager, operation);
-}
-
 std::string FrameworkAssetName(const VexaUIFormBaseInfo& row) {
     return VexaAssetUtility::GetUIFormAsset(row.AssetName(), row.ModuleName(), "UI");
 }
@@ -80,7 +76,7 @@ std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager
 
 std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                                    const std::string& assetName, std::any userData) {
-    if (!CheckManager(manager, "OpenUIForm"))
+    if (!FormOperations::CheckManager(manager, "OpenUIForm"))
         return std::nullopt;
     if (!row.AllowMultiInstance() && (manager->IsLoadingUIForm(assetName) || manager->HasUIForm(assetName)))
         return std::nullopt;
@@ -114,7 +110,7 @@ void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, int uiFormI
 
 bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                     const std::string& uiGroupName) {
-    if (!CheckManager(manager, "HasUIForm"))
+    if (!FormOperations::CheckManager(manager, "HasUIForm"))
         return false;
     const std::string assetName = GetUIFormAssetName(row);
     if (uiGroupName.empty())
@@ -124,20 +120,20 @@ bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, const VexaUIF
 }
 
 bool VexaUIExtensionBase::IsLoadingUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
-    if (!CheckManager(manager, "IsLoadingUIForm"))
+    if (!FormOperations::CheckManager(manager, "IsLoadingUIForm"))
         return false;
     return manager->IsLoadingUIForm(GetUIFormAssetName(row));
 }
 
 Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                                      const std::string& uiGroupName) {
-    if (!CheckManager(manager, "GetUIForm"))
+    if (!FormOperations::CheckManager(manager, "GetUIForm"))
         return {};
     return LogicOf(FindUIForm(manager, GetUIFormAssetName(row), uiGroupName));
 }
 
 std::vector<Ref<UIForm>> VexaUIExtensionBase::GetUIForms(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
-    if (!CheckManager(manager, "GetUIForms"))
+    if (!FormOperations::CheckManager(manager, "GetUIForms"))
         return {};
     return manager->GetUIForms(GetUIFormAssetName(row));
 }
@@ -150,7 +146,7 @@ bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, int uiFormId,
 Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIFormBase(const UIComponentPtr& manager, int uiFormId,
                                                          const std::string& uiGroupName) {
     std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
-    if (!row || !CheckManager(manager, "GetUIFormBase"))
+    if (!row || !FormOperations::CheckManager(manager, "GetUIFormBase"))
         return {};
     return LogicOf(FindUIForm(manager, VexaAssetUtility::GetUIFormAsset(row->AssetName(), "", "UI"), uiGroupName));
 }
