@@ -3,7 +3,9 @@
 #include <any>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::appfw {
 
@@ -18,6 +20,14 @@ public:
     virtual int Id() const = 0;
     virtual bool ParseDataRow(std::string_view dataRowString, const std::any& userData) = 0;
     virtual bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any& userData) = 0;
+
+    // The same two parsers for a line held as a string and for the row at startIndex, length bytes long, inside a
+    // larger buffer; a row that does not lie inside the buffer throws engine::ArgumentOutOfRangeException.
+    bool ParseDataRow(const std::string& dataRowString, const std::any& userData) {
+        return ParseDataRow(std::string_view(dataRowString), userData);
+    }
+    bool ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
+                      const std::any& userData);
 };
 
 } // namespace engine::appfw

@@ -1,6 +1,5 @@
 #include "framework/ui/DataRowCells.h"
 
-#include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
 #include "engine/base/NumberParse.h"
 #include "engine/base/Unicode.h"
@@ -36,7 +35,11 @@ std::string_view DataRowCells::Next() {
 }
 
 int DataRowCells::NextInt() {
-    return engine::ParseInt32(Next(), engine::Culture::Invariant());
+    return NextInt(engine::Culture::Invariant());
+}
+
+int DataRowCells::NextInt(const engine::Culture& culture) {
+    return engine::ParseInt32(Next(), culture);
 }
 
 bool DataRowCells::NextBool() {
@@ -52,12 +55,4 @@ bool DataRowCells::NextBool() {
     if (equals("false"))
         return false;
     throw engine::FormatException("String '" + std::string(cell) + "' was not recognized as a valid Boolean.");
-}
-
-std::span<const std::uint8_t> DataRowBytes(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length) {
-    if (startIndex < 0 || length < 0 ||
-        static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > dataRowBytes.size())
-        throw engine::ArgumentOutOfRangeException("The row lies outside the bytes.");
-    return std::span<const std::uint8_t>(dataRowBytes)
-        .subspan(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(length));
 }

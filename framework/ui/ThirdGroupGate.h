@@ -5,6 +5,8 @@
 #include "engine/scene/Ref.h"
 
 #include <algorithm>
+#include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +53,8 @@ struct ThirdGroupGate {
     }
 };
 
-// The characters the engine appends to the name of an instantiated object.
+// The length of "(Clone)", which the engine appends to the name of an instantiated object (a form made from its
+// template).
 inline constexpr int CloneSuffixLength = 7;
 
 // Whether the form is open in the group "Third".
@@ -60,19 +63,64 @@ bool IsInThirdGroup(const engine::Ref<engine::appfw::UIForm>& uiForm);
 // The object name without its last CloneSuffixLength characters (UTF-16 code units); empty when it is not longer.
 std::string CutCloneSuffix(const std::string& objectName);
 
-// The release of the group after its form of assetName has closed: drops the first queued request of that asset,
-// opens the gate and, while requests are left, opens the first one (which stays queued).
-template <class ShowData, class OpenNext>
-void ReleaseThirdGroup(std::vector<ShowData>& queue, ThirdGroupGate& gate, const std::string& assetName,
-                       OpenNext&& openNext) {
-    auto request = std::find_if(queue.begin(), queue.end(),
-                                [&assetName](const ShowData& data) { return data.AssetName == assetName; });
-    if (request != queue.end())
-        queue.erase(request);
-    gate.Reset();
-    if (!queue.empty()) {
-        // A copy: opening may change the queue.
-        const ShowData next = queue.front();
-        openNext(next);
+// One copy's hold on the group "Third": its gate, its queue of requests (nothing in the program adds to it) and
+// how that copy opens a queued request (its own OpenUIForm by id).
+template <class ShowData> class ThirdGroup {
+public:
+    using UIComponentPtr = std::shared_ptr<engine::appfw::UIComponent>;
+    using OpenById = std::optional<int> (*)(const UIComponentPtr& manager, int uiFormId, std::any userData);
+
+    explicit ThirdGroup(OpenById openById) : m_OpenById(openById) {}
+
+    std::vector<ShowData> Queue;
+    ThirdGroupGate Gate;
+
+    // The rule around one open of a form of groupName: a Third-group open runs only while no other holds the gate
+    // (a refused one answers none at once), and one the manager refuses does not keep the gate.
+    template <class Open>
+    std::optional<int> OpenThrough(const UIComponentPtr& manager, const std::string& groupName,
+                                   const std::string& assetName, Open&& open) {
+        if (groupName != ThirdGroupGate::GroupName)
+            return open();
+        Refresh(manager);
+        if (!Gate.TryClaim(assetName))
+            return std::nullopt;
+        std::optional<int> serialId = open();
+        Gate.Settle(serialId);
+        return serialId;
     }
-}
+
+    // The release after the group's form of assetName has closed: drops the first queued request of that asset,
+    // opens the gate and, while requests are left, opens the first one (which stays queued).
+    void Release(const UIComponentPtr& manager, const std::string& assetName) {
+        auto request = std::find_if(Queue.begin(), Queue.end(),
+                                    [&assetName](const ShowData& data) { return data.AssetName == assetName; });
+        if (request != Queue.end())
+            Queue.erase(request);
+        Gate.Reset();
+        if (!Queue.empty()) {
+            // A copy: opening may change the queue.
+            const ShowData next = Queue.front();
+            m_OpenById(manager, next.Id, next.UserData);
+        }
+    }
+
+    // Releases a gate whose opening has ended without a form, or whose form is gone.
+    void Refresh(const UIComponentPtr& manager) {
+        if (Gate.IsStale(manager.get()))
+            Release(manager, Gate.AssetName);
+    }
+
+    bool IsShowForm(const UIComponentPtr& manager) {
+        Refresh(manager);
+        return Gate.IsShowForm;
+    }
+
+    void Reset() {
+        Queue.clear();
+        Gate.Reset();
+    }
+
+private:
+    OpenById m_OpenById;
+};

@@ -11,6 +11,7 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
+#include "framework/ui/FormOperations.h"
 #include "framework/ui/FormRoutines.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UIModuleCtrl.h"
@@ -24,10 +25,7 @@ using engine::appfw::UIComponent;
 namespace {
 
 bool CheckManager(const UIExtension::UIComponentPtr& manager, const char* operation) {
-    if (manager)
-        return true;
-    VexaDebug::Error(std::string("UIExtension.") + operation + ": the UI form manager is not bound.");
-    return false;
+    return FormOperations::CheckManager(manager, std::string("UIExtension.") + operation);
 }
 
 } // namespace
@@ -37,45 +35,23 @@ std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, UIForm
 }
 
 std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData) {
-    std::shared_ptr<VexaUIFormInfo> row = GetUIFormInfo(uiFormId);
-    if (!row) {
-        VexaDebug::LogWarning("Can not load UI form '" + std::to_string(uiFormId) + "' from data table.");
+    std::shared_ptr<VexaUIFormInfo> row = FormOperations::RowToOpen<VexaUIFormInfo>(uiFormId);
+    if (!row || !CheckManager(manager, "OpenUIForm"))
         return std::nullopt;
-    }
-    if (!CheckManager(manager, "OpenUIForm"))
-        return std::nullopt;
-    const bool third = row->UIGroupName() == ThirdGroupGate::GroupName;
-    if (third) {
-        RefreshGate(manager);
-        // Dropped, not queued, and the top bar is not told.
-        if (!s_Gate.TryClaim(row->AssetName()))
-            return std::nullopt;
-    }
-    UIModuleCtrl::Instance()->PushForm(uiFormId);
-    std::optional<int> serialId = VexaUIExtensionBase::OpenUIForm(manager, *row, std::move(userData));
-    if (third)
-        s_Gate.Settle(serialId);
-    return serialId;
+    // A refused Third-group open is dropped, not queued, and the top bar is not told.
+    return s_ThirdGroup.OpenThrough(manager, row->UIGroupName(), row->AssetName(), [&] {
+        UIModuleCtrl::Instance()->PushForm(uiFormId);
+        return VexaUIExtensionBase::OpenUIForm(manager, *row, std::move(userData));
+    });
 }
 
 void UIExtension::CloseUIForm(const UIComponentPtr& manager, const Ref<UGuiForm>& form) {
-    if (!CheckManager(manager, "CloseUIForm"))
+    const FormOperations::Closed closed = FormOperations::CloseOpenForm(manager, form, "UIExtension.CloseUIForm");
+    if (!closed.Done)
         return;
-    if (!form) {
-        VexaDebug::Error("UIExtension.CloseUIForm: the form is invalid.");
-        return;
-    }
-    // A form closed already must not release the group again: another form may hold it by now.
-    if (!manager->IsValidUIForm(form->UIForm())) {
-        VexaDebug::Error("UIExtension.CloseUIForm: form '" + form->Name() + "' is not open.");
-        return;
-    }
-    const bool third = IsInThirdGroup(form->UIForm());
-    const std::string name = form->Name();
-    manager->CloseUIForm(form->UIForm());
     UIModuleCtrl::Instance()->PopForm();
-    if (third)
-        ShowNextForm(manager, CutCloneSuffix(name));
+    if (closed.ThirdGroupAsset)
+        ShowNextForm(manager, *closed.ThirdGroupAsset);
 }
 
 void UIExtension::CloseUIForm(const UIComponentPtr& manager, UIFormId uiFormId) {
@@ -119,26 +95,15 @@ std::shared_ptr<VexaUIFormInfo> UIExtension::GetUIFormInfo(UIFormId uiFormId) {
 }
 
 std::shared_ptr<VexaUIFormInfo> UIExtension::GetUIFormInfo(int uiFormId) {
-    const auto& dataTables = VexaGameEntryBase::DataTable();
-    if (!dataTables)
-        return nullptr;
-    auto table = dataTables->GetDataTable<VexaUIFormInfo>();
-    return table ? table->GetDataRow(uiFormId) : nullptr;
+    return FormOperations::FindRow<VexaUIFormInfo>(uiFormId);
 }
 
 void UIExtension::ShowNextForm(const UIComponentPtr& manager, const std::string& assetName) {
-    ReleaseThirdGroup(s_FormDictionary, s_Gate, assetName,
-                      [&manager](const UIShowData& next) { OpenUIForm(manager, next.Id, next.UserData); });
-}
-
-void UIExtension::RefreshGate(const UIComponentPtr& manager) {
-    if (s_Gate.IsStale(manager.get()))
-        ShowNextForm(manager, s_Gate.AssetName);
+    s_ThirdGroup.Release(manager, assetName);
 }
 
 bool UIExtension::IsShowForm() {
-    RefreshGate(VexaGameEntryBase::UI());
-    return s_Gate.IsShowForm;
+    return s_ThirdGroup.IsShowForm(VexaGameEntryBase::UI());
 }
 
 int UIExtension::GetIUIGroup(const UIComponentPtr& manager) {
@@ -205,11 +170,17 @@ engine::Task<void> UIExtension::WatchDroppedOpen(std::weak_ptr<UIComponent> mana
         return frame > *goneSinceFrame;
     };
     co_await engine::WaitUntil(std::move(settled));
-    if (const OpenCompletion* pending = s_UIFormTcs.Find(serialId)) {
-        const OpenCompletion completion = *pending;
-        s_UIFormTcs.Remove(serialId);
-        completion.TrySetResult(UIFormRef());
-    }
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(serialId))
+        completion->TrySetResult(UIFormRef());
+}
+
+std::optional<UIExtension::OpenCompletion> UIExtension::TakePendingAwait(int serialId) {
+    const OpenCompletion* pending = s_UIFormTcs.Find(serialId);
+    if (!pending)
+        return std::nullopt;
+    OpenCompletion completion = *pending;
+    s_UIFormTcs.Remove(serialId);
+    return completion;
 }
 
 void UIExtension::InitEvent(const UIComponentPtr& manager) {
@@ -225,13 +196,8 @@ void UIExtension::OnOpenUIFormSuccess(std::any sender, engine::appfw::GameEventA
     auto* success = dynamic_cast<engine::appfw::OpenUIFormSuccessEventArgs*>(&args);
     if (!success)
         return;
-    const OpenCompletion* pending = s_UIFormTcs.Find(success->SerialId());
-    if (!pending)
-        return;
-    // Taken out first: the awaiting code resumes inside the call and may await again.
-    const OpenCompletion completion = *pending;
-    s_UIFormTcs.Remove(success->SerialId());
-    completion.TrySetResult(success->UIForm());
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(success->SerialId()))
+        completion->TrySetResult(success->UIForm());
 }
 
 void UIExtension::OnOpenUIFormFailure(std::any sender, engine::appfw::GameEventArgs& args) {
@@ -239,12 +205,8 @@ void UIExtension::OnOpenUIFormFailure(std::any sender, engine::appfw::GameEventA
     auto* failure = dynamic_cast<engine::appfw::OpenUIFormFailureEventArgs*>(&args);
     if (!failure)
         return;
-    const OpenCompletion* pending = s_UIFormTcs.Find(failure->SerialId());
-    if (!pending)
-        return;
-    const OpenCompletion completion = *pending;
-    s_UIFormTcs.Remove(failure->SerialId());
-    completion.TrySetException(std::make_exception_ptr(engine::Exception(failure->ErrorMessage())));
+    if (const std::optional<OpenCompletion> completion = TakePendingAwait(failure->SerialId()))
+        completion->TrySetException(std::make_exception_ptr(engine::Exception(failure->ErrorMessage())));
 }
 
 engine::RoutineBody UIExtension::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha, float duration) {
@@ -260,8 +222,7 @@ engine::RoutineBody UIExtension::SmoothValue(const Ref<engine::Slider>& slider, 
 }
 
 void UIExtension::Init() {
-    s_FormDictionary.clear();
-    s_Gate.Reset();
+    s_ThirdGroup.Reset();
     s_UIFormSerialId.reset();
     s_UIFormTcs.Clear();
 }

@@ -106,7 +106,7 @@ public:
     static engine::RoutineBody SmoothValue(const engine::Ref<engine::Slider>& slider, float value, float duration);
 
     // The Third-group queue; nothing in the program adds to it.
-    static std::vector<UIShowData>& FormDictionary() { return s_FormDictionary; }
+    static std::vector<UIShowData>& FormDictionary() { return s_ThirdGroup.Queue; }
     // Whether a Third-group form opened through these operations is loading or shown (looks at the gate first).
     static bool IsShowForm();
     // The serial id of the form last awaited by AwaitOpenUIForm.
@@ -118,11 +118,12 @@ public:
 private:
     using OpenCompletion = engine::TaskCompletionSource<UIFormRef>;
 
-    static void RefreshGate(const UIComponentPtr& manager);
     static engine::Task<void> WatchDroppedOpen(std::weak_ptr<engine::appfw::UIComponent> manager, int serialId);
+    // Takes the pending await of the serial id out before it is completed: the awaiting code resumes inside the
+    // completion and may await again.
+    static std::optional<OpenCompletion> TakePendingAwait(int serialId);
 
-    inline static std::vector<UIShowData> s_FormDictionary;
-    inline static ThirdGroupGate s_Gate;
+    inline static ThirdGroup<UIShowData> s_ThirdGroup{&UIExtension::OpenUIForm};
     inline static std::optional<int> s_UIFormSerialId;
     // Pending awaits by serial id, so that every await is answered even when several overlap.
     inline static engine::OrderedMap<int, OpenCompletion> s_UIFormTcs;

@@ -31,7 +31,8 @@
 // widget holds one use of its asset in the resource component under the name of its form, given back when the
 // form closes (UnloadDependencyObjFromAsset). The widget keeps its picture while a load is pending.
 //
-// Main thread only.
+// The cached family is in UIUtilsCache.cpp, the form-tracked bindings in UIUtilsBinding.cpp, and what both use
+// (UIUtilsInternal.h) in UIUtils.cpp. Main thread only.
 class UIUtils {
 public:
     using SpriteAction = std::function<void(const std::shared_ptr<engine::Sprite>&)>;
@@ -83,7 +84,8 @@ public:
                                             bool setNativeSize);
 
     // Whole atlases: the callback gets the atlas once it is loaded (at once when cached). ReplaceAtlas looks under
-    // "UI", ReplaceAtlas2 under "Modules"; ReplaceAtlas2 is also the engine's late-bound atlas handler.
+    // "UI", ReplaceAtlas2 under "Modules". ReplaceAtlas2 also serves as a handler of engine::SpriteAtlasManager's
+    // late requests (a sprite naming an atlas by tag that is not loaded yet): the tag is taken as the atlas path.
     static void ReplaceAtlas(const std::string& atlasPath, const AtlasAction& callback);
     static void ReplaceAtlas2(const std::string& atlasPath, const AtlasAction& callback);
     static void ReplaceAtlasByRootName(const std::string& atlasPath, const AtlasAction& callback,
@@ -93,8 +95,9 @@ public:
 
     // "{atlasPath}/{imageName}", the cache key of a sprite from an atlas.
     static std::string FormatImagePath(const std::string& atlasPath, const std::string& imageName);
-    // The widget's native size, scaled so that it is as large as the sprite's rectangle in pixels at 100 pixels
-    // per unit.
+    // The widget's native size (engine::Image::SetNativeSize: the sprite's rectangle divided by its pixels per unit
+    // over the canvas's 100), scaled by pixels per unit / 100 so that the widget is as large as the sprite's
+    // rectangle in pixels.
     static void SetNativeSize(const engine::Ref<engine::Image>& img);
 
     // Drops the cached sprites and atlases; paths that are not loading may load again.
@@ -134,34 +137,4 @@ public:
     // Drops the tasks of every form that were made or updated more than the resource component's release
     // interval (60 s) ago.
     static void ReleaseUnusedTasks();
-
-private:
-    static void HandleExistingAsset(const engine::Ref<engine::Image>& obj, const std::string& atlasName,
-                                    const std::string& imageName, bool isAtlas, const std::string& rootName);
-    static void HandleExistingAssetForRenderer(const engine::Ref<engine::SpriteRenderer>& obj,
-                                               const std::string& atlasName, const std::string& imageName, bool isAtlas,
-                                               const std::string& rootName);
-    static void ApplyAssetToImage(const engine::Ref<engine::Image>& obj, const engine::appfw::Asset& target,
-                                  const std::string& imageName, bool setNativeSize, const SpriteAction& ac);
-    static void ApplyAssetToRenderer(const engine::Ref<engine::SpriteRenderer>& obj, const engine::appfw::Asset& target,
-                                     const std::string& imageName, bool setNativeSize, const SpriteAction& ac);
-    static void HandleNewAssetLoad(const std::string& formName, const engine::Ref<engine::Image>& obj,
-                                   const std::string& atlasName, const std::string& imageName, bool isAtlas,
-                                   const std::string& rootName, bool setNativeSize, const SpriteAction& ac);
-    static void HandleNewAssetLoadForRenderer(const std::string& formName,
-                                              const engine::Ref<engine::SpriteRenderer>& obj,
-                                              const std::string& atlasName, const std::string& imageName, bool isAtlas,
-                                              const std::string& rootName, bool setNativeSize, const SpriteAction& ac);
-    static void UpdateExistingTask(const std::shared_ptr<LoadObjectTask>& task, const engine::Ref<engine::Image>& obj,
-                                   const std::string& atlasName, const std::string& imageName, bool isAtlas,
-                                   const std::string& rootName, bool setNativeSize, const SpriteAction& ac);
-    static void UpdateExistingTaskForRenderer(const std::shared_ptr<LoadObjectTask>& task,
-                                              const engine::Ref<engine::SpriteRenderer>& obj,
-                                              const std::string& atlasName, const std::string& imageName, bool isAtlas,
-                                              const std::string& rootName, bool setNativeSize, const SpriteAction& ac);
-    // userData is the widget (an engine::Ref<engine::Object>).
-    static void LoadNewAtlas(const std::string& formName, const std::string& atlasName, const std::string& rootName,
-                             const std::any& userData);
-    static void LoadImage(const std::string& formName, const std::string& imageName, const std::string& rootName,
-                          const std::any& userData);
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/appfw/DataRowBase.h"
-#include "framework/core/VexaModelBase.h"
+#include "framework/ui/VexaDataRow.h"
 
 #include <any>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A row of the sound table: a sound id, the audio file it plays, its volume within its group, its kind and its
 // loop flag.
@@ -18,13 +16,11 @@
 // (white space, a sign before or after, a decimal point, group separators), Loop as "True" or "False" in any
 // letter case. Binary form: Id 7-bit encoded, AssetName length-prefixed UTF-8, Volume a little-endian float, Type
 // and Priority 7-bit encoded, Loop one byte. A missing or bad cell throws, which fails the table's load.
-class VexaSoundInfo : public VexaModelBase, public engine::appfw::DataRowBase {
+class VexaSoundInfo : public VexaDataRow {
 public:
     // Type of a row played as music and of one played as a sound; rows of any other type are never played.
     static constexpr int TypeMusic = 1;
     static constexpr int TypeSound = 2;
-
-    int Id() const override { return m_Id; }
 
     // File name under the sounds folder, without extension.
     const std::string& AssetName() const { return m_AssetName; }
@@ -41,11 +37,9 @@ public:
     bool Loop() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
 
+    using VexaDataRow::ParseDataRow;
     bool ParseDataRow(std::string_view dataRowString, const std::any& userData) override;
     bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any& userData) override;
-    bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
-    bool ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
-                      const std::any& userData) override;
 
 private:
     std::string m_AssetName;

@@ -24,12 +24,3 @@ bool VexaTopBarStateInfo::ParseDataRow(std::span<const std::uint8_t> dataRowByte
     m_ShowAdd = reader.ReadBoolean();
     return true;
 }
-
-bool VexaTopBarStateInfo::ParseDataRow(const std::string& dataRowString, const std::any& userData) {
-    return ParseDataRow(std::string_view(dataRowString), userData);
-}
-
-bool VexaTopBarStateInfo::ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
-                                       const std::any& userData) {
-    return ParseDataRow(DataRowBytes(dataRowBytes, startIndex, length), userData);
-}

@@ -1,22 +1,19 @@
 #pragma once
 
-#include "engine/appfw/DataRowBase.h"
-#include "framework/core/VexaModelBase.h"
+#include "framework/ui/VexaDataRow.h"
 
 #include <any>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A top-bar table row ("TopBarStateInfo"): what the always-open top bar shows above the form of this id.
 //
 // Text form: cell 0 unread, then Id, Gold, PetCoin, GardenCoin, ShowAdd (DataRowCells). Binary form: Id 7-bit
 // encoded, the four flags one byte each. A missing or bad cell throws, which fails the table's load.
-class VexaTopBarStateInfo : public VexaModelBase, public engine::appfw::DataRowBase {
+class VexaTopBarStateInfo : public VexaDataRow {
 public:
-    int Id() const override { return m_Id; }
     void SetId(int id) { m_Id = id; }
     // Show the gold counter.
     bool Gold() const { return m_Gold; }
@@ -31,11 +28,9 @@ public:
     bool ShowAdd() const { return m_ShowAdd; }
     void SetShowAdd(bool value) { m_ShowAdd = value; }
 
+    using VexaDataRow::ParseDataRow;
     bool ParseDataRow(std::string_view dataRowString, const std::any& userData) override;
     bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any& userData) override;
-    bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
-    bool ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
-                      const std::any& userData) override;
 
 private:
     bool m_Gold = false;

@@ -12,6 +12,7 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaString.h"
+#include "framework/ui/FormOperations.h"
 #include "framework/ui/FormRoutines.h"
 #include "framework/ui/VexaUGuiFormBase.h"
 
@@ -19,13 +20,6 @@ using engine::Ref;
 using engine::appfw::UIForm;
 
 namespace {
-
-bool CheckManager(const VexaUIExtensionBase::UIComponentPtr& manager, const char* operation) {
-    if (manager)
-        return true;
-    VexaDebug::Error(std::string(operation) + ": the UI form manager is not bound.");
-    return false;
-}
 
 std::string FrameworkAssetName(const VexaUIFormBaseInfo& row) {
     return VexaAssetUtility::GetUIFormAsset(row.AssetName(), row.ModuleName(), "UI");
@@ -82,7 +76,7 @@ std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager
 
 std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                                    const std::string& assetName, std::any userData) {
-    if (!CheckManager(manager, "OpenUIForm"))
+    if (!FormOperations::CheckManager(manager, "OpenUIForm"))
         return std::nullopt;
     if (!row.AllowMultiInstance() && (manager->IsLoadingUIForm(assetName) || manager->HasUIForm(assetName)))
         return std::nullopt;
@@ -91,40 +85,18 @@ std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager
 }
 
 std::optional<int> VexaUIExtensionBase::OpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData) {
-    std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
-    if (!row) {
-        VexaDebug::LogWarning("Can not load UI form '" + std::to_string(uiFormId) + "' from data table.");
+    std::shared_ptr<VexaUIFormBaseInfo> row = FormOperations::RowToOpen<VexaUIFormBaseInfo>(uiFormId);
+    if (!row)
         return std::nullopt;
-    }
-    const bool third = row->UIGroupName() == ThirdGroupGate::GroupName;
-    if (third) {
-        RefreshGate(manager);
-        if (!s_Gate.TryClaim(row->AssetName()))
-            return std::nullopt;
-    }
-    std::optional<int> serialId = OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
-    if (third)
-        s_Gate.Settle(serialId);
-    return serialId;
+    return s_ThirdGroup.OpenThrough(manager, row->UIGroupName(), row->AssetName(), [&] {
+        return OpenUIForm(manager, *row, FrameworkAssetName(*row), std::move(userData));
+    });
 }
 
 void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, const Ref<VexaUGuiFormBase>& form) {
-    if (!CheckManager(manager, "CloseUIForm"))
-        return;
-    if (!form) {
-        VexaDebug::Error("CloseUIForm: the form is invalid.");
-        return;
-    }
-    // A form closed already must not release the group again: another form may hold it by now.
-    if (!manager->IsValidUIForm(form->UIForm())) {
-        VexaDebug::Error("CloseUIForm: form '" + form->Name() + "' is not open.");
-        return;
-    }
-    const bool third = IsInThirdGroup(form->UIForm());
-    const std::string name = form->Name();
-    manager->CloseUIForm(form->UIForm());
-    if (third)
-        ShowNextForm(manager, CutCloneSuffix(name));
+    const FormOperations::Closed closed = FormOperations::CloseOpenForm(manager, form, "CloseUIForm");
+    if (closed.ThirdGroupAsset)
+        ShowNextForm(manager, *closed.ThirdGroupAsset);
 }
 
 void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, int uiFormId) {
@@ -138,7 +110,7 @@ void VexaUIExtensionBase::CloseUIForm(const UIComponentPtr& manager, int uiFormI
 
 bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                     const std::string& uiGroupName) {
-    if (!CheckManager(manager, "HasUIForm"))
+    if (!FormOperations::CheckManager(manager, "HasUIForm"))
         return false;
     const std::string assetName = GetUIFormAssetName(row);
     if (uiGroupName.empty())
@@ -148,20 +120,20 @@ bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, const VexaUIF
 }
 
 bool VexaUIExtensionBase::IsLoadingUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
-    if (!CheckManager(manager, "IsLoadingUIForm"))
+    if (!FormOperations::CheckManager(manager, "IsLoadingUIForm"))
         return false;
     return manager->IsLoadingUIForm(GetUIFormAssetName(row));
 }
 
 Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                                      const std::string& uiGroupName) {
-    if (!CheckManager(manager, "GetUIForm"))
+    if (!FormOperations::CheckManager(manager, "GetUIForm"))
         return {};
     return LogicOf(FindUIForm(manager, GetUIFormAssetName(row), uiGroupName));
 }
 
 std::vector<Ref<UIForm>> VexaUIExtensionBase::GetUIForms(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row) {
-    if (!CheckManager(manager, "GetUIForms"))
+    if (!FormOperations::CheckManager(manager, "GetUIForms"))
         return {};
     return manager->GetUIForms(GetUIFormAssetName(row));
 }
@@ -174,32 +146,21 @@ bool VexaUIExtensionBase::HasUIForm(const UIComponentPtr& manager, int uiFormId,
 Ref<VexaUGuiFormBase> VexaUIExtensionBase::GetUIFormBase(const UIComponentPtr& manager, int uiFormId,
                                                          const std::string& uiGroupName) {
     std::shared_ptr<VexaUIFormBaseInfo> row = GetUIFormInfo(uiFormId);
-    if (!row || !CheckManager(manager, "GetUIFormBase"))
+    if (!row || !FormOperations::CheckManager(manager, "GetUIFormBase"))
         return {};
     return LogicOf(FindUIForm(manager, VexaAssetUtility::GetUIFormAsset(row->AssetName(), "", "UI"), uiGroupName));
 }
 
 std::shared_ptr<VexaUIFormBaseInfo> VexaUIExtensionBase::GetUIFormInfo(int uiFormId) {
-    const auto& dataTables = VexaGameEntryBase::DataTable();
-    if (!dataTables)
-        return nullptr;
-    auto table = dataTables->GetDataTable<VexaUIFormBaseInfo>();
-    return table ? table->GetDataRow(uiFormId) : nullptr;
+    return FormOperations::FindRow<VexaUIFormBaseInfo>(uiFormId);
 }
 
 void VexaUIExtensionBase::ShowNextForm(const UIComponentPtr& manager, const std::string& assetName) {
-    ReleaseThirdGroup(s_ShowFormList, s_Gate, assetName,
-                      [&manager](const UIShowData& next) { OpenUIForm(manager, next.Id, next.UserData); });
-}
-
-void VexaUIExtensionBase::RefreshGate(const UIComponentPtr& manager) {
-    if (s_Gate.IsStale(manager.get()))
-        ShowNextForm(manager, s_Gate.AssetName);
+    s_ThirdGroup.Release(manager, assetName);
 }
 
 bool VexaUIExtensionBase::IsShowForm() {
-    RefreshGate(VexaGameEntryBase::UI());
-    return s_Gate.IsShowForm;
+    return s_ThirdGroup.IsShowForm(VexaGameEntryBase::UI());
 }
 
 engine::RoutineBody VexaUIExtensionBase::FadeToAlpha(const Ref<engine::CanvasGroup>& canvasGroup, float alpha,
@@ -222,6 +183,5 @@ void VexaUIExtensionBase::ImageLoadAsset(const Ref<engine::Image>& image, const 
 }
 
 void VexaUIExtensionBase::Init() {
-    s_ShowFormList.clear();
-    s_Gate.Reset();
+    s_ThirdGroup.Reset();
 }

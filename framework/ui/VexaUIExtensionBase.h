@@ -88,7 +88,7 @@ public:
                                std::function<void()> action);
 
     // The queue and the gate; nothing in the program adds to the queue.
-    static std::vector<UIShowData>& ShowFormList() { return s_ShowFormList; }
+    static std::vector<UIShowData>& ShowFormList() { return s_ThirdGroup.Queue; }
     // Whether a Third-group form opened through these operations is loading or shown (looks at the gate first).
     static bool IsShowForm();
 
@@ -98,9 +98,6 @@ public:
 private:
     static std::optional<int> OpenUIForm(const UIComponentPtr& manager, const VexaUIFormBaseInfo& row,
                                          const std::string& assetName, std::any userData);
-    // Releases a gate whose opening has ended without a form, or whose form is gone.
-    static void RefreshGate(const UIComponentPtr& manager);
 
-    inline static std::vector<UIShowData> s_ShowFormList;
-    inline static ThirdGroupGate s_Gate;
+    inline static ThirdGroup<UIShowData> s_ThirdGroup{&VexaUIExtensionBase::OpenUIForm};
 };

@@ -28,12 +28,3 @@ bool VexaUIFormBaseInfo::ParseDataRow(std::span<const std::uint8_t> dataRowBytes
     m_PauseCoveredUIForm = reader.ReadBoolean();
     return true;
 }
-
-bool VexaUIFormBaseInfo::ParseDataRow(const std::string& dataRowString, const std::any& userData) {
-    return ParseDataRow(std::string_view(dataRowString), userData);
-}
-
-bool VexaUIFormBaseInfo::ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
-                                      const std::any& userData) {
-    return ParseDataRow(DataRowBytes(dataRowBytes, startIndex, length), userData);
-}

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/appfw/DataRowBase.h"
-#include "framework/core/VexaModelBase.h"
+#include "framework/ui/VexaDataRow.h"
 
 #include <any>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The framework's form table row: which asset a form id opens and how.
 //
 // Text form: cell 0 unread, then Id, RootName, ModuleName, AssetName, UIGroupName, AllowMultiInstance,
 // PauseCoveredUIForm (DataRowCells). Binary form: Id 7-bit encoded, the four texts length-prefixed UTF-8, the two
 // flags one byte each. A missing or bad cell throws, which fails the table's load.
-class VexaUIFormBaseInfo : public VexaModelBase, public engine::appfw::DataRowBase {
+class VexaUIFormBaseInfo : public VexaDataRow {
 public:
-    int Id() const override { return m_Id; }
     void SetId(int id) { m_Id = id; }
     // Asset folder under the resource root; used only together with a module.
     const std::string& RootName() const { return m_RootName; }
@@ -36,11 +33,9 @@ public:
     bool PauseCoveredUIForm() const { return m_PauseCoveredUIForm; }
     void SetPauseCoveredUIForm(bool value) { m_PauseCoveredUIForm = value; }
 
+    using VexaDataRow::ParseDataRow;
     bool ParseDataRow(std::string_view dataRowString, const std::any& userData) override;
     bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any& userData) override;
-    bool ParseDataRow(const std::string& dataRowString, const std::any& userData) override;
-    bool ParseDataRow(const std::vector<std::uint8_t>& dataRowBytes, int startIndex, int length,
-                      const std::any& userData) override;
 
 private:
     std::string m_RootName;

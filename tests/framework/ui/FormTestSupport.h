@@ -61,9 +61,37 @@ public:
     std::any LastUserData;
 };
 
-// The game's form setup in a test content root of its own: the registry bound as the game binds it, the groups
-// "First" (depth 1), "Second" (depth 2) and "Third" (depth 3) with the game's group helper, and a form table whose
-// forms are ProbeForm templates written by the test:
+// The game's UI setup: the registry bound as the game binds it from the first scene, both copies of the form
+// operations cleared, and the groups "First" (depth 1), "Second" (depth 2) and "Third" (depth 3) with the game's
+// group helper.
+class GameUIWorldTest : public FrameworkWorldTest {
+protected:
+    GameUIWorldTest() {
+        engine::Scene::Reset();
+        StartEntry(engine::appfw::SceneConfigLoader::LoadFirstScene());
+        VexaUILocalization::RegisterComponentType();
+        VexaUGuiGroupHelper::RegisterComponentType();
+        UIExtension::Init();
+        VexaUIExtensionBase::Init();
+
+        ui = VexaGameEntryBase::UI();
+        engine::appfw::UIComponentSettings settings;
+        settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
+        settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
+        ui->SetSettings(settings);
+    }
+
+    ~GameUIWorldTest() override {
+        UIExtension::Init();
+        VexaUIExtensionBase::Init();
+        engine::Scene::Reset();
+    }
+
+    std::shared_ptr<engine::appfw::UIComponent> ui;
+};
+
+// The game's UI setup in a test content root of its own, with a form table whose forms are ProbeForm templates
+// written by the test:
 //   100 HomeForm     "Home"    First, canvas order 5
 //   111 ShopForm     "Shop"    First, canvas order 0, pauses the forms it covers
 //   104 SettingForm  "Setting" Second, canvas order 3, several instances
@@ -71,7 +99,7 @@ public:
 //   132 RatingForm   "TipB"    Third
 //   103 FreeCoinForm "Missing" Third, no template: its load fails
 // The top-bar table has rows for 100 (gold, add button) and 111 (gold, garden coins).
-class FormWorldTest : public FrameworkWorldTest {
+class FormWorldTest : public GameUIWorldTest {
 protected:
     static constexpr const char* FormRows = "\t100\t\t\tHome\tFirst\tFalse\tFalse\n"
                                             "\t111\t\t\tShop\tFirst\tFalse\tTrue\n"
@@ -83,21 +111,9 @@ protected:
                                               "\t111\tTrue\tFalse\tTrue\tFalse\n";
 
     FormWorldTest() {
-        engine::Scene::Reset();
-        StartEntry(engine::appfw::SceneConfigLoader::LoadFirstScene());
         content = world.DataPath() / "content";
         engine::Application::SetContentRoot(content.string());
         VexaUGuiFormBase::RegisterFormType<ProbeForm>("ProbeForm");
-        VexaUILocalization::RegisterComponentType();
-        VexaUGuiGroupHelper::RegisterComponentType();
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-
-        ui = VexaGameEntryBase::UI();
-        engine::appfw::UIComponentSettings settings;
-        settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
-        settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
-        ui->SetSettings(settings);
 
         auto& tables = *VexaGameEntryBase::DataTable();
         EXPECT_TRUE(tables.CreateDataTable<VexaUIFormInfo>()->ParseData(std::string_view(FormRows)));
@@ -110,12 +126,6 @@ protected:
         WriteForm("TipB", 0);
         world.Step();
         world.Logs().Clear();
-    }
-
-    ~FormWorldTest() override {
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-        engine::Scene::Reset();
     }
 
     void WriteForm(const std::string& name, int canvasOrder) {
@@ -149,5 +159,4 @@ protected:
     }
 
     std::filesystem::path content;
-    std::shared_ptr<engine::appfw::UIComponent> ui;
 };

@@ -13,7 +13,7 @@
 #include "framework/ui/VexaUIExtensionBase.h"
 #include "framework/ui/VexaUIFormInfo.h"
 #include "framework/ui/VexaUILocalization.h"
-#include "tests/framework/core/TestGameEntry.h"
+#include "tests/framework/ui/FormTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +23,12 @@ namespace {
 
 using engine::Ref;
 
-// The game's own content: the form table (in the form the parameter names), the English dictionary, the dialog's
-// template, and the groups with the game's group helper.
-class MsgDialogTest : public FrameworkWorldTest, public ::testing::WithParamInterface<VexaLoadType> {
+// The game's own content: the form table (in the form the parameter names), the English dictionary and the
+// dialog's template.
+class MsgDialogTest : public GameUIWorldTest, public ::testing::WithParamInterface<VexaLoadType> {
 protected:
     MsgDialogTest() {
-        engine::Scene::Reset();
-        StartEntry(engine::appfw::SceneConfigLoader::LoadFirstScene());
         MsgDialog::RegisterComponentType();
-        VexaUILocalization::RegisterComponentType();
-        VexaUGuiGroupHelper::RegisterComponentType();
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-
-        ui = VexaGameEntryBase::UI();
-        engine::appfw::UIComponentSettings settings;
-        settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
-        settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
-        ui->SetSettings(settings);
-
         localization = VexaGameEntryBase::Localization();
         localization->ReadData(VexaAssetUtility::GetDictionaryAsset("Default", VexaLoadType::Json));
         DataTableExtension::RegisterDataRowType<VexaUIFormInfo>("VexaDemo.VexaUIFormInfo, VexaGame");
@@ -52,11 +39,8 @@ protected:
             2.0f));
     }
     ~MsgDialogTest() override {
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
         DataTableExtension::DataRowClassPrefixName.clear();
         DataTableExtension::ClearDataRowTypes();
-        engine::Scene::Reset();
     }
 
     Ref<MsgDialog> Show(const std::string& message) {
@@ -70,7 +54,6 @@ protected:
         return dialog->transform()->Find("Image/OkBtn/Text")->GetComponent<engine::Text>()->text();
     }
 
-    std::shared_ptr<engine::appfw::UIComponent> ui;
     std::shared_ptr<engine::appfw::LocalizationComponent> localization;
 };
 

@@ -164,9 +164,9 @@ TEST_F(UIModuleCtrlTest, TheRowLastSentIsKept) {
     EXPECT_FALSE(UIModuleCtrl::Instance()->info);
 }
 
-TEST_F(UIModuleCtrlTest, IgnoredIdsDoNothingAtAll) {
-    for (int id : UIModuleCtrl::IgnoredFormIds)
-        UIModuleCtrl::Instance()->PushForm(id);
+TEST_F(UIModuleCtrlTest, TheTopBarTheDialogAndTheLoadingScreenDoNothingAtAll) {
+    for (UIFormId id : {UIFormId::ReceiveAwardForm, UIFormId::MsgDialog, UIFormId::LoadingForm})
+        UIModuleCtrl::Instance()->PushForm(static_cast<int>(id));
     world.Step();
     EXPECT_TRUE(Stack().empty());
     EXPECT_TRUE(events.empty());

@@ -64,7 +64,8 @@ TEST_F(UIUtilsCache, CachedPathIsServedInsideTheCall) {
 
     EXPECT_TRUE(image->enabled());
     EXPECT_EQ(image->sprite(), sprite);
-    // 200 pixels per unit: the engine's native size is half the rectangle, scaled back to its pixels.
+    // 200 pixels per unit: Image::SetNativeSize gives half the rectangle (200 over the canvas's 100), which is
+    // scaled back to its pixels.
     EXPECT_EQ(image->rectTransform()->sizeDelta(), Vector2(64.0f, 32.0f));
     EXPECT_EQ(calls, (std::vector<std::string>{"cached:btn"}));
     EXPECT_EQ(resources->Loads(SpriteAsset(kButton)), 1);
@@ -85,6 +86,7 @@ TEST_F(UIUtilsCache, FirstRequestOfAPathFixesItsPathStyle) {
 }
 
 struct PathStyleCase {
+    const char* Name;
     int Style;
     std::string (*AssetName)(const std::string&);
 };
@@ -94,16 +96,23 @@ class UIUtilsPathStyle : public UIUtilsCache, public ::testing::WithParamInterfa
 TEST_P(UIUtilsPathStyle, TurnsTheRawPathIntoTheAssetPath) {
     UIUtils::ReplaceUIImage(MakeImage("Styled"), kButton, false, GetParam().Style);
     EXPECT_EQ(resources->Loads(GetParam().AssetName(kButton)), 1);
+    EXPECT_EQ(resources->Pending(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, UIUtilsPathStyle,
     ::testing::Values(
-        PathStyleCase{1, [](const std::string& p) { return VexaAssetUtility::GetUISpriteAsset(p, "", "UI"); }},
-        PathStyleCase{2, [](const std::string& p) { return VexaAssetUtility::GetTextureAsset(p, "Texture"); }},
-        PathStyleCase{3, [](const std::string& p) { return VexaAssetUtility::GetUIFullPathAsset(p, "UI"); }},
-        PathStyleCase{4, [](const std::string& p) { return VexaAssetUtility::GetModuleFullPathAsset(p, "Modules"); }},
-        PathStyleCase{0, [](const std::string& p) { return p; }}));
+        PathStyleCase{"UISpriteWithExtension", 1,
+                      [](const std::string& p) { return VexaAssetUtility::GetUISpriteAsset(p, "", "UI"); }},
+        PathStyleCase{"Texture", 2,
+                      [](const std::string& p) { return VexaAssetUtility::GetTextureAsset(p, "Texture"); }},
+        PathStyleCase{"FullPathUnderUI", 3,
+                      [](const std::string& p) { return VexaAssetUtility::GetUIFullPathAsset(p, "UI"); }},
+        PathStyleCase{"FullPathUnderModules", 4,
+                      [](const std::string& p) { return VexaAssetUtility::GetModuleFullPathAsset(p, "Modules"); }},
+        PathStyleCase{"OtherStyleTakesTheRawPath", 0, [](const std::string& p) { return p; }},
+        PathStyleCase{"NegativeStyleTakesTheRawPath", -1, [](const std::string& p) { return p; }}),
+    [](const ::testing::TestParamInfo<PathStyleCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(UIUtilsCache, FailedLoadRestoresWaitingWidgetsAndLetsThePathLoadAgain) {
     const Ref<engine::Image> shown = MakeImage("Shown");
@@ -413,10 +422,6 @@ TEST_F(UIUtilsCache, InitDropsCachedPicturesSoThatTheyLoadAgain) {
     resources->Complete(SpriteAsset(kButton), sprite);
     EXPECT_EQ(image->sprite(), sprite);
     EXPECT_TRUE(image->enabled());
-}
-
-TEST(UIUtils, FormatImagePathJoinsAtlasAndName) {
-    EXPECT_EQ(UIUtils::FormatImagePath("Common", "ui_Common_icon_1"), "Common/ui_Common_icon_1");
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 
 #include "engine/appfw/DataTable.h"
 #include "engine/appfw/DataTableConverter.h"
+#include "engine/base/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +65,29 @@ TEST(VexaTopBarStateInfo, AMissingOrBadFlagIsRefused) {
         bool success = true;
         ParsedText(line, success);
         EXPECT_FALSE(success) << line;
+    }
+}
+
+TEST(VexaTopBarStateInfo, TheModelBaseFormsOfTheParsersReadTheRow) {
+    VexaTopBarStateInfo row;
+    VexaModelBase& model = row;
+
+    ASSERT_TRUE(model.ParseDataRow(std::string("\t136\tfalse\tTRUE\tfalse\tfalse"), {}));
+    EXPECT_EQ(Fields(row), (TopBarRow{136, false, true, false, false}));
+
+    // Id 100 and the four flags, between bytes of other rows.
+    const std::vector<std::uint8_t> bytes{0xFF, 100, 1, 0, 0, 1, 0xFF};
+    ASSERT_TRUE(model.ParseDataRow(bytes, 1, 5, {}));
+    EXPECT_EQ(Fields(row), (TopBarRow{100, true, false, false, true}));
+}
+
+TEST(VexaTopBarStateInfo, ARowOutsideItsBufferIsRefusedBeforeAnythingIsRead) {
+    const std::vector<std::uint8_t> bytes{100, 1, 0, 0, 1};
+    for (const auto& [start, length] : {std::pair{-1, 5}, std::pair{0, -1}, std::pair{1, 5}}) {
+        VexaTopBarStateInfo row;
+        EXPECT_THROW(row.ParseDataRow(bytes, start, length, {}), engine::ArgumentOutOfRangeException)
+            << start << "+" << length;
+        EXPECT_EQ(row.Id(), 0);
     }
 }
 

@@ -60,6 +60,30 @@ TEST_F(VexaUIExtensionBaseTest, AThirdGroupFormClosedThroughTheGameCopyReleasesT
     EXPECT_TRUE(OpenBase(9));
 }
 
+TEST_F(VexaUIExtensionBaseTest, ClosingItsThirdGroupFormOpensItsOwnNextQueuedRequest) {
+    VexaUIExtensionBase::ShowFormList().push_back({8, "TipA", {}, 0});
+    VexaUIExtensionBase::ShowFormList().push_back({9, "TipB", std::string("next"), 0});
+    ASSERT_TRUE(OpenBase(8));
+
+    VexaUIExtensionBase::CloseUIForm(ui, 8);
+    Settle();
+
+    // Opened by the framework's row 9: the game's table has no such row, and the top bar is not told.
+    EXPECT_TRUE(VexaUIExtensionBase::HasUIForm(ui, 9));
+    EXPECT_TRUE(UIModuleCtrl::Instance()->mFormsStack.empty());
+    ASSERT_EQ(VexaUIExtensionBase::ShowFormList().size(), 1u);
+    EXPECT_EQ(VexaUIExtensionBase::ShowFormList()[0].AssetName, "TipB");
+    EXPECT_TRUE(VexaUIExtensionBase::IsShowForm());
+    EXPECT_FALSE(UIExtension::IsShowForm());
+}
+
+TEST_F(VexaUIExtensionBaseTest, AMissingManagerIsRefusedWithAnErrorAndLeavesTheGroupFree) {
+    EXPECT_FALSE(VexaUIExtensionBase::OpenUIForm(nullptr, 8));
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "OpenUIForm: the UI form manager is not bound."));
+    EXPECT_FALSE(VexaUIExtensionBase::IsShowForm());
+    EXPECT_TRUE(OpenBase(8));
+}
+
 TEST_F(VexaUIExtensionBaseTest, AnIdWithoutARowOpensNothingAndClosingItOnlyWarns) {
     EXPECT_FALSE(OpenBase(42));
     EXPECT_FALSE(VexaUIExtensionBase::HasUIForm(ui, 42));
