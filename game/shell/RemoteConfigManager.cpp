@@ -3,12 +3,20 @@
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/platform/PlatformComponentBase.h"
+
+#include <cstddef>
 
 namespace {
 
 engine::Task<void> SyncOnNextFrame() {
     co_await engine::NextFrame();
-    VexaDebug::Log0("Remote config data loaded successfully.");
+    const auto& platform = VexaGameEntryBase::Platform();
+    const std::size_t cached = platform && platform->mConfigData ? platform->mConfigData->Count() : 0;
+    VexaDebug::LogD0("Remote config: no game parameter reads the pushed entries yet, so nothing was loaded; the "
+                     "platform component's cache holds {0} entries.",
+                     cached);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 // any parameter.
 class RemoteConfigManager : public VexaInstance<RemoteConfigManager> {
 public:
-    // Returns at once; on the next frame logs "Remote config data loaded successfully.".
+    // Returns at once; on the next frame logs that nothing was loaded and how many entries the platform
+    // component's remote-configuration cache holds.
     void SyncNetworkRemoteConfig();
 
 private:
