@@ -237,8 +237,9 @@ public:
 
     // Login: callbacks given while one waits are answered with the same answer.
     void Login(VexaCallBack callback, int type);
-    // Native callback "LoginData". An empty answer gives no record; one that does not read as the record or
-    // carries no open id is a failed login (mState CALL_FALIED).
+    // Native callback "LoginData". An empty answer gives no record. An answer that reads as the record and
+    // carries a player id or an open id is a success (mState CALL_SUCCESS, IsGPLogin set); one that does not
+    // read, or carries neither id, is a failed login (mState CALL_FALIED).
     virtual void LoginData(const std::string& data);
 
     // Remote configuration. Native callback "FireBaseRemoteConfigData": an object whose "mValue" holds the
@@ -342,6 +343,8 @@ protected:
 private:
     static void LogUnreadableAnswer(const char* operation, const char* what, const std::exception& error);
     std::string SendWithCallBackName(const char* actionName, VexaParamDic param, VexaStringCallBack callback);
+    // Stores the purchase's callback under "ToPay" for pay id `pId`; a waiting purchase fails with its own pay id.
+    void AwaitPurchase(int pId, VexaCallBack callback);
     std::weak_ptr<void> Owner();
     // The cached entry itself, so that its typed readers keep what they parsed.
     const VexaFBCData* FindConfig(const std::string& key) const;

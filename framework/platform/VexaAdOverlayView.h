@@ -14,8 +14,9 @@ public:
     virtual bool IsActive() const = 0;
     // Sets the label's text; false when the view has no label.
     virtual bool SetText(const std::string& text) = 0;
-    // Makes `onClick` the close button's only click listener (an empty one removes it); false when the view
-    // has no close button. May be called from inside the listener while it runs.
+    // Makes `onClick` the click listener this view keeps on its close button, replacing the one it set before
+    // (an empty one removes it); false when the view has no close button. May be called from inside the listener
+    // while it runs.
     virtual bool SetCloseListener(std::function<void()> onClick) = 0;
 };
 

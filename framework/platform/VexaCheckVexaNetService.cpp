@@ -30,6 +30,8 @@ void VexaCheckVexaNetService::StartDoCheckNet(std::function<void(bool reachable)
 }
 
 void VexaCheckVexaNetService::StopCheckNet() {
+    // The run goes on without a caller: a probe in flight still gets its retries and address switches, and the
+    // run's end still resets the address index.
     mCallBack = nullptr;
     mDoChecking = false;
     mCheckCount = 0;
@@ -55,7 +57,8 @@ void VexaCheckVexaNetService::DoAddCommand() {
 }
 
 void VexaCheckVexaNetService::OnProbeAnswer(int check, CallBackStatus status) {
-    if (!mDoChecking || check != m_Check)
+    // A probe of a run that a newer check replaced drives nothing.
+    if (check != m_Check)
         return;
     if (status == CallBackStatus::CALL_SUCCESS) {
         VexaDebug::Log("Checking the network connection succeeded!");

@@ -513,7 +513,8 @@ void VexaPlatformInterface::AnswerPurchase(int payId, VexaPayType payType) {
         payData.mPurchaseTime = VexaTimeUtils::CurrentTimeMillis();
     }
 
-    // The answer comes on the next frame, as a store's would, and also while the game is paused.
+    // The answer comes on the next frame, never inside the request (a store answers a purchase later, through
+    // "PaymentReturnData"), and also while the game is paused.
     engine::Timers::AddOnce(
         0.0f, [this, text = payData.Serialization2()] { SendCallBack("PaymentReturnData", text); }, true, mLifetime);
 }

@@ -40,10 +40,11 @@ public:
     // "LoginData", "PaymentReturnData" or "RefreshSubscribeData") and its one text argument.
     using CallbackSink = std::function<void(const std::string& callbackName, const std::string& text)>;
 
-    // The overlay view templates used when the ad group configures no view object.
-    static constexpr const char* BottomBannerTemplate = "Assets/VexaFramework/VexaResources/EditADUI/BottomBannerNode";
-    static constexpr const char* TopBannerTemplate = "Assets/VexaFramework/VexaResources/EditADUI/TopBannerNode";
-    static constexpr const char* VideoTemplate = "Assets/VexaFramework/VexaResources/EditADUI/VideoNode";
+    // The overlay view templates used when the ad group configures no view object (content/VexaResources/EditADUI).
+    static constexpr const char* BottomBannerTemplate =
+        "Assets/GameMain/VexaResources/EditADUI/BottomBannerNode.template";
+    static constexpr const char* TopBannerTemplate = "Assets/GameMain/VexaResources/EditADUI/TopBannerNode.template";
+    static constexpr const char* VideoTemplate = "Assets/GameMain/VexaResources/EditADUI/VideoNode.template";
 
     VexaPlatformInterface();
     virtual ~VexaPlatformInterface();
@@ -112,8 +113,8 @@ public:
     // Where the simulated answers go. Empty (the default) delivers them to the platform component bound in
     // the registry, by callback name.
     void SetCallbackSink(CallbackSink sink) { mCallbackSink = std::move(sink); }
-    // Where the set-up finds the overlay views. Null (the default) uses the scene: the configured ad objects,
-    // else the view templates.
+    // Where the set-up finds the overlay views. Null (the default) uses the scene (VexaSceneAdOverlayProvider):
+    // the configured ad objects, else instances of the view templates under the UI form root.
     void SetAdOverlayProvider(std::shared_ptr<VexaAdOverlayProvider> provider) {
         mOverlayProvider = std::move(provider);
     }

@@ -3,13 +3,21 @@
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaGameProvider.h"
+
+#include <cstddef>
 
 namespace {
 
 engine::Task<void> SyncOnNextFrame() {
     co_await engine::NextFrame();
-    VexaDebug::Log0("Remote config re-read after a push: no game parameter reads it yet.");
+    const auto& platform = VexaGameEntryBase::Platform();
+    const std::size_t cached = platform && platform->mConfigData ? platform->mConfigData->Count() : 0;
+    VexaDebug::LogD0("Remote config: no game parameter reads the pushed entries yet, so nothing was loaded; the "
+                     "platform component's cache holds {0} entries.",
+                     cached);
 }
 
 } // namespace

@@ -9,7 +9,8 @@ public:
     // Re-reads the game's remote parameters after a push from the platform component.
     static void RegisterGameProvider();
 
-    // Returns at once; on the next frame logs that the re-read found no game parameter to read.
+    // Returns at once; on the next frame logs that nothing was loaded and how many entries the platform
+    // component's remote-configuration cache holds.
     void SyncNetworkRemoteConfig();
 
 private:

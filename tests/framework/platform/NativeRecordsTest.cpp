@@ -219,6 +219,7 @@ TEST(NativeVocabulary, EveryAdKindAndStatusHasItsMemberName) {
 namespace {
 
 struct TypedCase {
+    const char* Name;
     const char* Value;
     std::int32_t Int;
     bool IntParses;
@@ -251,15 +252,17 @@ TEST_P(RemoteConfigEntryTest, TypedReadersParseOrLogTheFailure) {
         EXPECT_NE(message.Text.find("Remote config 'param'"), std::string::npos) << message.Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(NativeRecords, RemoteConfigEntryTest,
-                         ::testing::Values(TypedCase{"42", 42, true, 42, true, false, false, 42.0, true},
-                                           TypedCase{" -7 ", -7, true, -7, true, false, false, -7.0, true},
-                                           TypedCase{"TRUE", 0, false, 0, false, true, true, 0.0, false},
-                                           TypedCase{"fAlSe", 0, false, 0, false, false, true, 0.0, false},
-                                           TypedCase{"3000000000", 0, false, 3000000000, true, false, false,
-                                                     3000000000.0, true},
-                                           TypedCase{"2.5", 0, false, 0, false, false, false, 2.5, true},
-                                           TypedCase{"", 0, true, 0, true, false, true, 0.0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    NativeRecords, RemoteConfigEntryTest,
+    ::testing::Values(TypedCase{"Whole", "42", 42, true, 42, true, false, false, 42.0, true},
+                      TypedCase{"PaddedNegative", " -7 ", -7, true, -7, true, false, false, -7.0, true},
+                      TypedCase{"UpperCaseTrue", "TRUE", 0, false, 0, false, true, true, 0.0, false},
+                      TypedCase{"MixedCaseFalse", "fAlSe", 0, false, 0, false, false, true, 0.0, false},
+                      TypedCase{"BeyondInt32", "3000000000", 0, false, 3000000000, true, false, false, 3000000000.0,
+                                true},
+                      TypedCase{"Fraction", "2.5", 0, false, 0, false, false, false, 2.5, true},
+                      TypedCase{"Empty", "", 0, true, 0, true, false, true, 0.0, true}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 

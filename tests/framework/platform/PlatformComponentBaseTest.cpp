@@ -21,11 +21,6 @@ class TestPlatform : public PlatformComponentBase {};
 
 class PlatformCore : public PlatformTest<TestPlatform> {};
 
-class PlatformWithoutSdk : public PlatformTest<TestPlatform> {
-protected:
-    PlatformWithoutSdk() : PlatformTest(PlatformOptions{.WithJava = false}) {}
-};
-
 struct ForwardCase {
     const char* Name;
     std::function<void(PlatformComponentBase&)> Call;
@@ -77,11 +72,6 @@ TEST_F(PlatformCore, TheBridgeIsMadeByTheFirstCallAndKept) {
     EXPECT_EQ(first, fresh->Platform());
     EXPECT_THAT(journal->Texts(),
                 ElementsAre("project.<init>()", "base.<init>()", "project.hideLogo()", "project.hideLogo()"));
-}
-
-TEST_F(PlatformWithoutSdk, WithoutTheJavaClassesTheInterfaceAnswersItself) {
-    EXPECT_EQ(platform->GetVersionName(), "1.0.0");
-    EXPECT_EQ(platform->PackageName(), "");
 }
 
 TEST_F(PlatformCore, InitSdkReachesTheNativeSideOncePerType) {

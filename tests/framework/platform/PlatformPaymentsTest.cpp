@@ -117,36 +117,50 @@ TEST_F(Payments, APurchaseWithoutCallbackStillHoldsTheKey) {
     EXPECT_FALSE(platform->mCallBacks.ContainsKey("ToPay"));
 }
 
+namespace {
+
 struct LoginCase {
     const char* Name;
     std::string Text;
     bool HasRecord;
     CallBackStatus State;
     bool IsGPLogin;
+    std::string PlayerId;
 };
 
-TEST_F(LoginAnswers, TheLoginAnswerDecidesSuccessOrFailure) {
-    const std::vector<LoginCase> cases = {
-        {"full answer", R"({"mState":0,"openid":"open-7","name":"Ann","mUid":"u1"})", true,
-         CallBackStatus::CALL_SUCCESS, true},
-        {"empty answer", "", false, CallBackStatus{}, false},
-        {"no open id", R"({"name":"Ann"})", true, CallBackStatus::CALL_FALIED, false},
-        {"not json", "{oops", true, CallBackStatus::CALL_FALIED, false},
-        {"wrong kind", R"({"openid":5})", true, CallBackStatus::CALL_FALIED, false},
-    };
-    for (const auto& c : cases) {
-        Answers<VexaNetLoginData> answers;
-        platform->IsGPLogin = !c.IsGPLogin;
-        platform->Login(answers.CallBack(), 0);
-        Native("LoginData", c.Text);
-        ASSERT_EQ(answers.Count(), 1u) << c.Name;
-        EXPECT_EQ(answers.NullCount, c.HasRecord ? 0 : 1) << c.Name;
-        if (c.HasRecord) {
-            EXPECT_EQ(answers.Received[0].mState, c.State) << c.Name;
-        }
-        EXPECT_EQ(platform->IsGPLogin, c.IsGPLogin) << c.Name;
+class LoginTable : public PlatformTest<TestPlatform>, public ::testing::WithParamInterface<LoginCase> {};
+
+} // namespace
+
+TEST_P(LoginTable, TheAnswerDecidesSuccessOrFailure) {
+    const LoginCase& c = GetParam();
+    Answers<VexaNetLoginData> answers;
+    platform->IsGPLogin = !c.IsGPLogin;
+    platform->Login(answers.CallBack(), 0);
+    Native("LoginData", c.Text);
+
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.NullCount, c.HasRecord ? 0 : 1);
+    if (c.HasRecord) {
+        EXPECT_EQ(answers.Received[0].mState, c.State);
+        EXPECT_EQ(answers.Received[0].PlayerId(), c.PlayerId);
     }
+    EXPECT_EQ(platform->IsGPLogin, c.IsGPLogin);
+    EXPECT_EQ(Logged("LoginData:"), c.HasRecord && c.State == CallBackStatus::CALL_FALIED);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlatformLogin, LoginTable,
+    ::testing::Values(
+        LoginCase{"BothIds", R"({"mState":0,"openid":"open-7","name":"Ann","mUid":"u1"})", true,
+                  CallBackStatus::CALL_SUCCESS, true, "u1"},
+        LoginCase{"PlayerIdOnly", R"({"name":"Ann","mUid":"u1"})", true, CallBackStatus::CALL_SUCCESS, true, "u1"},
+        LoginCase{"OpenIdOnly", R"({"openid":"open-7"})", true, CallBackStatus::CALL_SUCCESS, true, ""},
+        LoginCase{"NeitherId", R"({"name":"Ann","mNickName":"ann_7"})", true, CallBackStatus::CALL_FALIED, false, ""},
+        LoginCase{"Empty", "", false, CallBackStatus{}, false, ""},
+        LoginCase{"NotJson", "{oops", true, CallBackStatus::CALL_FALIED, false, ""},
+        LoginCase{"WrongKind", R"({"mUid":5})", true, CallBackStatus::CALL_FALIED, false, ""}),
+    [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(LoginAnswers, LoginsWaitingTogetherAllGetTheOneAnswer) {
     Answers<VexaNetLoginData> first;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -112,13 +115,18 @@ TEST_F(VexaCheckVexaNetServiceTest, OldProbeDoesNotDriveANewCheck) {
     EXPECT_FALSE(stoppedCalled);
 }
 
-TEST_F(VexaCheckVexaNetServiceTest, StoppedCheckSendsNoMoreProbes) {
+TEST_F(VexaCheckVexaNetServiceTest, AStoppedRunFailingEverywhereEndsQuietlyBackAtTheFirstAddress) {
     ScriptFailures(6);
     Check().StartDoCheckNet(Record());
     Check().StopCheckNet();
+    EXPECT_FALSE(Check().mDoChecking);
+
+    ASSERT_TRUE(net.world.RunUntil([&] { return net.Transport->Requests().size() == 4u; }));
+    EXPECT_EQ(Check().mUrlIndex, 1) << "the stopped run switched to the second address";
     net.world.RunFor(1.0f);
-    EXPECT_EQ(net.Transport->Requests().size(), 1u);
+    EXPECT_EQ(Urls(), (std::vector<std::string>{kFirst, kFirst, kFirst, kSecond, kSecond, kSecond}));
     EXPECT_TRUE(Answers.empty());
+    EXPECT_EQ(Check().mUrlIndex, 0);
 }
 
 TEST_F(VexaCheckVexaNetServiceTest, NoAddressAnswersUnreachable) {
@@ -141,6 +149,36 @@ TEST(VexaCheckVexaNetService, ReachesALoopbackPageAfterARefusingAddress) {
     ASSERT_TRUE(StepUntil(net.world, [&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(page.AnsweredCount(), 1);
+}
+
+TEST(VexaCheckVexaNetService, AStoppedRunKeepsProbingTheLoopbackPageButAnswersNobody) {
+    CommandWorld net(false);
+    std::atomic<bool> release{false};
+    LoopbackHttpServer page([&release](const LoopbackHttpServer::Request&) {
+        // Held until the test has looked at the run, at most five seconds.
+        for (int waited = 0; !release && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LoopbackHttpServer::Response{200, "<html>home</html>"};
+    });
+    VexaCheckVexaNetService& check = *VexaCheckVexaNetService::Instance();
+    check.CheckUrls = {"http://127.0.0.1:" + std::to_string(LoopbackHttpServer::ClosedPort()) + "/", page.Url("/")};
+
+    std::vector<bool> answers;
+    check.StartDoCheckNet([&](bool reachable) { answers.push_back(reachable); });
+    check.StopCheckNet();
+
+    ASSERT_TRUE(StepUntil(net.world, [&] { return page.ReceivedCount() == 1; }));
+    EXPECT_EQ(check.mUrlIndex, 1) << "after three refused tries the stopped run moved on to the page";
+    release = true;
+    ASSERT_TRUE(StepUntil(net.world, [&] { return check.mUrlIndex == 0; })) << "the run's end resets the index";
+    net.world.RunFor(0.5f);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(check.mDoChecking);
+    EXPECT_EQ(page.AnsweredCount(), 1);
+
+    check.StartDoCheckNet([&](bool reachable) { answers.push_back(reachable); });
+    ASSERT_TRUE(StepUntil(net.world, [&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true}) << "a check started after the run is answered";
 }
 
 } // namespace

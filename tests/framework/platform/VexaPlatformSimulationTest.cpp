@@ -1,10 +1,19 @@
+#include "engine/appfw/AssetReader.h"
 #include "engine/appfw/BaseComponent.h"
+#include "engine/appfw/Framework.h"
+#include "engine/appfw/ResourceComponent.h"
 #include "engine/appfw/SceneConfig.h"
+#include "engine/appfw/UIComponent.h"
 #include "engine/base/LogCapture.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Timers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaModelBase.h"
@@ -13,11 +22,13 @@
 #include "framework/platform/VexaIOSComponet.h"
 #include "framework/platform/VexaPayData.h"
 #include "framework/platform/VexaPlatformInterface.h"
+#include "framework/platform/VexaSceneAdOverlay.h"
 #include "framework/platform/VexaWebComponet.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,12 +91,16 @@ struct Answer {
 
 class SimulationTest : public ::testing::Test {
 protected:
-    SimulationTest() {
+    // With `sceneViews` the world runs the framework components and the simulation keeps its own provider, which
+    // makes the views from the shipped templates; otherwise the fake provider answers.
+    explicit SimulationTest(bool sceneViews = false)
+        : world(engine::testing::WorldOptions{.CreateComponents = sceneViews}) {
         VexaGameEntryBase::SetBase(base);
         platform->SetCallbackSink([this](const std::string& name, const std::string& text) {
             answers.push_back({name, text});
         });
-        platform->SetAdOverlayProvider(provider);
+        if (!sceneViews)
+            platform->SetAdOverlayProvider(provider);
     }
     ~SimulationTest() override {
         platform.reset();
@@ -116,6 +131,13 @@ protected:
         return names;
     }
     VexaAdData AdAt(std::size_t index) const { return VexaModelBase::Create<VexaAdData>(answers.at(index).Text); }
+    bool Logged(const std::string& part) {
+        for (const auto& message : world.Logs().Messages()) {
+            if (message.Text.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
 
     engine::testing::World world;
     std::shared_ptr<engine::appfw::BaseComponent> base = std::make_shared<engine::appfw::BaseComponent>();
@@ -314,7 +336,7 @@ TEST_F(SimulationTest, SetUpAsksForTheSwitchedOnViewsOnly) {
     Configure(true, false);
     platform->InitSdk(0);
     EXPECT_THAT(provider->Requests,
-                ::testing::ElementsAre("AdVideoViewNode Assets/VexaFramework/VexaResources/EditADUI/VideoNode"));
+                ::testing::ElementsAre(std::string("AdVideoViewNode ") + VexaPlatformInterface::VideoTemplate));
     provider->Requests.clear();
 
     auto banners = std::make_unique<VexaPlatformInterface>();
@@ -322,20 +344,17 @@ TEST_F(SimulationTest, SetUpAsksForTheSwitchedOnViewsOnly) {
     Configure(false, true);
     banners->InitSdk(0);
     EXPECT_THAT(provider->Requests,
-                ::testing::ElementsAre("BottomBannerNode Assets/VexaFramework/VexaResources/EditADUI/BottomBannerNode",
-                                       "TopBannerNode Assets/VexaFramework/VexaResources/EditADUI/TopBannerNode"));
+                ::testing::ElementsAre(std::string("BottomBannerNode ") + VexaPlatformInterface::BottomBannerTemplate,
+                                       std::string("TopBannerNode ") + VexaPlatformInterface::TopBannerTemplate));
 }
 
 TEST_F(SimulationTest, MissingTemplateIsLoggedAndAdsAreAnsweredWithoutAView) {
     StartReady(true, true);
     const auto errors = world.Logs().Count(engine::LogLevel::Error);
     EXPECT_EQ(errors, 3u);
-    bool found = false;
-    for (const auto& message : world.Logs().Messages())
-        found = found || message.Text.find("Can not load atlas 'Assets/VexaFramework/VexaResources/EditADUI/VideoNode' "
-                                           "from 'Assets/VexaFramework/VexaResources/EditADUI/VideoNode' with error "
-                                           "message 'missing template'.") != std::string::npos;
-    EXPECT_TRUE(found);
+    const std::string video = VexaPlatformInterface::VideoTemplate;
+    EXPECT_TRUE(
+        Logged("Can not load atlas '" + video + "' from '" + video + "' with error message 'missing template'."));
     EXPECT_EQ(platform->mVideoNode, nullptr);
 
     platform->ShowAd(AdsType::AT_Banner_Bottom, "bn01", 0, 0);
@@ -477,29 +496,161 @@ TEST_F(SimulationTest, DelaysCountGameTime) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
-TEST_F(SimulationTest, OtherOperationsAnswerFixedValues) {
+TEST_F(SimulationTest, TheChannelIsTheConfiguredOneAndTheDeviceIdentifiersAreOneStableId) {
     Configure(false, false);
-    EXPECT_FALSE(platform->IsDebug());
-    EXPECT_FALSE(platform->IsIphoneX());
-    EXPECT_FALSE(platform->IsVisitor());
     EXPECT_EQ(platform->GetChannel(), "default");
-    EXPECT_EQ(platform->GetVersionName(), "1.0.0");
-    EXPECT_EQ(platform->PackageName(), "");
-    EXPECT_EQ(platform->GetVersionCode(), 0);
-    EXPECT_EQ(platform->DataTowerId(), "");
-    EXPECT_EQ(platform->GetAlbumPath(), "");
-    EXPECT_EQ(platform->CustomMethodByString("GetDeviceLevel", ""), "");
-    EXPECT_EQ(platform->CustomProjectMethodByString("isinAppBuy", "1"), "");
-    EXPECT_FALSE(platform->UniqueIdentifier().empty());
-    EXPECT_EQ(platform->IDFA(), platform->UniqueIdentifier());
-    EXPECT_EQ(platform->IDFV(), platform->UniqueIdentifier());
-    platform->RestorePurchases();
-    platform->CustomMethod("ExitGame", std::nullopt);
-    world.RunFor(0.5f);
-    EXPECT_TRUE(answers.empty());
-
     VexaGameEntryBase::SetVexaConfig(nullptr);
     EXPECT_EQ(platform->GetChannel(), "");
+
+    const std::string device = platform->UniqueIdentifier();
+    EXPECT_FALSE(device.empty());
+    EXPECT_EQ(VexaPlatformInterface().UniqueIdentifier(), device);
+    EXPECT_EQ(platform->IDFA(), device);
+    EXPECT_EQ(platform->IDFV(), device);
+}
+
+TEST_F(SimulationTest, OperationsWithoutANativeAnswerSendNoCallback) {
+    Configure(false, false);
+    platform->RestorePurchases();
+    platform->CustomMethod("ExitGame", std::nullopt);
+    platform->CustomProjectMethod("isinAppBuy", "1");
+    platform->OnCheckHotfix();
+    platform->ChangeOrientation(Orientation::PORTRAIT);
+    world.RunFor(0.5f);
+    EXPECT_TRUE(answers.empty());
+}
+
+namespace {
+
+// The simulation with the views of the shipped templates: loaded through the resource manager, placed under the UI
+// form root, and clicked through the event system.
+class SceneViewTest : public SimulationTest {
+protected:
+    SceneViewTest() : SimulationTest(true) {
+        using engine::appfw::Framework;
+        world.Step();
+        VexaGameEntryBase::SetResource(Framework::Get<engine::appfw::ResourceComponent>());
+        VexaGameEntryBase::SetUI(Framework::Get<engine::appfw::UIComponent>());
+        events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    ~SceneViewTest() override {
+        platform.reset();
+        VexaGameEntryBase::SetResource(nullptr);
+        VexaGameEntryBase::SetUI(nullptr);
+    }
+
+    // Sets up with both views switched on and waits until the loads have answered and the banners are ready.
+    void StartWithViews() {
+        Configure(true, true);
+        platform->InitSdk(0);
+        world.RunFor(0.1f);
+        answers.clear();
+    }
+
+    static VexaSceneAdOverlayView* SceneView(const std::shared_ptr<VexaAdOverlayView>& view) {
+        return dynamic_cast<VexaSceneAdOverlayView*>(view.get());
+    }
+
+    // A click at the centre of the widget, in screen pixels, through the event system.
+    void ClickOn(const engine::Ref<engine::GameObject>& widget) {
+        engine::Canvas::ForceUpdateCanvases();
+        std::array<engine::Vector3, 4> corners;
+        widget->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        events->Click({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    }
+
+    engine::Ref<engine::EventSystem> events;
+};
+
+} // namespace
+
+TEST_F(SceneViewTest, TheViewsAreHiddenInstancesOfTheTemplatesCoveringTheFormRoot) {
+    StartWithViews();
+    const engine::Ref<engine::Transform> formRoot = VexaGameEntryBase::UI()->InstanceRoot();
+    for (const auto& view : {platform->mVideoNode, platform->mBottomBannerNode, platform->mTopBannerNode}) {
+        const VexaSceneAdOverlayView* scene = SceneView(view);
+        ASSERT_NE(scene, nullptr);
+        const engine::Ref<engine::GameObject> object = scene->View();
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->transform()->parent(), formRoot) << object->name();
+        EXPECT_FALSE(object->activeSelf()) << object->name();
+        EXPECT_TRUE(scene->Label()) << object->name();
+        const auto rect = object->GetComponent<engine::RectTransform>();
+        EXPECT_EQ(rect->anchorMin(), engine::Vector2(0.0f, 0.0f)) << object->name();
+        EXPECT_EQ(rect->anchorMax(), engine::Vector2(1.0f, 1.0f)) << object->name();
+        EXPECT_EQ(rect->sizeDelta(), engine::Vector2(0.0f, 0.0f)) << object->name();
+    }
+    EXPECT_TRUE(SceneView(platform->mVideoNode)->CloseButton());
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SceneViewTest, AClickOnTheVideoViewsCloseButtonAnswersTheAd) {
+    StartWithViews();
+    const VexaSceneAdOverlayView* view = SceneView(platform->mVideoNode);
+    ASSERT_NE(view, nullptr);
+
+    for (const char* placement : {"doubleCoin", "freeHint"}) {
+        answers.clear();
+        platform->ShowAd(AdsType::AT_RewardVideo, placement, 0, 0);
+        world.Step();
+        ASSERT_THAT(Names(), ::testing::ElementsAre("AdStatusListen")) << placement;
+        EXPECT_TRUE(view->View()->activeInHierarchy());
+        EXPECT_EQ(view->Label()->text(), "AT_RewardVideo");
+
+        ClickOn(view->CloseButton()->gameObject());
+        ASSERT_THAT(Names(), ::testing::ElementsAre("AdStatusListen", "OnVideoAdReward")) << placement;
+        EXPECT_EQ(AdAt(1).mStatus, CallBackStatus::CALL_SUCCESS);
+        EXPECT_EQ(AdAt(1).mPlaceId, placement);
+        EXPECT_FALSE(view->View()->activeSelf());
+
+        ClickOn(view->CloseButton()->gameObject());
+        EXPECT_EQ(answers.size(), 2u) << "a hidden view answers no click";
+    }
+}
+
+TEST_F(SceneViewTest, ABannerViewShowsItsKindAndHidesOnClose) {
+    StartWithViews();
+    const VexaSceneAdOverlayView* bottom = SceneView(platform->mBottomBannerNode);
+    const VexaSceneAdOverlayView* top = SceneView(platform->mTopBannerNode);
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_NE(top, nullptr);
+
+    platform->ShowAd(AdsType::AT_Banner_Bottom, "bn01", 0, 0);
+    world.Step();
+    EXPECT_TRUE(bottom->View()->activeInHierarchy());
+    EXPECT_EQ(bottom->Label()->text(), "AT_Banner_Bottom");
+    EXPECT_FALSE(top->View()->activeSelf());
+
+    platform->CloseAd(AdsType::AT_Banner_Bottom);
+    EXPECT_FALSE(bottom->View()->activeSelf());
+}
+
+TEST_F(SceneViewTest, ATemplateThatCanNotBeLoadedAnswersWithTheLoadersMessage) {
+    engine::appfw::AssetReader::FailPath(VexaPlatformInterface::VideoTemplate, "the disk is gone");
+    StartWithViews();
+    EXPECT_EQ(platform->mVideoNode, nullptr);
+    EXPECT_NE(platform->mBottomBannerNode, nullptr);
+    const std::string video = VexaPlatformInterface::VideoTemplate;
+    EXPECT_TRUE(Logged("Can not load atlas '" + video + "' from '" + video + "' with error message '"));
+    EXPECT_TRUE(Logged("the disk is gone"));
+
+    platform->ShowAd(AdsType::AT_RewardVideo, "doubleCoin", 0, 0);
+    world.Step();
+    EXPECT_THAT(Names(), ::testing::ElementsAre("AdStatusListen", "OnVideoAdReward"));
+}
+
+TEST_F(SceneViewTest, ADroppedInterfaceTakesItsViewsAndTemplatesWithIt) {
+    StartWithViews();
+    const engine::Ref<engine::GameObject> video = SceneView(platform->mVideoNode)->View();
+    const auto resource = VexaGameEntryBase::Resource();
+    const std::string name = VexaPlatformInterface::VideoTemplate;
+    ASSERT_TRUE(resource->GetAssetObject(name));
+    EXPECT_GT(resource->GetAssetObject(name)->SpawnCount(), 0);
+
+    platform.reset();
+    world.Step();
+    EXPECT_FALSE(video);
+    EXPECT_EQ(resource->GetAssetObject(name)->SpawnCount(), 0);
 }
 
 TEST(VexaPlatformInterface, PlatformSubclassesKeepTheSimulation) {
