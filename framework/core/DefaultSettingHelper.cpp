@@ -41,40 +41,29 @@ std::string DefaultSettingHelper::FilePath() {
 
 bool DefaultSettingHelper::Load() {
     std::lock_guard<std::mutex> lock(m_FileLock);
+    m_IsLoaded = true;
+    m_KeepAsidePending = false;
+    std::string path;
+    std::string bytes;
     try {
-        const std::string path = FilePath();
-        if (!std::filesystem::exists(path)) {
-            m_IsLoaded = true;
+        path = FilePath();
+        if (!std::filesystem::exists(path))
             return true;
-        }
-        std::string bytes;
         std::string error;
         if (!engine::appfw::ReadWholeFile(path, bytes, &error))
             throw engine::IOException(error);
-        try {
-            std::istringstream stream(bytes);
-            m_Settings = m_Serializer.Deserialize(stream);
-        } catch (const std::exception& exception) {
-            LogFailure("Load", exception.what());
-            m_Settings = ReadableSettings(bytes);
-            m_KeepAsidePending = true;
-            m_IsLoaded = true;
-            engine::Log::Error("The settings file '" + path + "' can not be read; the " +
-                               std::to_string(m_Settings.Count()) +
-                               " settings read whole before the damage are kept and the file is moved aside at "
-                               "the next save.");
-            return false;
-        }
-        m_IsLoaded = true;
+        std::istringstream stream(bytes);
+        m_Settings = m_Serializer.Deserialize(stream);
         return true;
     } catch (const std::exception& exception) {
-        // The file could not be opened or read at all: nothing is known of it, so it is kept aside too.
         LogFailure("Load", exception.what());
-        m_Settings = {};
-        m_KeepAsidePending = true;
-        m_IsLoaded = true;
-        return false;
     }
+    // The store goes on with what came whole before the damage; the file is moved aside before it is written.
+    m_Settings = ReadableSettings(bytes);
+    m_KeepAsidePending = true;
+    engine::Log::Error("The settings file '" + path + "' can not be read; the " + std::to_string(m_Settings.Count()) +
+                       " settings read whole before the damage are kept and the file is moved aside at the next save.");
+    return false;
 }
 
 bool DefaultSettingHelper::Save() {

@@ -18,16 +18,27 @@ std::string ManyKeys(int count, const std::string& tail = "") {
     return text + tail + "}";
 }
 
-struct SameValueCase {
+// Case tables print their names in listings and failures.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct CaseName {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
+struct TextCase {
     const char* name;
     std::string text;
 };
 
-void PrintTo(const SameValueCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class JsonParseSameValueTest : public ::testing::TestWithParam<SameValueCase> {};
+class JsonParseSameValueTest : public ::testing::TestWithParam<TextCase> {};
 
 // The shared parse must answer exactly what the library's own parser answers, key order and repeated keys
 // included, for small objects (scanned) and large ones (indexed).
@@ -43,30 +54,21 @@ TEST_P(JsonParseSameValueTest, GivesTheLibrarysValueInTheSameOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonParseSameValueTest,
-    ::testing::Values(
-        SameValueCase{"Scalar", "  -12.5e3 "}, SameValueCase{"Text", R"("a\"b\u00e9")"},
-        SameValueCase{"EmptyContainers", R"({"o":{},"a":[],"n":null})"},
-        SameValueCase{"Nested", R"({"b":{"y":[1,{"z":true}],"x":false},"a":[[],[{}]],"u":18446744073709551615})"},
-        SameValueCase{"RepeatedKeyKeepsFirstPlaceAndLastValue", R"({"a":1,"b":2,"a":{"deep":[3]}})"},
-        SameValueCase{"RepeatedKeyReplacesAContainer", R"({"a":{"x":[1,2]},"b":0,"a":"flat"})"},
-        SameValueCase{"ManyKeys", ManyKeys(5000)},
-        SameValueCase{"ManyKeysRepeatingTheFirstAndTheLast", ManyKeys(100, R"(,"k0":"first","k99":"last")")},
-        SameValueCase{"RepeatAtTheIndexThreshold", ManyKeys(15, R"(,"k3":"again","k15":1,"k15":2)")},
-        SameValueCase{"ArrayOfLargeObjects", "[" + ManyKeys(40) + "," + ManyKeys(40, R"(,"k1":[])") + "]"},
-        SameValueCase{"LargeObjectsNested",
-                      R"({"outer":)" + ManyKeys(30, R"(,"inner":)" + ManyKeys(30)) + R"(,"after":1})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(TextCase{"Scalar", "  -12.5e3 "}, TextCase{"Text", R"("a\"b\u00e9")"},
+                      TextCase{"EmptyContainers", R"({"o":{},"a":[],"n":null})"},
+                      TextCase{"Nested",
+                               R"({"b":{"y":[1,{"z":true}],"x":false},"a":[[],[{}]],"u":18446744073709551615})"},
+                      TextCase{"RepeatedKeyKeepsFirstPlaceAndLastValue", R"({"a":1,"b":2,"a":{"deep":[3]}})"},
+                      TextCase{"RepeatedKeyReplacesAContainer", R"({"a":{"x":[1,2]},"b":0,"a":"flat"})"},
+                      TextCase{"ManyKeys", ManyKeys(5000)},
+                      TextCase{"ManyKeysRepeatingTheFirstAndTheLast", ManyKeys(100, R"(,"k0":"first","k99":"last")")},
+                      TextCase{"RepeatAtTheIndexThreshold", ManyKeys(15, R"(,"k3":"again","k15":1,"k15":2)")},
+                      TextCase{"ArrayOfLargeObjects", "[" + ManyKeys(40) + "," + ManyKeys(40, R"(,"k1":[])") + "]"},
+                      TextCase{"LargeObjectsNested",
+                               R"({"outer":)" + ManyKeys(30, R"(,"inner":)" + ManyKeys(30)) + R"(,"after":1})"}),
+    CaseName());
 
-struct MalformedCase {
-    const char* name;
-    std::string text;
-};
-
-void PrintTo(const MalformedCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class JsonParseMalformedTest : public ::testing::TestWithParam<MalformedCase> {};
+class JsonParseMalformedTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(JsonParseMalformedTest, FailsWithTheLibrarysReason) {
     const std::string& text = GetParam().text;
@@ -90,11 +92,11 @@ TEST_P(JsonParseMalformedTest, FailsWithTheLibrarysReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonParseMalformedTest,
-                         ::testing::Values(MalformedCase{"Empty", ""}, MalformedCase{"UnclosedObject", R"({"a":1)"},
-                                           MalformedCase{"MissingValue", R"({"a":})"},
-                                           MalformedCase{"TrailingText", R"({"a":1} x)"},
-                                           MalformedCase{"BrokenInsideALargeObject", ManyKeys(50, R"(,"x":tru)")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(TextCase{"Empty", ""}, TextCase{"UnclosedObject", R"({"a":1)"},
+                                           TextCase{"MissingValue", R"({"a":})"},
+                                           TextCase{"TrailingText", R"({"a":1} x)"},
+                                           TextCase{"BrokenInsideALargeObject", ManyKeys(50, R"(,"x":tru)")}),
+                         CaseName());
 
 struct IntCase {
     const char* name;
@@ -102,10 +104,6 @@ struct IntCase {
     std::optional<int> exact;
     std::optional<int> truncated;
 };
-
-void PrintTo(const IntCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class JsonIntInRangeTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -136,6 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"Text", Json("3"), std::nullopt, std::nullopt},
                       IntCase{"Boolean", Json(true), std::nullopt, std::nullopt},
                       IntCase{"Null", Json(), std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace
