@@ -1,5 +1,7 @@
 #include "engine/appfw/AtomicFile.h"
 
+#include "engine/base/Log.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -73,6 +75,23 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    return true;
+}
+
+bool KeepUnreadableFileAside(const std::filesystem::path& path, const std::string& what) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+    std::filesystem::path aside = path.string() + ".corrupt";
+    for (int i = 1; std::filesystem::exists(aside, ec); ++i)
+        aside = path.string() + ".corrupt" + std::to_string(i);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::Write(LogLevel::Error, what + " not saved: the unreadable file could not be moved to '" + aside.string() +
+                                        "' (" + ec.message() + ").");
+        return false;
+    }
+    Log::Write(LogLevel::Warning, what + ": the unreadable file was kept as '" + aside.string() + "'.");
     return true;
 }
 

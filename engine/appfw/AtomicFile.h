@@ -13,6 +13,13 @@ namespace engine::appfw {
 // given) says why.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// Moves a file that could not be read to a free sibling "<name>.corrupt" (".corrupt1", ".corrupt2", ... when that
+// name is taken) before a fresh one is written at its place, so that nothing the player had is written over.
+// `what` names the file in the log ("Device preferences"). True when nothing is left at the path (also when
+// there was no file); the move is logged as a warning. A failed move is logged at error level, leaves the file
+// where it is and answers false: the caller then must not write.
+bool KeepUnreadableFileAside(const std::filesystem::path& path, const std::string& what);
+
 // The whole file, or false with *error.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr);
 

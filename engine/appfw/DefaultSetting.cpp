@@ -58,6 +58,19 @@ std::string ReadText(std::istream& stream) {
     return text;
 }
 
+// Adds the body's settings in order; the first damage throws, leaving those read whole before it.
+void ReadSettings(std::istream& stream, OrderedMap<std::string, std::string>& settings) {
+    const std::uint32_t count = ReadUInt32(stream);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string name = ReadText(stream);
+        std::string value = ReadText(stream);
+        if (settings.ContainsKey(name)) {
+            throw FormatException("The settings stream holds the setting '" + name + "' twice.");
+        }
+        settings.Add(name, std::move(value));
+    }
+}
+
 } // namespace
 
 std::string SettingBoolText(bool value) {
@@ -177,16 +190,20 @@ void DefaultSetting::Serialize(std::ostream& stream) const {
 
 void DefaultSetting::Deserialize(std::istream& stream) {
     OrderedMap<std::string, std::string> settings;
-    const std::uint32_t count = ReadUInt32(stream);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::string name = ReadText(stream);
-        std::string value = ReadText(stream);
-        if (settings.ContainsKey(name)) {
-            throw FormatException("The settings stream holds the setting '" + name + "' twice.");
-        }
-        settings.Add(name, std::move(value));
+    ReadSettings(stream, settings);
+    m_Settings = std::move(settings);
+}
+
+bool DefaultSetting::DeserializeReadable(std::istream& stream) {
+    OrderedMap<std::string, std::string> settings;
+    bool whole = true;
+    try {
+        ReadSettings(stream, settings);
+    } catch (const Exception&) {
+        whole = false;
     }
     m_Settings = std::move(settings);
+    return whole;
 }
 
 } // namespace engine::appfw

@@ -42,6 +42,10 @@ public:
     // well. A truncated or inconsistent body (short read, duplicate name, length past the end) throws
     // engine::IOException or engine::FormatException and leaves this map untouched.
     void Deserialize(std::istream& stream);
+    // Reads a body as Deserialize does but stops quietly at the first damage, keeping every setting that came
+    // whole before it (of a repeated name, the first). Answers false when the body was damaged. For what can
+    // still be saved of a file that Deserialize refused.
+    bool DeserializeReadable(std::istream& stream);
 
     bool operator==(const DefaultSetting& other) const { return m_Settings == other.m_Settings; }
 

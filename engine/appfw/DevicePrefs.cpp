@@ -5,7 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace engine::appfw {
 
@@ -26,16 +29,18 @@ Store& State() {
     return store;
 }
 
-bool IsStorable(const Json& value) {
-    if (value.is_string() || value.is_number_float())
-        return true;
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned())
-            return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-        const auto number = value.get<std::int64_t>();
-        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    }
-    return false;
+std::optional<float> FloatOf(const Json& value) {
+    if (!value.is_number_float())
+        return std::nullopt;
+    const double number = value.get<double>();
+    // Beyond the float range the narrowing is undefined; NaN fails the test too.
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+bool FitsAKind(const Json& value) {
+    return value.is_string() || engine::json::IntInRange(value) || FloatOf(value);
 }
 
 Store& Loaded() {
@@ -59,19 +64,19 @@ Store& Loaded() {
     auto parsed = engine::json::TryParse(bytes, &error);
     if (parsed && !parsed->is_object())
         error = "the file is not a JSON object";
-    if (parsed && parsed->is_object()) {
-        for (auto it = parsed->begin(); it != parsed->end(); ++it) {
-            if (!IsStorable(it.value())) {
-                error = "the value of '" + it.key() + "' is " + std::string(engine::json::KindName(it.value()));
-                break;
-            }
-        }
-    }
-    if (!parsed || !parsed->is_object() || !error.empty()) {
+    if (!parsed || !parsed->is_object()) {
         Log::Write(LogLevel::Error, "Device preferences file '" + store.LoadedFrom.string() + "' is unreadable (" +
                                         error + "); starting empty. It is kept aside at the next save.");
         store.KeepAsidePending = true;
         return store;
+    }
+    // One value that fits no kind costs that key only: it stays in the file and every getter answers the default.
+    for (auto it = parsed->begin(); it != parsed->end(); ++it) {
+        if (!FitsAKind(it.value())) {
+            Log::Write(LogLevel::Error, "Device preference '" + it.key() + "' holds " +
+                                            std::string(engine::json::KindName(it.value())) +
+                                            ", which is no int, float or text in range; it reads as the default.");
+        }
     }
     store.Entries = std::move(*parsed);
     return store;
@@ -81,15 +86,6 @@ const Json* Find(const std::string& key) {
     const Json& entries = Loaded().Entries;
     auto it = entries.find(key);
     return it == entries.end() ? nullptr : &*it;
-}
-
-std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::path candidate = path.string() + ".corrupt";
-    for (int i = 1; std::filesystem::exists(candidate, ec); ++i) {
-        candidate = path.string() + ".corrupt" + std::to_string(i);
-    }
-    return candidate;
 }
 
 } // namespace
@@ -113,7 +109,8 @@ void DevicePrefs::SetString(const std::string& key, const std::string& value) {
 
 int DevicePrefs::GetInt(const std::string& key, int defaultValue) {
     const Json* value = Find(key);
-    return value && value->is_number_integer() ? value->get<int>() : defaultValue;
+    const auto number = value ? engine::json::IntInRange(*value) : std::nullopt;
+    return number.value_or(defaultValue);
 }
 
 void DevicePrefs::SetInt(const std::string& key, int value) {
@@ -122,10 +119,17 @@ void DevicePrefs::SetInt(const std::string& key, int value) {
 
 float DevicePrefs::GetFloat(const std::string& key, float defaultValue) {
     const Json* value = Find(key);
-    return value && value->is_number_float() ? static_cast<float>(value->get<double>()) : defaultValue;
+    const auto number = value ? FloatOf(*value) : std::nullopt;
+    return number.value_or(defaultValue);
 }
 
 void DevicePrefs::SetFloat(const std::string& key, float value) {
+    // JSON has no form for these: the file would hold null and the key would read as the default.
+    if (!std::isfinite(value)) {
+        Log::Write(LogLevel::Error, "Device preference '" + key + "' not set: " + std::to_string(value) +
+                                        " is not a finite number; the stored value stays.");
+        return;
+    }
     Loaded().Entries[key] = engine::json::FloatToJsonNumber(value);
 }
 
@@ -139,17 +143,8 @@ void DevicePrefs::DeleteAll() {
 
 bool DevicePrefs::Save() {
     Store& store = Loaded();
-    std::error_code ec;
-    if (store.KeepAsidePending && std::filesystem::exists(store.LoadedFrom, ec)) {
-        const std::filesystem::path aside = FreeAsideName(store.LoadedFrom);
-        std::filesystem::rename(store.LoadedFrom, aside, ec);
-        if (ec) {
-            Log::Write(LogLevel::Error, "Device preferences not saved: the unreadable file could not be moved to '" +
-                                            aside.string() + "' (" + ec.message() + ").");
-            return false;
-        }
-        Log::Write(LogLevel::Warning, "The unreadable device preferences file was kept as '" + aside.string() + "'.");
-    }
+    if (store.KeepAsidePending && !KeepUnreadableFileAside(store.LoadedFrom, "Device preferences"))
+        return false;
     store.KeepAsidePending = false;
     std::string error;
     if (!WriteFileAtomically(store.LoadedFrom, engine::json::Dump(store.Entries), &error)) {

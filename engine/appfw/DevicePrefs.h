@@ -9,7 +9,10 @@ namespace engine::appfw {
 // (DevicePrefs.json in engine::Application::PersistentDataPath()). Static; main thread only.
 //
 // - The file is read on first use. A key holds one kind of value; reading it as another kind answers the
-//   default.
+//   default. A stored value that fits no kind (null, a boolean, a list, an integer beyond int, a real beyond
+//   float) is logged at error level when the file is read and answers every getter's default; it costs that key
+//   only, and stays in the file.
+// - A float that is not finite has no JSON form: SetFloat logs it at error level and keeps the stored value.
 // - Changes stay in memory until Save, which writes a sibling file, flushes it to disk and renames it over the
 //   old one, so a failed save leaves the previous file whole (and the memory as it was).
 // - A file that cannot be read is logged at error level and the store starts empty. The unreadable file stays

@@ -5,7 +5,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <system_error>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace engine::json {
@@ -49,6 +54,125 @@ bool TooDeep(std::string_view text) {
     return false;
 }
 
+// Builds the same value as the library's own parser (a repeated key keeps its first place and takes the last
+// value), but finds repeated keys of a large object through a hash index of its entries instead of the ordered
+// object's scan, so an object of n keys parses in O(n), not O(n^2).
+class LinearBuilder {
+public:
+    explicit LinearBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name) {
+        Frame& frame = frames_.back();
+        Entries& entries = frame.value->get_ref<Json::object_t&>();
+        entries.emplace_back(std::move(name), nullptr);
+        const std::size_t added = entries.size() - 1;
+        std::size_t found = added;
+        if (frame.index) {
+            const auto [it, inserted] = frame.index->insert(added);
+            if (!inserted)
+                found = *it;
+        } else {
+            for (std::size_t i = 0; i < added; ++i) {
+                if (entries[i].first == entries[added].first) {
+                    found = i;
+                    break;
+                }
+            }
+            if (found == added && entries.size() >= kIndexFrom) {
+                frame.index.emplace(entries.size() * 2, EntryHash{&entries}, EntryEqual{&entries});
+                for (std::size_t i = 0; i < entries.size(); ++i)
+                    frame.index->insert(i);
+            }
+        }
+        if (found != added)
+            entries.pop_back();
+        slot_ = &entries[found].second;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& failure) {
+        error_ = ParseErrorText(failure);
+        return false;
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    // The ordered object's own vector, reached past its scanning members.
+    using Entries = Json::object_t::Container;
+
+    struct EntryHash {
+        const Entries* entries;
+        std::size_t operator()(std::size_t i) const { return std::hash<std::string>{}((*entries)[i].first); }
+    };
+    struct EntryEqual {
+        const Entries* entries;
+        bool operator()(std::size_t a, std::size_t b) const { return (*entries)[a].first == (*entries)[b].first; }
+    };
+
+    // Below this many keys a scan is cheaper than the index.
+    static constexpr std::size_t kIndexFrom = 16;
+
+    struct Frame {
+        Json* value;
+        std::optional<std::unordered_set<std::size_t, EntryHash, EntryEqual>> index;
+    };
+
+    template <class V> Json* Place(V&& value) {
+        if (frames_.empty()) {
+            root_ = Json(std::forward<V>(value));
+            return &root_;
+        }
+        Json& parent = *frames_.back().value;
+        if (parent.is_array())
+            return &parent.get_ref<Json::array_t&>().emplace_back(std::forward<V>(value));
+        *slot_ = Json(std::forward<V>(value));
+        return slot_;
+    }
+
+    template <class V> bool Put(V&& value) {
+        Place(std::forward<V>(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        // A parent's entries are not touched while a child is open, so the pointer stays valid.
+        frames_.push_back(Frame{Place(std::move(container)), std::nullopt});
+        return true;
+    }
+
+    bool Close() {
+        frames_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Frame> frames_;
+    Json* slot_ = nullptr;
+    std::string error_;
+};
+
+// Parses text the library's way, through LinearBuilder; false with *error for malformed text.
+bool ParseLinear(std::string_view text, Json& out, std::string& error) {
+    LinearBuilder builder(out);
+    if (Json::sax_parse(text.begin(), text.end(), &builder))
+        return true;
+    error = builder.Error();
+    return false;
+}
+
 std::string Preview(const Json& value) {
     constexpr std::size_t kMaxPreview = 40;
     if (value.is_null() || value.is_object() || value.is_array())
@@ -62,13 +186,11 @@ std::string Preview(const Json& value) {
 } // namespace
 
 Json Parse(std::string_view text) {
-    if (TooDeep(text))
-        throw JsonException("Malformed JSON text: nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& error) {
-        throw JsonException("Malformed JSON text: " + ParseErrorText(error));
-    }
+    std::string error;
+    auto parsed = TryParse(text, &error);
+    if (!parsed)
+        throw JsonException("Malformed JSON text: " + error);
+    return std::move(*parsed);
 }
 
 std::optional<Json> TryParse(std::string_view text, std::string* error) {
@@ -77,13 +199,13 @@ std::optional<Json> TryParse(std::string_view text, std::string* error) {
             *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& failure) {
-        if (error)
-            *error = ParseErrorText(failure);
-        return std::nullopt;
-    }
+    Json value;
+    std::string reason;
+    if (ParseLinear(text, value, reason))
+        return value;
+    if (error)
+        *error = std::move(reason);
+    return std::nullopt;
 }
 
 Json ParseLoose(std::string_view text) {
@@ -119,6 +241,25 @@ std::string_view KindName(const Json& value) {
     default:
         return "an unknown value";
     }
+}
+
+std::optional<int> IntInRange(const Json& value, bool truncateReals) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::in_range<int>(number) ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return std::in_range<int>(number) ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (truncateReals && value.is_number_float()) {
+        // Both bounds are exact doubles; NaN fails both tests.
+        const double number = std::trunc(value.get<double>());
+        if (number >= static_cast<double>(std::numeric_limits<int>::min()) &&
+            number <= static_cast<double>(std::numeric_limits<int>::max()))
+            return static_cast<int>(number);
+    }
+    return std::nullopt;
 }
 
 double FloatToJsonNumber(float value) {

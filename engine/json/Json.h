@@ -21,7 +21,10 @@ public:
 };
 
 // Parses JSON text; malformed text fails with JsonException (message carries the position). Text nested deeper
-// than 512 levels counts as malformed: values are copied and written recursively.
+// than 512 levels counts as malformed: values are copied and written recursively. Parsing takes time linear in
+// the text, however many keys an object has (a repeated key keeps its first place and takes the last value);
+// the objects it answers still look keys up by scanning, so a reader walks a large object rather than calling
+// find() on it for each of many keys. Every JSON reader parses through here or TryParse.
 Json Parse(std::string_view text);
 
 // Parses JSON text; malformed text gives std::nullopt and, when `error` is given, the reason.
@@ -36,6 +39,10 @@ std::string Dump(const Json& value);
 
 // "null", "a boolean", "an integer", "a real", "a text", "an array" or "an object", for error messages.
 std::string_view KindName(const Json& value);
+
+// The value as an int when it is a JSON integer within int's range, or (with truncateReals) a finite real whose
+// integer part is within it; std::nullopt for anything else, so a number from outside never wraps or overflows.
+std::optional<int> IntInRange(const Json& value, bool truncateReals = false);
 
 // The double stored for a 32-bit real: the shortest decimal that reads back as the same float (0.1f is
 // stored as 0.1, not 0.10000000149011612), so the text stays short and a float member reads back equal.

@@ -17,19 +17,21 @@ void LogFailure(const char* operation, const std::string& reason) {
                        std::string(operation) + " settings failure with exception '" + reason + "'.");
 }
 
+// The settings that came whole before the damage of a version-0 file; none for a file of another kind.
+engine::appfw::DefaultSetting ReadableSettings(const std::string& bytes) {
+    using engine::appfw::DefaultSettingSerializer;
+    engine::appfw::DefaultSetting readable;
+    const std::string header = std::string(DefaultSettingSerializer::Header, sizeof DefaultSettingSerializer::Header);
+    if (bytes.size() > header.size() && bytes.starts_with(header) && bytes[header.size()] == '\0') {
+        std::istringstream stream(bytes.substr(header.size() + 1));
+        readable.DeserializeReadable(stream);
+    }
+    return readable;
+}
+
 } // namespace
 
-DefaultSettingHelper::DefaultSettingHelper() {
-    m_Serializer.RegisterSerializeCallback(0, [](std::ostream& stream, const engine::appfw::DefaultSetting& data) {
-        data.Serialize(stream);
-        return true;
-    });
-    m_Serializer.RegisterDeserializeCallback(0, [](std::istream& stream) {
-        engine::appfw::DefaultSetting data;
-        data.Deserialize(stream);
-        return data;
-    });
-}
+DefaultSettingHelper::DefaultSettingHelper() : m_Serializer(engine::appfw::DefaultSettingSerializer::CreateDefault()) {}
 
 std::string DefaultSettingHelper::FilePath() {
     std::string path = (std::filesystem::path(engine::Application::PersistentDataPath()) / SettingFileName).string();
@@ -39,24 +41,29 @@ std::string DefaultSettingHelper::FilePath() {
 
 bool DefaultSettingHelper::Load() {
     std::lock_guard<std::mutex> lock(m_FileLock);
+    m_IsLoaded = true;
+    m_KeepAsidePending = false;
+    std::string path;
+    std::string bytes;
     try {
-        const std::string path = FilePath();
-        if (!std::filesystem::exists(path)) {
-            m_IsLoaded = true;
+        path = FilePath();
+        if (!std::filesystem::exists(path))
             return true;
-        }
-        std::string bytes;
         std::string error;
         if (!engine::appfw::ReadWholeFile(path, bytes, &error))
             throw engine::IOException(error);
-        std::istringstream stream(std::move(bytes));
+        std::istringstream stream(bytes);
         m_Settings = m_Serializer.Deserialize(stream);
-        m_IsLoaded = true;
         return true;
     } catch (const std::exception& exception) {
         LogFailure("Load", exception.what());
-        return false;
     }
+    // The store goes on with what came whole before the damage; the file is moved aside before it is written.
+    m_Settings = ReadableSettings(bytes);
+    m_KeepAsidePending = true;
+    engine::Log::Error("The settings file '" + path + "' can not be read; the " + std::to_string(m_Settings.Count()) +
+                       " settings read whole before the damage are kept and the file is moved aside at the next save.");
+    return false;
 }
 
 bool DefaultSettingHelper::Save() {
@@ -67,6 +74,11 @@ bool DefaultSettingHelper::Save() {
         std::ostringstream stream;
         if (!m_Serializer.Serialize(stream, m_Settings)) {
             throw engine::IOException("The settings could not be serialised.");
+        }
+        if (m_KeepAsidePending) {
+            if (!engine::appfw::KeepUnreadableFileAside(FilePath(), "Settings"))
+                return false;
+            m_KeepAsidePending = false;
         }
         std::string error;
         if (!engine::appfw::WriteFileAtomically(FilePath(), stream.view(), &error))

@@ -12,7 +12,11 @@
 // settings serialisation (version 0).
 //
 // - Nothing is written before a load has run (m_IsLoaded), so a save during start-up cannot put an empty map
-//   over a file not yet read, and a file that could not be read is never written over during that run.
+//   over a file not yet read.
+// - A file that does not load is logged and Load answers false, but the store goes on: it holds the settings
+//   that came whole before the damage, and the next save first moves the unreadable file aside to a sibling
+//   "VexaSetting.dat.corrupt" (".corrupt1", ... when taken) and then writes the store in its place, so later
+//   runs load that. When the file can not be moved, nothing is written and a later save tries again.
 // - A save writes a sibling file, flushes it to disk and renames it over the old one: a crash or a full disk
 //   during a save leaves the previous file whole, and a failed save leaves the in-memory map as it was.
 // - Load and Save hold m_FileLock, so a save from another thread cannot interleave with a load; everything
@@ -55,5 +59,7 @@ protected:
     engine::appfw::DefaultSetting m_Settings;
     engine::appfw::DefaultSettingSerializer m_Serializer;
     bool m_IsLoaded = false;
+    // The file at FilePath() did not load; it is moved aside before the next save writes there.
+    bool m_KeepAsidePending = false;
     std::mutex m_FileLock;
 };

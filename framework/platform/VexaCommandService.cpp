@@ -10,6 +10,7 @@
 #include "framework/platform/VexaNetService.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -27,18 +28,16 @@ std::string TimestampText(const Json& message) {
     return {};
 }
 
-// "mError" of a reply's data: 0 when absent; false when it is not a number.
+// "mError" of a reply's data: 0 when absent; false when it is not a number within int's range.
 bool ReadError(const Json& data, int& error) {
     error = 0;
     const auto it = data.find(VexaConstant::NetKey::Error);
     if (it == data.end() || it->is_null())
         return true;
-    if (it->is_number_integer())
-        error = it->get<int>();
-    else if (it->is_number_float())
-        error = static_cast<int>(it->get<double>());
-    else
+    const auto number = engine::json::IntInRange(*it, true);
+    if (!number)
         return false;
+    error = *number;
     return true;
 }
 
@@ -196,7 +195,7 @@ std::shared_ptr<VexaNetData> VexaCommandService::GetNetDateFromList(const std::s
         return nullptr;
     int error = 0;
     if (!ReadError(*data, error)) {
-        VexaDebug::Error("VexaCommandService: a reply whose \"mError\" is not a number is dropped");
+        VexaDebug::Error("VexaCommandService: a reply whose \"mError\" is not a number within int's range is dropped");
         return nullptr;
     }
     request->SetErrorCode(error);
@@ -263,5 +262,9 @@ int64_t VexaCommandService::TimeoutMillis() const {
     const float seconds = webRequest && webRequest->Timeout() > 0.0f
                               ? webRequest->Timeout()
                               : engine::appfw::WebRequestComponent::DefaultTimeout;
-    return static_cast<int64_t>(seconds * 1000.0f);
+    // The time-out may come from configuration: an infinite or huge one waits for ever rather than overflowing.
+    const double millis = static_cast<double>(seconds) * 1000.0;
+    if (!(millis < 0x1p63))
+        return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(millis);
 }

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -98,10 +101,19 @@ TEST_F(DevicePrefsTest, AFailedSaveLeavesTheOldFileWholeAndKeepsMemory) {
     EXPECT_EQ(ReadFile(file), R"({"A":2})");
 }
 
-class DevicePrefsCorruptFile : public DevicePrefsTest, public ::testing::WithParamInterface<const char*> {};
+struct FileCase {
+    const char* name;
+    const char* bytes;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DevicePrefsCorruptFile : public DevicePrefsTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(DevicePrefsCorruptFile, IsLoggedReadAsEmptyAndKeptAsideAtTheNextSave) {
-    const std::string corrupt = GetParam();
+    const std::string corrupt = GetParam().bytes;
     WriteFile(file, corrupt);
     EXPECT_FALSE(DevicePrefs::HasKey("A"));
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "unreadable"));
@@ -115,8 +127,61 @@ TEST_P(DevicePrefsCorruptFile, IsLoggedReadAsEmptyAndKeptAsideAtTheNextSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DevicePrefsCorruptFile,
-                         ::testing::Values("{\"A\":1", "[1,2]", "{\"A\":true}", "{\"A\":[1]}", "{\"A\":4294967296}",
-                                           "\x01\x02garbage"));
+                         ::testing::Values(FileCase{"Truncated", "{\"A\":1"}, FileCase{"NotAnObject", "[1,2]"},
+                                           FileCase{"Binary", "\x01\x02garbage"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DevicePrefsUnfitValue : public DevicePrefsTest, public ::testing::WithParamInterface<FileCase> {};
+
+// One value no getter can answer costs that key only, never the other preferences.
+TEST_P(DevicePrefsUnfitValue, ReadsAsThatKeysDefaultAndKeepsTheRest) {
+    const std::string bytes = std::string(R"({"Gold":5,"A":)") + GetParam().bytes + R"(,"Name":"Ann","Vol":0.5})";
+    WriteFile(file, bytes);
+    EXPECT_EQ(DevicePrefs::GetInt("Gold"), 5);
+    EXPECT_EQ(DevicePrefs::GetString("Name"), "Ann");
+    EXPECT_FLOAT_EQ(DevicePrefs::GetFloat("Vol"), 0.5f);
+    EXPECT_EQ(DevicePrefs::GetInt("A", 7), 7);
+    EXPECT_FLOAT_EQ(DevicePrefs::GetFloat("A", 1.5f), 1.5f);
+    EXPECT_EQ(DevicePrefs::GetString("A", "d"), "d");
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "Device preference 'A' holds"));
+    EXPECT_FALSE(world.Logs().Contains(engine::LogLevel::Error, "unreadable"));
+
+    // Nothing is kept aside: the next save keeps every key as it was.
+    DevicePrefs::SetInt("Gold", 6);
+    ASSERT_TRUE(DevicePrefs::Save());
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+    DevicePrefs::Reset();
+    EXPECT_EQ(DevicePrefs::GetInt("Gold"), 6);
+    EXPECT_EQ(DevicePrefs::GetString("Name"), "Ann");
+    EXPECT_EQ(DevicePrefs::GetInt("A", 7), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DevicePrefsUnfitValue,
+                         ::testing::Values(FileCase{"Null", "null"}, FileCase{"Boolean", "true"},
+                                           FileCase{"List", "[1]"}, FileCase{"Object", R"({"x":1})"},
+                                           FileCase{"IntegerBeyondInt", "4294967296"},
+                                           FileCase{"IntegerBelowInt", "-2147483649"},
+                                           FileCase{"RealBeyondFloat", "1e300"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DevicePrefsTest, ANonFiniteFloatIsRefusedAndTheStoredValueStays) {
+    DevicePrefs::SetFloat("Volume", 0.25f);
+    const float refused[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
+    for (float value : refused)
+        DevicePrefs::SetFloat("Volume", value);
+    DevicePrefs::SetFloat("Fresh", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "is not a finite number"), 4u);
+    EXPECT_FLOAT_EQ(DevicePrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_FALSE(DevicePrefs::HasKey("Fresh"));
+
+    DevicePrefs::SetInt("Gold", 3);
+    ASSERT_TRUE(DevicePrefs::Save());
+    EXPECT_EQ(ReadFile(file), R"({"Volume":0.25,"Gold":3})");
+    DevicePrefs::Reset();
+    EXPECT_FLOAT_EQ(DevicePrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(DevicePrefs::GetInt("Gold"), 3);
+}
 
 TEST_F(DevicePrefsTest, AnEarlierCorruptCopyIsNotReplaced) {
     WriteFile(file.string() + ".corrupt", "older");

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -141,42 +144,101 @@ INSTANTIATE_TEST_SUITE_P(
                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
 struct UnreadableCase {
     const char* name;
     std::string bytes;
+    // What the store still holds after the failed load.
+    Settings kept;
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+Settings AllSettings(const DefaultSettingHelper& helper) {
+    Settings all;
+    for (const auto& name : helper.GetAllSettingNames())
+        all.emplace_back(name, helper.GetString(name));
+    return all;
+}
+
 class DefaultSettingHelperUnreadableTest : public DefaultSettingHelperTest,
                                            public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(DefaultSettingHelperUnreadableTest, UnreadableFileIsLoggedAndNeverWrittenOver) {
-    WriteFileText(File(), GetParam().bytes);
+// A damaged file must cost neither the readable settings nor any later save: it is moved aside untouched and
+// the store is written in its place, so the next run loads that.
+TEST_P(DefaultSettingHelperUnreadableTest, UnreadableFileIsKeptAsideAndSavingGoesOn) {
+    const UnreadableCase& c = GetParam();
+    WriteFileText(File(), c.bytes);
     engine::LogCapture logs;
 
     DefaultSettingHelper helper;
     EXPECT_FALSE(helper.Load());
-    EXPECT_FALSE(helper.IsLoaded());
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Load settings failure with exception '"));
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "can not be read"));
+    EXPECT_EQ(AllSettings(helper), c.kept);
+    EXPECT_EQ(ReadFileText(File()), c.bytes);
 
-    helper.SetInt("Gold", 1);
-    EXPECT_FALSE(helper.Save());
-    EXPECT_EQ(ReadFileText(File()), GetParam().bytes);
+    helper.SetInt("Level", 9);
+    ASSERT_TRUE(helper.Save());
+    EXPECT_EQ(ReadFileText(File().string() + ".corrupt"), c.bytes);
+    helper.SetInt("Level", 10);
+    ASSERT_TRUE(helper.Save());
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt1"));
+
+    DefaultSettingHelper later;
+    ASSERT_TRUE(later.Load());
+    Settings expected = c.kept;
+    expected.emplace_back("Level", "10");
+    EXPECT_EQ(AllSettings(later), expected);
+    later.SetInt("Level", 11);
+    ASSERT_TRUE(later.Save());
+    EXPECT_EQ(ReadFileText(File().string() + ".corrupt"), c.bytes);
 }
 
 std::string Header(char version) {
     return std::string("VXSET") + version;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultSettingHelperUnreadableTest,
-                         ::testing::Values(UnreadableCase{"Empty", ""}, UnreadableCase{"NotSettings", "hello world"},
-                                           UnreadableCase{"UnknownVersion", Header('\x07') + std::string(4, '\0')},
-                                           UnreadableCase{"TruncatedBody", Header('\0') + std::string("\x03\0\0\0", 4) +
-                                                                               std::string("\x04\0\0\0Go", 6)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string Word(std::uint32_t length) {
+    const char bytes[4] = {static_cast<char>(length & 0xFF), static_cast<char>((length >> 8) & 0xFF),
+                           static_cast<char>((length >> 16) & 0xFF), static_cast<char>((length >> 24) & 0xFF)};
+    return std::string(bytes, 4);
+}
+
+std::string Text(const std::string& text) {
+    return Word(static_cast<std::uint32_t>(text.size())) + text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultSettingHelperUnreadableTest,
+    ::testing::Values(UnreadableCase{"Empty", "", {}}, UnreadableCase{"NotSettings", "hello world", {}},
+                      UnreadableCase{"UnknownVersion", Header('\x07') + Word(1) + Text("Gold") + Text("1"), {}},
+                      UnreadableCase{"TruncatedFirstName", Header('\0') + Word(3) + Word(4) + "Go", {}},
+                      UnreadableCase{"TruncatedAfterTwo",
+                                     Header('\0') + Word(3) + Text("Gold") + Text("100") + Text("Name") + Text("Ann") +
+                                         Text("Record") + Word(900) + "{\"mLi",
+                                     {{"Gold", "100"}, {"Name", "Ann"}}},
+                      UnreadableCase{"LengthPastTheEnd",
+                                     Header('\0') + Word(2) + Text("Gold") + Text("7") + Word(-1u),
+                                     {{"Gold", "7"}}},
+                      UnreadableCase{"RepeatedName",
+                                     Header('\0') + Word(3) + Text("A") + Text("1") + Text("B") + Text("2") +
+                                         Text("A") + Text("3"),
+                                     {{"A", "1"}, {"B", "2"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DefaultSettingHelperTest, AnEarlierKeptFileIsNotReplaced) {
+    WriteFileText(File().string() + ".corrupt", "older");
+    WriteFileText(File(), "newer");
+    DefaultSettingHelper helper;
+    EXPECT_FALSE(helper.Load());
+    ASSERT_TRUE(helper.Save());
+    EXPECT_EQ(ReadFileText(File().string() + ".corrupt"), "older");
+    EXPECT_EQ(ReadFileText(File().string() + ".corrupt1"), "newer");
+}
 
 TEST_F(DefaultSettingHelperTest, SettingsComponentLoadsAndSavesThroughTheFileBackEnd) {
     SaveOldFile();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +176,14 @@ TEST_F(VexaCommandServiceTest, TimeCommandReplyIsMatchedByItsIndex) {
     EXPECT_EQ(value->Value(), "1700000000");
 }
 
+TEST_F(VexaCommandServiceTest, AFiniteButHugeTimeOutWaitsRatherThanOverflowing) {
+    net.WebRequest->SetTimeout(std::numeric_limits<float>::max());
+    Outcome outcome;
+    Send("a", outcome);
+    net.world.RunFor(3.0f);
+    EXPECT_EQ(outcome.Calls, 0);
+}
+
 TEST_F(VexaCommandServiceTest, UnansweredRequestsTimeOutOnePerTick) {
     auto recorder = std::make_shared<RecordingDelegate>();
     VexaCommandDelegate::Delegate = recorder;
@@ -288,6 +297,10 @@ TEST_F(VexaCommandServiceTest, UnreadableRepliesAreDroppedAndTheRequestWaits) {
         {"responseMsg not an object", [](int) { return Encode(R"({"responseMsg":[1]})"); }},
         {"mData not an object", [](int index) { return Encode(ReplyJson("c", index, "3")); }},
         {"mError not a number", [](int index) { return Encode(ReplyJson("c", index, R"({"mError":"x"})")); }},
+        {"mError a real beyond int", [](int index) { return Encode(ReplyJson("c", index, R"({"mError":1e10})")); }},
+        {"mError a real below int", [](int index) { return Encode(ReplyJson("c", index, R"({"mError":-3e9})")); }},
+        {"mError an integer beyond int",
+         [](int index) { return Encode(ReplyJson("c", index, R"({"mError":4294967296})")); }},
         {"empty body", [](int) { return std::string(); }},
     };
     for (const auto& item : cases) {
