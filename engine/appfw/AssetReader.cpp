@@ -13,7 +13,8 @@ namespace engine::appfw {
 
 namespace {
 
-constexpr std::string_view kAssetPrefix = "Assets/GameMain/";
+// The game's assets and the framework's own assets both live in the one content tree.
+constexpr std::string_view kAssetPrefixes[] = {"Assets/GameMain/", "Assets/VexaFramework/"};
 
 struct Request {
     std::string AssetName;
@@ -49,8 +50,12 @@ engine::Task<void> AnswerNextFrame(std::uint64_t id) {
 
 std::filesystem::path AssetReader::ResolvePath(const std::string& assetName) {
     std::string_view relative = assetName;
-    if (relative.substr(0, kAssetPrefix.size()) == kAssetPrefix)
-        relative.remove_prefix(kAssetPrefix.size());
+    for (const std::string_view prefix : kAssetPrefixes) {
+        if (relative.substr(0, prefix.size()) == prefix) {
+            relative.remove_prefix(prefix.size());
+            break;
+        }
+    }
     if (relative.empty() || relative.front() == '/' || relative.find('\\') != std::string_view::npos)
         return {};
     const std::filesystem::path path(relative);

@@ -17,8 +17,9 @@ struct AssetReadResult {
 // Reads assets from the content root (engine::Application::ContentRoot()).
 //
 // Asset names are the paths the framework builds, such as
-// "Assets/GameMain/Vexa/Localization/English/Dictionaries/Default.json". The leading "Assets/GameMain/" is
-// dropped and the rest is taken relative to the content root: content/Vexa/Localization/English/...
+// "Assets/GameMain/Vexa/Localization/English/Dictionaries/Default.json". The leading "Assets/GameMain/" (or
+// "Assets/VexaFramework/", the framework's own assets) is dropped and the rest is taken relative to the content
+// root: content/Vexa/Localization/English/...
 // A name without that prefix is taken relative to the content root as it is. Names that are empty, absolute,
 // use '\' or climb out with ".." are refused.
 //

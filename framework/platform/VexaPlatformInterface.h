@@ -42,9 +42,10 @@ public:
 
     // The overlay view templates used when the ad group configures no view object (content/VexaResources/EditADUI).
     static constexpr const char* BottomBannerTemplate =
-        "Assets/GameMain/VexaResources/EditADUI/BottomBannerNode.template";
-    static constexpr const char* TopBannerTemplate = "Assets/GameMain/VexaResources/EditADUI/TopBannerNode.template";
-    static constexpr const char* VideoTemplate = "Assets/GameMain/VexaResources/EditADUI/VideoNode.template";
+        "Assets/VexaFramework/VexaResources/EditADUI/BottomBannerNode.template";
+    static constexpr const char* TopBannerTemplate =
+        "Assets/VexaFramework/VexaResources/EditADUI/TopBannerNode.template";
+    static constexpr const char* VideoTemplate = "Assets/VexaFramework/VexaResources/EditADUI/VideoNode.template";
 
     VexaPlatformInterface();
     virtual ~VexaPlatformInterface();

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, AssetReaderPaths,
     ::testing::Values(PathCase{"Assets/GameMain/Vexa/Localization/English/Dictionaries/Default.json",
                                "Vexa/Localization/English/Dictionaries/Default.json"},
+                      PathCase{"Assets/VexaFramework/VexaResources/EditADUI/VideoNode.template",
+                               "VexaResources/EditADUI/VideoNode.template"},
                       PathCase{"Config/FirstScene.json", "Config/FirstScene.json"},
                       PathCase{"Assets/Other/x.txt", "Assets/Other/x.txt"}, PathCase{"", ""},
                       PathCase{"Assets/GameMain/", ""}, PathCase{"/etc/passwd", ""},
