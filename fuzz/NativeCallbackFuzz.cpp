@@ -32,9 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.world.Step();
 
     const char* callback = kCallbacks[data[0] % std::size(kCallbacks)];
-    engine::native::NativeMessages::Send(PlatformComponentBase::NativeObjectName, callback,
-                                         fuzz::Text(data + 1, size - 1));
-    world.world.Step();
+    world.Native(callback, fuzz::Text(data + 1, size - 1));
     world.world.RunFor(0.1f);
     return 0;
 }
