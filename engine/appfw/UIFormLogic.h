@@ -26,7 +26,7 @@ public:
     Ref<engine::appfw::UIForm> UIForm() const { return m_UIForm; }
     // The name of the form's scene object.
     std::string Name() const;
-    void SetName(std::string name);
+    void SetName(std::string name) override;
     // True while the form is open (from OnOpen to OnClose).
     bool Available() const { return m_Available; }
     bool Visible() const { return m_Available && m_Visible; }

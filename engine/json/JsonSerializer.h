@@ -480,7 +480,7 @@ template <class K> K ParseKey(const std::string& text, const Path& path) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
     } else {
-        using I = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;
         const auto parsed = TryParse(text);
         if (!parsed || !parsed->is_number_integer())
             FailKey(path, text, IntegerKind<I>());
