@@ -77,6 +77,8 @@ void BeginTime(float unscaledDelta) {
         return;
     } catch (const std::exception& e) {
         Log::Write(LogLevel::Error, std::string("Invalid frame delta; the frame runs with a delta of 0. ") + e.what());
+    } catch (...) {
+        Log::Write(LogLevel::Error, "Invalid frame delta; the frame runs with a delta of 0.");
     }
     Guarded([] { Time::BeginFrame(0.0f); });
 }

@@ -117,6 +117,22 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Exception, "update failed"));
 }
 
+TEST_F(LifecycleTest, AHookThatThrowsANonStandardValueIsLoggedAndTheOthersStillRun) {
+    Ref<Recorder> failing = Make("Failing")->AddComponent<Recorder>("Failing", events);
+    failing->Action = [](Recorder&, const std::string& hook) {
+        if (hook == "Start")
+            throw 7;
+    };
+    Make("Other")->AddComponent<Recorder>("Other", events);
+    events->clear();
+
+    Step();
+
+    EXPECT_EQ(*events, (Events{"Failing.Start", "Other.Start", "Failing.Update", "Other.Update", "Failing.LateUpdate",
+                               "Other.LateUpdate"}));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Exception, "Unknown exception."));
+}
+
 TEST_F(LifecycleTest, ApplicationPauseAndQuitReachOnlyActiveAndEnabledComponents) {
     Make("On")->AddComponent<Recorder>("On", events);
     Make("Disabled")->AddComponent<Recorder>("Disabled", events)->SetEnabled(false);
