@@ -38,6 +38,9 @@ constexpr bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
+
 // The value of a hexadecimal digit (0-9, A-F, a-f), or -1.
 constexpr int HexDigitValue(char c) {
     if (IsAsciiDigit(c))

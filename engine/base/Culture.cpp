@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ constexpr const char* kNoBreakSpace = "\u00A0";
 std::string Lower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = ToLowerAscii(c);
         if (c == '_')
             c = '-';
     }

@@ -1,7 +1,6 @@
 #include "engine/base/DateTime.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Culture.h"
 #include "engine/base/DateTimeText.h"
@@ -184,22 +183,9 @@ std::string FormatDateTime(DateTime value, std::string_view format) {
             ThrowBadFormat();
         }
     }
-    const std::vector<PatternToken> tokens = pattern_detail::ScanPattern(format);
     const FormatSource source{value, SplitDate(value.Ticks()), value.Ticks() % TimeSpan::TicksPerSecond};
-    std::string out;
-    for (const PatternToken& token : tokens) {
-        switch (token.kind) {
-        case PatternToken::Kind::Invalid:
-            throw FormatException(token.text);
-        case PatternToken::Kind::Literal:
-            out += token.text;
-            break;
-        default:
-            AppendField(out, source, token);
-            break;
-        }
-    }
-    return out;
+    return pattern_detail::WritePattern(
+        format, [&source](std::string& out, const PatternToken& token) { AppendField(out, source, token); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 namespace engine {
@@ -638,7 +639,7 @@ std::string number_detail::FormatInteger(uint64_t magnitude, bool negative, uint
             return out;
         }
         if (upper == 'X') {
-            const char* hexDigits = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+            const char* hexDigits = letter == 'X' ? kUpperHexDigits : kLowerHexDigits;
             std::string text;
             do {
                 text.insert(text.begin(), hexDigits[bits & 0xF]);

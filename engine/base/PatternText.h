@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Exception.h"
+
 // Pieces of the custom date and time format patterns that DateTime and TimeSpan read alike: a pattern is first
 // scanned into tokens, then each type writes or reads the tokens in its own way.
 namespace engine::pattern_detail {
@@ -42,6 +44,21 @@ struct PatternToken {
 // the single specifier x; a malformed piece (an unclosed quote, a trailing '\' or '%', "%%") ends the list with
 // an Invalid token, so that whoever walks the tokens fails at the same place a left-to-right reading would.
 std::vector<PatternToken> ScanPattern(std::string_view format, bool gmtWord = false);
+
+// Writes a custom pattern: literals as they are, each field token through `writeField(out, token)`. A malformed
+// pattern throws FormatException where its first bad piece is reached.
+template <class WriteField> std::string WritePattern(std::string_view format, WriteField&& writeField) {
+    std::string out;
+    for (const PatternToken& token : ScanPattern(format)) {
+        if (token.kind == PatternToken::Kind::Invalid)
+            throw FormatException(token.text);
+        if (token.kind == PatternToken::Kind::Literal)
+            out += token.text;
+        else
+            writeField(out, token);
+    }
+    return out;
+}
 
 // Appends `value` in decimal, with leading zeros up to `digits` digits.
 void AppendPadded(std::string& out, int64_t value, int digits);

@@ -1,7 +1,6 @@
 #include "engine/base/TimeSpan.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
@@ -105,22 +104,9 @@ void AppendField(std::string& out, const Parts& p, const PatternToken& token) {
 }
 
 std::string FormatCustom(int64_t ticks, std::string_view format) {
-    const std::vector<PatternToken> tokens = pattern_detail::ScanPattern(format);
     const Parts p = Split(ticks);
-    std::string out;
-    for (const PatternToken& token : tokens) {
-        switch (token.kind) {
-        case PatternToken::Kind::Invalid:
-            throw FormatException(token.text);
-        case PatternToken::Kind::Literal:
-            out += token.text;
-            break;
-        default:
-            AppendField(out, p, token);
-            break;
-        }
-    }
-    return out;
+    return pattern_detail::WritePattern(
+        format, [&p](std::string& out, const PatternToken& token) { AppendField(out, p, token); });
 }
 
 std::string FormatSpan(int64_t ticks, std::string_view format, std::string_view decimalSeparator) {
