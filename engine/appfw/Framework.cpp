@@ -1,6 +1,7 @@
 #include "engine/appfw/Framework.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
 
 #include <cxxabi.h>
@@ -32,7 +33,7 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
+    static Registry& registry = NeverDestroyed<Registry>();
     return registry;
 }
 

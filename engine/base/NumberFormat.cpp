@@ -42,7 +42,7 @@ Number FromMagnitude(uint64_t magnitude, bool negative) {
 }
 
 // The value's first `precision` significant digits, correctly rounded from its binary value. Later rounding
-// to fewer digits works on this text, half away from zero, as the runtime does.
+// to fewer digits works on this text, half away from zero (0.125 to two digits is 0.13).
 Number FromReal(double value, int precision) {
     Number number;
     if (value == 0)

@@ -1,6 +1,7 @@
 #include "engine/runtime/FrameLoop.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Timers.h"
@@ -59,8 +60,8 @@ struct LoopState {
 // Never destroyed: coroutines still waiting when the process exits stay reachable instead of being torn down
 // in static destruction order.
 LoopState& State() {
-    static LoopState* state = new LoopState();
-    return *state;
+    static LoopState& state = NeverDestroyed<LoopState>();
+    return state;
 }
 
 template <class F> void Guarded(F&& work) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Task.h"
 
@@ -41,8 +42,8 @@ struct TimerState {
 };
 
 TimerState& State() {
-    static TimerState* state = new TimerState();
-    return *state;
+    static TimerState& state = NeverDestroyed<TimerState>();
+    return state;
 }
 
 void Compact(TimerState& s) {
