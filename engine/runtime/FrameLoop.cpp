@@ -64,14 +64,6 @@ LoopState& State() {
     return state;
 }
 
-template <class F> void Guarded(F&& work) {
-    try {
-        work();
-    } catch (...) {
-        detail::LogEscapedException(std::current_exception());
-    }
-}
-
 void BeginTime(float unscaledDelta) {
     try {
         Time::BeginFrame(unscaledDelta);
@@ -81,7 +73,7 @@ void BeginTime(float unscaledDelta) {
     } catch (...) {
         Log::Write(LogLevel::Error, "Invalid frame delta; the frame runs with a delta of 0.");
     }
-    Guarded([] { Time::BeginFrame(0.0f); });
+    detail::RunGuarded([] { Time::BeginFrame(0.0f); });
 }
 
 void RunFrameworkUpdates(LoopState& s, float delta, float realDelta, std::uint64_t generation) {
@@ -92,7 +84,7 @@ void RunFrameworkUpdates(LoopState& s, float delta, float realDelta, std::uint64
             continue;
         // A copy, since the callback may replace or remove itself.
         FrameLoop::FrameworkUpdate update = s.Updates[i].Update;
-        Guarded([&] { update(delta, realDelta); });
+        detail::RunGuarded([&] { update(delta, realDelta); });
         if (s.Generation != generation)
             return;
     }
@@ -107,7 +99,7 @@ void RunPosts(LoopState& s, std::uint64_t generation) {
         posts.swap(s.Posts);
     }
     for (std::function<void()>& work : posts) {
-        Guarded(work);
+        detail::RunGuarded(work);
         if (s.Generation != generation)
             return;
     }
@@ -199,7 +191,7 @@ void FrameLoop::Step(float unscaledDelta) {
     ResumeWaits(s, s.Waits, generation);
     if (s.Generation != generation)
         return;
-    Guarded([&] { detail::TickTimers(delta, realDelta); });
+    detail::RunGuarded([&] { detail::TickTimers(delta, realDelta); });
     if (s.Generation != generation)
         return;
 

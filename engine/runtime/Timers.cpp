@@ -83,11 +83,7 @@ bool OwnerGone(const TimerEntry& entry) {
 }
 
 void Fire(const TimerEntry& entry) {
-    try {
-        entry.Callback();
-    } catch (...) {
-        detail::LogEscapedException(std::current_exception());
-    }
+    detail::RunGuarded(entry.Callback);
 }
 
 } // namespace
