@@ -1,6 +1,7 @@
 #include "engine/appfw/Framework.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
 
 #include <cxxabi.h>
@@ -14,8 +15,17 @@ namespace engine::appfw {
 
 namespace {
 
+struct Ranked {
+    // Read once, when the component registers.
+    int Priority;
+    std::shared_ptr<FrameworkComponent> Component;
+};
+
 struct Registry {
+    // Registration order, as Components() shows it.
     std::vector<std::shared_ptr<FrameworkComponent>> Components;
+    // Update order: highest priority first, registration order among equals. Kept sorted on registration.
+    std::vector<Ranked> UpdateOrder;
     std::unordered_map<std::type_index, std::shared_ptr<FrameworkComponent>> ByType;
     std::unordered_set<const FrameworkComponent*> Started;
     ShutdownType LastShutdown = ShutdownType::None;
@@ -23,7 +33,7 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
+    static Registry& registry = NeverDestroyed<Registry>();
     return registry;
 }
 
@@ -41,16 +51,18 @@ template <typename F> void Guarded(const FrameworkComponent& component, const ch
     } catch (const std::exception& e) {
         Log::Write(LogLevel::Error,
                    "Framework component '" + TypeName(component) + "' failed in " + hook + ": " + e.what());
+    } catch (...) {
+        Log::Write(LogLevel::Error,
+                   "Framework component '" + TypeName(component) + "' failed in " + hook + ": unknown exception.");
     }
 }
 
-// Highest priority first; registration order among equals.
-std::vector<std::shared_ptr<FrameworkComponent>>
-ByPriority(const std::vector<std::shared_ptr<FrameworkComponent>>& all) {
-    auto ordered = all;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a->Priority() > b->Priority(); });
-    return ordered;
+// Places a new component after every one of its priority or higher, so that equals keep registration order.
+void InsertByPriority(std::vector<Ranked>& order, std::shared_ptr<FrameworkComponent> component) {
+    const int priority = component->Priority();
+    const auto at =
+        std::find_if(order.begin(), order.end(), [priority](const Ranked& other) { return other.Priority < priority; });
+    order.insert(at, Ranked{priority, std::move(component)});
 }
 
 } // namespace
@@ -86,6 +98,7 @@ void Framework::RegisterComponent(std::type_index type, std::shared_ptr<Framewor
     InstallFrameLoopHook();
     state.IsShutdown = false;
     state.ByType.emplace(type, component);
+    InsertByPriority(state.UpdateOrder, component);
     state.Components.push_back(std::move(component));
 }
 
@@ -99,13 +112,22 @@ const std::vector<std::shared_ptr<FrameworkComponent>>& Framework::Components() 
     return State().Components;
 }
 
+std::vector<std::shared_ptr<FrameworkComponent>> Framework::UpdateOrder() {
+    std::vector<std::shared_ptr<FrameworkComponent>> order;
+    order.reserve(State().UpdateOrder.size());
+    for (const Ranked& entry : State().UpdateOrder)
+        order.push_back(entry.Component);
+    return order;
+}
+
 std::size_t Framework::Count() {
     return State().Components.size();
 }
 
 void Framework::Update(float elapse, float realElapse) {
     auto& state = State();
-    const auto ordered = ByPriority(state.Components);
+    // A copy: hooks may register or shut down components while the frame runs.
+    const auto ordered = UpdateOrder();
     for (const auto& component : ordered) {
         if (!state.Started.insert(component.get()).second)
             continue;
@@ -122,9 +144,10 @@ void Framework::Update(float elapse, float realElapse) {
 void Framework::Shutdown(ShutdownType type) {
     auto& state = State();
     Log::Write(LogLevel::Info, std::string("Shutdown the framework (") + ToString(type) + ").");
-    auto ordered = ByPriority(state.Components);
+    auto ordered = UpdateOrder();
     std::reverse(ordered.begin(), ordered.end());
     state.Components.clear();
+    state.UpdateOrder.clear();
     state.ByType.clear();
     state.Started.clear();
     for (const auto& component : ordered)
@@ -145,6 +168,7 @@ void Framework::Reset() {
     auto& state = State();
     std::vector<std::shared_ptr<FrameworkComponent>> dropped;
     dropped.swap(state.Components);
+    state.UpdateOrder.clear();
     state.ByType.clear();
     state.Started.clear();
     state.LastShutdown = ShutdownType::None;

@@ -46,13 +46,17 @@ public:
 
     // Components in registration order.
     static const std::vector<std::shared_ptr<FrameworkComponent>>& Components();
+    // Components in the order Update drives them: highest priority first, registration order among equals. The
+    // place is fixed when a component registers, from the priority it reports then.
+    static std::vector<std::shared_ptr<FrameworkComponent>> UpdateOrder();
     static std::size_t Count();
 
-    // Runs Start of components not yet started, then Update of all, highest priority first. Called by the frame
-    // loop's framework-update phase.
+    // Runs Start of components not yet started, then Update of all, both in UpdateOrder. A hook that throws
+    // (anything, not only a std::exception) is logged at error level and the next component runs. Called by the
+    // frame loop's framework-update phase.
     static void Update(float elapse, float realElapse);
 
-    // Shuts every component down (lowest priority first), then empties the registry. The type is remembered for
+    // Shuts every component down in the reverse of UpdateOrder, then empties the registry. The type is remembered for
     // the owner of the run (LastShutdownType); None is a plain shutdown.
     static void Shutdown(ShutdownType type);
     static ShutdownType LastShutdownType();

@@ -4,6 +4,12 @@
 
 namespace engine::appfw {
 
+// The update priorities of framework components, higher first. Every component of the code base keeps Default; a
+// component that must run before or after the others gets a named value here, not a number of its own.
+struct FrameworkPriority {
+    static constexpr int Default = 0;
+};
+
 // Base of every component of the game application framework. A component is made by its owner, then handed to
 // Framework::Register, which keeps it for the rest of the run and drives its hooks from the frame loop's
 // framework-update phase: Start once before its first Update, Update every frame, Shutdown when the framework
@@ -12,8 +18,9 @@ class FrameworkComponent : public std::enable_shared_from_this<FrameworkComponen
 public:
     virtual ~FrameworkComponent() = default;
 
-    // Components with a higher priority are updated first and shut down last. Most components keep 0.
-    virtual int Priority() const { return 0; }
+    // Components with a higher priority are updated first and shut down last. Read once, when the component is
+    // registered (see FrameworkPriority).
+    virtual int Priority() const { return FrameworkPriority::Default; }
     // True for a component that only holds its framework slot (EmptySlotComponent).
     virtual bool IsEmptySlot() const { return false; }
 

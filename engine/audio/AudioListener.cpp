@@ -1,5 +1,6 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ struct ListenerState {
 };
 
 ListenerState& State() {
-    static ListenerState state;
+    static ListenerState& state = NeverDestroyed<ListenerState>();
     return state;
 }
 

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -44,12 +46,12 @@ struct Settings {
 };
 
 std::mutex& SettingsLock() {
-    static std::mutex lock;
+    static std::mutex& lock = NeverDestroyed<std::mutex>();
     return lock;
 }
 
 Settings& Current() {
-    static Settings settings;
+    static Settings& settings = NeverDestroyed<Settings>();
     return settings;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,7 +11,9 @@
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ constexpr const char* kNoBreakSpace = "\u00A0";
 std::string Lower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = ToLowerAscii(c);
         if (c == '_')
             c = '-';
     }
@@ -83,7 +84,8 @@ bool IsSpaceLike(UChar c) {
     return c == u' ' || c == 0x00A0 || c == 0x202F;
 }
 
-// Maps an ICU percent pattern ("#,##0 %", "%#,##0", ...) to the runtime's fixed percent layouts.
+// Maps an ICU percent pattern ("#,##0 %", "%#,##0", ...) to the indices of the fixed percent layouts that
+// NumberFormat writes ("n %", "n%", "%n", "% n" and their negative forms, see kPercentPositivePatterns).
 void ReadPercentPattern(const icu::UnicodeString& pattern, NumberFormatInfo& info) {
     int32_t end = pattern.indexOf(u';');
     icu::UnicodeString positive = end < 0 ? pattern : icu::UnicodeString(pattern, 0, end);
@@ -173,7 +175,7 @@ struct Registry {
 };
 
 Registry& GetRegistry() {
-    static Registry registry;
+    static Registry& registry = NeverDestroyed<Registry>();
     return registry;
 }
 
@@ -188,7 +190,7 @@ Culture::Culture(std::string name, NumberFormatInfo numberFormat)
     : m_name(std::move(name)), m_numberFormat(std::move(numberFormat)) {}
 
 const Culture& Culture::Invariant() {
-    static const Culture invariant("", NumberFormatInfo{});
+    static const Culture& invariant = NeverDestroyed<const Culture>("", NumberFormatInfo{});
     return invariant;
 }
 

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Number text conventions of one culture. Field names follow the runtime's number format description so
-// that formatting and parsing code reads the same as the rules it implements.
+// Number text conventions of one culture. The pattern fields are indices into the fixed layouts of NumberFormat.cpp
+// (for example NumberNegativePattern 1 is "-n", 2 is "- n"); the names match the formatting and parsing rules
+// that read them.
 struct NumberFormatInfo {
     std::string NumberDecimalSeparator = ".";
     std::string NumberGroupSeparator = ",";

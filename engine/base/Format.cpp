@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-// Index and alignment values at or past this are refused as malformed, as the runtime does.
+// Index and alignment values at or past this are refused: the item is malformed and Format throws FormatException.
 constexpr int kItemLimit = 1000000;
 
 [[noreturn]] void FormatError() {
@@ -19,7 +19,7 @@ constexpr int kItemLimit = 1000000;
         "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
 }
 
-// Alignment counts UTF-16 code units, as the runtime's strings do.
+// Alignment counts UTF-16 code units (a character outside the BMP counts two), as the design counts characters.
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     for (unsigned char c : text) {

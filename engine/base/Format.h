@@ -56,7 +56,7 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(std::monostate) {}
     FormatArg(bool value) : m_value(value) {}
-    // A char is a one-character text, as in the runtime.
+    // A char is formatted as a one-character text, not as its code.
     FormatArg(char value) : m_value(std::string(1, value)) {}
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {

@@ -5,6 +5,8 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 
 namespace {
@@ -25,10 +27,9 @@ std::atomic<bool>& ConsoleEnabled() {
 }
 
 // Serialises console lines and dispatch; recursive so that a handler may log.
-// Never destroyed, so that messages written while the program shuts down still find it.
 std::recursive_mutex& WriteLock() {
-    static auto* lock = new std::recursive_mutex;
-    return *lock;
+    static std::recursive_mutex& lock = NeverDestroyed<std::recursive_mutex>();
+    return lock;
 }
 
 thread_local int dispatchDepth = 0;
@@ -66,9 +67,8 @@ bool TryParse(std::string_view text, LogLevel& level) {
 }
 
 Log::MessageHandlerList& Log::MessageReceived() {
-    // Never destroyed: objects torn down at exit may still write or unsubscribe.
-    static auto* handlers = new MessageHandlerList;
-    return *handlers;
+    static MessageHandlerList& handlers = NeverDestroyed<MessageHandlerList>();
+    return handlers;
 }
 
 void Log::SetConsoleOutput(bool enabled) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ Number FromMagnitude(uint64_t magnitude, bool negative) {
 }
 
 // The value's first `precision` significant digits, correctly rounded from its binary value. Later rounding
-// to fewer digits works on this text, half away from zero, as the runtime does.
+// to fewer digits works on this text, half away from zero (0.125 to two digits is 0.13).
 Number FromReal(double value, int precision) {
     Number number;
     if (value == 0)
@@ -352,112 +353,139 @@ bool SectionEnd(std::string_view format, size_t src) {
     return src >= format.size() || format[src] == ';';
 }
 
-std::string CustomFormat(Number& number, std::string_view format, const NumberFormatInfo& info) {
-    const std::string_view perMille = "\u2030";
+// What the scan of one section of a custom number format found: its placeholders, point, group and scaling
+// commas, percent and per-mille signs and exponent.
+struct SectionLayout {
     int digitCount = 0;
+    // Placeholders before the point.
     int decimalPos = -1;
+    // Placeholder index of the first '0', and the index after the last one.
     int firstDigit = 0x7FFFFFFF;
     int lastDigit = 0;
     bool scientific = false;
     int thousandPos = -1;
     int thousandCount = 0;
     bool thousandSeps = false;
+    // Powers of ten the number is scaled by: +2 per '%', +3 per per-mille sign, -3 per comma before the point.
     int scaleAdjust = 0;
-    size_t section = FindSection(format, number.digits.empty() ? 2 : number.negative ? 1 : 0);
+};
 
-    while (true) {
-        digitCount = 0;
-        decimalPos = -1;
-        firstDigit = 0x7FFFFFFF;
-        lastDigit = 0;
-        scientific = false;
-        thousandPos = -1;
-        thousandCount = 0;
-        thousandSeps = false;
-        scaleAdjust = 0;
-        size_t src = section;
-        while (!SectionEnd(format, src)) {
-            char c = format[src++];
-            switch (c) {
-            case '#':
-                ++digitCount;
-                break;
-            case '0':
-                if (firstDigit == 0x7FFFFFFF)
-                    firstDigit = digitCount;
-                ++digitCount;
-                lastDigit = digitCount;
-                break;
-            case '.':
-                if (decimalPos < 0)
-                    decimalPos = digitCount;
-                break;
-            case ',':
-                if (digitCount > 0 && decimalPos < 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == digitCount) {
-                            ++thousandCount;
-                            break;
-                        }
-                        thousandSeps = true;
+constexpr std::string_view kPerMille = "\u2030";
+
+// True when the 'E' or 'e' just before `src` opens an exponent ("E0", "E+0", "E-0").
+bool OpensExponent(std::string_view format, size_t src) {
+    return (src < format.size() && format[src] == '0') ||
+           (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0');
+}
+
+SectionLayout ScanSection(std::string_view format, size_t section) {
+    SectionLayout layout;
+    size_t src = section;
+    while (!SectionEnd(format, src)) {
+        char c = format[src++];
+        switch (c) {
+        case '#':
+            ++layout.digitCount;
+            break;
+        case '0':
+            if (layout.firstDigit == 0x7FFFFFFF)
+                layout.firstDigit = layout.digitCount;
+            ++layout.digitCount;
+            layout.lastDigit = layout.digitCount;
+            break;
+        case '.':
+            if (layout.decimalPos < 0)
+                layout.decimalPos = layout.digitCount;
+            break;
+        case ',':
+            if (layout.digitCount > 0 && layout.decimalPos < 0) {
+                if (layout.thousandPos >= 0) {
+                    if (layout.thousandPos == layout.digitCount) {
+                        ++layout.thousandCount;
+                        break;
                     }
-                    thousandPos = digitCount;
-                    thousandCount = 1;
+                    layout.thousandSeps = true;
                 }
-                break;
-            case '%':
-                scaleAdjust += 2;
-                break;
-            case '\'':
-            case '"':
-            case '\\':
-                SkipLiteral(format, src, c);
-                break;
-            case 'E':
-            case 'e':
-                if ((src < format.size() && format[src] == '0') ||
-                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
-                    while (++src < format.size() && format[src] == '0') {
-                    }
-                    scientific = true;
-                }
-                break;
-            default:
-                if (format.substr(src - 1, perMille.size()) == perMille) {
-                    scaleAdjust += 3;
-                    src += perMille.size() - 1;
-                }
-                break;
+                layout.thousandPos = layout.digitCount;
+                layout.thousandCount = 1;
             }
-        }
-        if (decimalPos < 0)
-            decimalPos = digitCount;
-        if (thousandPos >= 0) {
-            if (thousandPos == decimalPos)
-                scaleAdjust -= thousandCount * 3;
-            else
-                thousandSeps = true;
-        }
-        if (!number.digits.empty()) {
-            number.scale += scaleAdjust;
-            int pos = scientific ? digitCount : number.scale + digitCount - decimalPos;
-            RoundNumber(number, pos);
-            if (number.digits.empty()) {
-                size_t zeroSection = FindSection(format, 2);
-                if (zeroSection != section) {
-                    section = zeroSection;
-                    continue;
+            break;
+        case '%':
+            layout.scaleAdjust += 2;
+            break;
+        case '\'':
+        case '"':
+        case '\\':
+            SkipLiteral(format, src, c);
+            break;
+        case 'E':
+        case 'e':
+            if (OpensExponent(format, src)) {
+                while (++src < format.size() && format[src] == '0') {
                 }
+                layout.scientific = true;
             }
-        } else {
-            number.negative = false;
-            number.scale = 0;
+            break;
+        default:
+            if (format.substr(src - 1, kPerMille.size()) == kPerMille) {
+                layout.scaleAdjust += 3;
+                src += kPerMille.size() - 1;
+            }
+            break;
         }
-        break;
     }
+    if (layout.decimalPos < 0)
+        layout.decimalPos = layout.digitCount;
+    if (layout.thousandPos >= 0) {
+        // Commas right before the point scale by thousands; any other comma asks for group separators.
+        if (layout.thousandPos == layout.decimalPos)
+            layout.scaleAdjust -= layout.thousandCount * 3;
+        else
+            layout.thousandSeps = true;
+    }
+    return layout;
+}
 
-    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
-    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+// Integer positions after which a group separator goes, nearest to the point last.
+std::vector<int> GroupSeparatorPositions(const std::vector<int>& sizes, int numDigits) {
+    std::vector<int> separatorAt;
+    size_t index = 0;
+    int total = sizes[0];
+    int groupSize = total;
+    while (numDigits > total) {
+        if (groupSize == 0)
+            break;
+        separatorAt.push_back(total);
+        if (index + 1 < sizes.size()) {
+            ++index;
+            groupSize = sizes[index];
+        }
+        total += groupSize;
+    }
+    return separatorAt;
+}
+
+// Writes the exponent that the 'E' or 'e' just before `src` opens and moves `src` past its zeros; false when
+// the letter opens none and stands for itself.
+bool WriteExponent(std::string& out, std::string_view format, size_t& src, char letter, int exponent,
+                   const NumberFormatInfo& info) {
+    if (!OpensExponent(format, src))
+        return false;
+    const bool positiveSign = format[src] == '+';
+    int minDigits = format[src] == '0' ? 1 : 0;
+    while (++src < format.size() && format[src] == '0')
+        ++minDigits;
+    FormatExponent(out, info, exponent, letter, minDigits > 10 ? 10 : minDigits, positiveSign);
+    return true;
+}
+
+// Writes one section of a custom format with the number's digits, already scaled and rounded for it.
+std::string WriteSection(const Number& number, std::string_view format, size_t section, SectionLayout layout,
+                         const NumberFormatInfo& info) {
+    const int decimalPos = layout.decimalPos;
+    const int firstDigit = layout.firstDigit < decimalPos ? decimalPos - layout.firstDigit : 0;
+    const int lastDigit = layout.lastDigit > decimalPos ? decimalPos - layout.lastDigit : 0;
+    bool scientific = layout.scientific;
     int digPos;
     int adjust;
     if (scientific) {
@@ -468,25 +496,12 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
         adjust = number.scale - decimalPos;
     }
 
-    // Integer positions after which a group separator goes, nearest to the point last.
+    const bool thousandSeps = layout.thousandSeps;
     std::vector<int> separatorAt;
     if (thousandSeps && !info.NumberGroupSeparator.empty() && !info.NumberGroupSizes.empty()) {
-        const std::vector<int>& sizes = info.NumberGroupSizes;
-        size_t index = 0;
-        int total = sizes[0];
-        int groupSize = total;
-        int totalDigits = digPos + (adjust < 0 ? adjust : 0);
-        int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-        while (numDigits > total) {
-            if (groupSize == 0)
-                break;
-            separatorAt.push_back(total);
-            if (index + 1 < sizes.size()) {
-                ++index;
-                groupSize = sizes[index];
-            }
-            total += groupSize;
-        }
+        const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
+        separatorAt =
+            GroupSeparatorPositions(info.NumberGroupSizes, firstDigit > totalDigits ? firstDigit : totalDigits);
     }
     auto emitSeparator = [&](std::string& out) {
         if (thousandSeps && digPos > 1 && !separatorAt.empty() && digPos == separatorAt.back() + 1) {
@@ -503,6 +518,7 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
     size_t src = section;
     while (!SectionEnd(format, src)) {
         char c = format[src++];
+        // Integer digits beyond the placeholders all go before the first of them.
         if (adjust > 0 && (c == '#' || c == '0' || c == '.')) {
             while (adjust > 0) {
                 out += d < number.digits.size() ? number.digits[d++] : '0';
@@ -531,7 +547,7 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
         case '.':
             if (digPos != 0 || decimalWritten)
                 break;
-            if (lastDigit < 0 || (decimalPos < digitCount && d < number.digits.size())) {
+            if (lastDigit < 0 || (decimalPos < layout.digitCount && d < number.digits.size())) {
                 out += info.NumberDecimalSeparator;
                 decimalWritten = true;
             }
@@ -553,39 +569,25 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
                 out += format[src++];
             break;
         case 'E':
-        case 'e': {
-            bool positiveSign = false;
-            int minDigits = 0;
-            if (scientific) {
-                if (src < format.size() && format[src] == '0') {
-                    ++minDigits;
-                } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
-                    positiveSign = true;
-                } else if (src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0') {
-                } else {
-                    out += c;
-                    break;
-                }
-                while (++src < format.size() && format[src] == '0')
-                    ++minDigits;
-                if (minDigits > 10)
-                    minDigits = 10;
-                int exponent = number.digits.empty() ? 0 : number.scale - decimalPos;
-                FormatExponent(out, info, exponent, c, minDigits, positiveSign);
+        case 'e':
+            // Only the first exponent of a section is one; later ones are copied as written.
+            if (scientific &&
+                WriteExponent(out, format, src, c, number.digits.empty() ? 0 : number.scale - decimalPos, info)) {
                 scientific = false;
-            } else {
-                out += c;
+                break;
+            }
+            out += c;
+            if (!scientific) {
                 if (src < format.size() && (format[src] == '+' || format[src] == '-'))
                     out += format[src++];
                 while (src < format.size() && format[src] == '0')
                     out += format[src++];
             }
             break;
-        }
         default:
-            if (format.substr(src - 1, perMille.size()) == perMille) {
+            if (format.substr(src - 1, kPerMille.size()) == kPerMille) {
                 out += info.PerMilleSymbol;
-                src += perMille.size() - 1;
+                src += kPerMille.size() - 1;
             } else {
                 out += c;
             }
@@ -593,6 +595,28 @@ std::string CustomFormat(Number& number, std::string_view format, const NumberFo
         }
     }
     return out;
+}
+
+std::string CustomFormat(Number& number, std::string_view format, const NumberFormatInfo& info) {
+    size_t section = FindSection(format, number.digits.empty() ? 2 : number.negative ? 1 : 0);
+    SectionLayout layout;
+    while (true) {
+        layout = ScanSection(format, section);
+        if (number.digits.empty()) {
+            number.negative = false;
+            number.scale = 0;
+            break;
+        }
+        number.scale += layout.scaleAdjust;
+        RoundNumber(number,
+                    layout.scientific ? layout.digitCount : number.scale + layout.digitCount - layout.decimalPos);
+        // A number that rounds to zero is written by the zero section, when there is one.
+        const size_t zeroSection = FindSection(format, 2);
+        if (!number.digits.empty() || zeroSection == section)
+            break;
+        section = zeroSection;
+    }
+    return WriteSection(number, format, section, layout, info);
 }
 
 } // namespace
@@ -615,7 +639,7 @@ std::string number_detail::FormatInteger(uint64_t magnitude, bool negative, uint
             return out;
         }
         if (upper == 'X') {
-            const char* hexDigits = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+            const char* hexDigits = letter == 'X' ? kUpperHexDigits : kLowerHexDigits;
             std::string text;
             do {
                 text.insert(text.begin(), hexDigits[bits & 0xF]);

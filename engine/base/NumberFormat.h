@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Number to text with the runtime's format strings.
+// Number to text with standard and custom format strings, as listed below.
 //
 // Standard formats (a letter and an optional precision): D (integers), E, F, G, N, P, R (reals), X (integers;
 // negative values as two's complement of their width). An empty format is G: integers in full, float with 7

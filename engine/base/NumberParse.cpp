@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 namespace engine {
@@ -22,8 +23,18 @@ struct ParsedNumber {
 bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+
+// The text without the white space around it that the style allows.
+std::string_view TrimAllowedWhite(std::string_view text, NumberStyles style) {
+    size_t begin = 0;
+    size_t end = text.size();
+    if (HasFlag(style, NumberStyles::AllowLeadingWhite))
+        while (begin < end && IsWhite(text[begin]))
+            ++begin;
+    if (HasFlag(style, NumberStyles::AllowTrailingWhite))
+        while (end > begin && IsWhite(text[end - 1]))
+            --end;
+    return text.substr(begin, end - begin);
 }
 
 bool IsSpaceSeparator(std::string_view text) {
@@ -56,185 +67,210 @@ void CheckStyle(NumberStyles style) {
                                 "that can be combined into the enum value must be a subset of those in HexNumber.");
 }
 
-// The runtime's number grammar: signs, parentheses and currency symbols around the digits, white space where
-// the style allows it, group separators only among the integer digits, an optional exponent.
-bool ParseNumber(std::string_view text, NumberStyles style, const NumberFormatInfo& info, ParsedNumber& number) {
-    constexpr int kStateSign = 1, kStateParens = 2, kStateDigits = 4, kStateNonZero = 8, kStateDecimal = 16,
-                  kStateCurrency = 32;
-    auto allow = [&](NumberStyles flag) { return HasFlag(style, flag); };
+// What the scan of a number text found, before it is reduced to significant digits and a scale.
+struct NumberParts {
+    // Digits as written, without group separators.
+    std::string integerDigits;
+    std::string fractionDigits;
+    bool hasDecimalPoint = false;
+    bool negative = false;
+    // The written exponent; one of more than four digits reads as 9999.
+    int exponent = 0;
+};
 
-    std::string_view decimalSeparator = info.NumberDecimalSeparator;
-    std::string_view groupSeparator = info.NumberGroupSeparator;
-    std::string_view currencySymbol;
-    bool parsingCurrency = false;
-    if (allow(NumberStyles::AllowCurrencySymbol)) {
-        currencySymbol = info.CurrencySymbol;
-        decimalSeparator = info.CurrencyDecimalSeparator;
-        groupSeparator = info.CurrencyGroupSeparator;
-        parsingCurrency = true;
+// Reads a number text in the grammar of NumberStyles: signs, parentheses and currency symbols around the digits,
+// white space where the style allows it, group separators only among the integer digits, an optional exponent.
+class NumberScanner {
+public:
+    NumberScanner(std::string_view text, NumberStyles style, const NumberFormatInfo& info)
+        : m_text(text), m_style(style), m_info(info), m_decimalSeparator(info.NumberDecimalSeparator),
+          m_groupSeparator(info.NumberGroupSeparator) {
+        if (Allows(NumberStyles::AllowCurrencySymbol)) {
+            m_currencySymbol = info.CurrencySymbol;
+            m_decimalSeparator = info.CurrencyDecimalSeparator;
+            m_groupSeparator = info.CurrencyGroupSeparator;
+            m_parsingCurrency = true;
+        }
     }
 
-    int state = 0;
-    size_t p = 0;
-    auto at = [&](size_t i) { return i < text.size() ? text[i] : '\0'; };
-    auto matchSign = [&](size_t pos, bool& negative) -> size_t {
-        if (size_t n = Match(text, pos, info.PositiveSign))
+    // False when the text is not a number of the style.
+    bool Scan(NumberParts& parts) {
+        ScanLeading(parts);
+        if (!ScanDigits(parts))
+            return false;
+        ScanExponent(parts);
+        ScanTrailing(parts);
+        return m_pos == m_text.size() && !m_inParentheses;
+    }
+
+private:
+    bool Allows(NumberStyles flag) const { return HasFlag(m_style, flag); }
+    char At(size_t i) const { return i < m_text.size() ? m_text[i] : '\0'; }
+
+    size_t MatchSign(bool& negative) const {
+        if (size_t n = Match(m_text, m_pos, m_info.PositiveSign))
             return n;
-        if (size_t n = Match(text, pos, info.NegativeSign)) {
+        if (size_t n = Match(m_text, m_pos, m_info.NegativeSign)) {
             negative = true;
             return n;
         }
         return 0;
-    };
-
-    while (true) {
-        char c = at(p);
-        size_t n = 0;
-        if (!IsWhite(c) || !allow(NumberStyles::AllowLeadingWhite) ||
-            ((state & kStateSign) != 0 && (state & kStateCurrency) == 0 && info.NumberNegativePattern != 2)) {
-            if (allow(NumberStyles::AllowLeadingSign) && (state & kStateSign) == 0 &&
-                (n = matchSign(p, number.negative)) != 0) {
-                state |= kStateSign;
-                p += n;
-                continue;
-            }
-            if (c == '(' && allow(NumberStyles::AllowParentheses) && (state & kStateSign) == 0) {
-                state |= kStateSign | kStateParens;
-                number.negative = true;
-                ++p;
-                continue;
-            }
-            if (!currencySymbol.empty() && (n = Match(text, p, currencySymbol)) != 0) {
-                state |= kStateCurrency;
-                currencySymbol = {};
-                p += n;
-                continue;
-            }
-            break;
-        }
-        ++p;
     }
 
-    size_t digitEnd = 0;
-    while (true) {
-        char c = at(p);
-        size_t n = 0;
-        if (IsDigit(c)) {
-            state |= kStateDigits;
-            if (c != '0' || (state & kStateNonZero) != 0) {
-                number.digits += c;
-                if (c != '0')
-                    digitEnd = number.digits.size();
-                if ((state & kStateDecimal) == 0)
-                    ++number.scale;
-                state |= kStateNonZero;
-            } else if ((state & kStateDecimal) != 0) {
-                --number.scale;
+    // A separator of the style, or, while reading a currency before its symbol is seen, the plain number one.
+    size_t MatchSeparator(std::string_view styleSeparator, std::string_view numberSeparator) const {
+        if (size_t n = Match(m_text, m_pos, styleSeparator))
+            return n;
+        return m_parsingCurrency && !m_sawCurrency ? Match(m_text, m_pos, numberSeparator) : 0;
+    }
+
+    // The currency symbol is read at most once, before or after the digits.
+    size_t MatchCurrency() {
+        size_t n = m_currencySymbol.empty() ? 0 : Match(m_text, m_pos, m_currencySymbol);
+        if (n != 0)
+            m_currencySymbol = {};
+        return n;
+    }
+
+    void ScanLeading(NumberParts& parts) {
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
+            // White space after a sign is kept only where the culture writes "- 5" or a currency came first.
+            const bool skipWhite = IsWhite(c) && Allows(NumberStyles::AllowLeadingWhite) &&
+                                   !(m_sawSign && !m_sawCurrency && m_info.NumberNegativePattern != 2);
+            size_t n = 0;
+            if (skipWhite) {
+                ++m_pos;
+            } else if (Allows(NumberStyles::AllowLeadingSign) && !m_sawSign && (n = MatchSign(parts.negative)) != 0) {
+                m_sawSign = true;
+                m_pos += n;
+            } else if (c == '(' && Allows(NumberStyles::AllowParentheses) && !m_sawSign) {
+                m_sawSign = m_inParentheses = true;
+                parts.negative = true;
+                ++m_pos;
+            } else if ((n = MatchCurrency()) != 0) {
+                m_sawCurrency = true;
+                m_pos += n;
+            } else {
+                return;
             }
+        }
+    }
+
+    bool ScanDigits(NumberParts& parts) {
+        bool sawDigit = false;
+        while (true) {
+            const char c = At(m_pos);
+            size_t n = 0;
+            if (IsAsciiDigit(c)) {
+                sawDigit = true;
+                (parts.hasDecimalPoint ? parts.fractionDigits : parts.integerDigits) += c;
+                ++m_pos;
+            } else if (Allows(NumberStyles::AllowDecimalPoint) && !parts.hasDecimalPoint &&
+                       (n = MatchSeparator(m_decimalSeparator, m_info.NumberDecimalSeparator)) != 0) {
+                parts.hasDecimalPoint = true;
+                m_pos += n;
+            } else if (Allows(NumberStyles::AllowThousands) && sawDigit && !parts.hasDecimalPoint &&
+                       (n = MatchSeparator(m_groupSeparator, m_info.NumberGroupSeparator)) != 0) {
+                m_pos += n;
+            } else {
+                return sawDigit;
+            }
+        }
+    }
+
+    // An exponent that is not followed by a digit is not one: the 'E' is left for the trailing text.
+    void ScanExponent(NumberParts& parts) {
+        if ((At(m_pos) != 'E' && At(m_pos) != 'e') || !Allows(NumberStyles::AllowExponent))
+            return;
+        size_t p = m_pos + 1;
+        bool negative = false;
+        if (size_t n = Match(m_text, p, m_info.PositiveSign)) {
+            p += n;
+        } else if ((n = Match(m_text, p, m_info.NegativeSign)) != 0) {
+            p += n;
+            negative = true;
+        }
+        if (!IsAsciiDigit(At(p)))
+            return;
+        int exponent = 0;
+        while (IsAsciiDigit(At(p))) {
+            exponent = exponent <= 1000 ? exponent * 10 + (At(p) - '0') : 9999;
             ++p;
-        } else if (allow(NumberStyles::AllowDecimalPoint) && (state & kStateDecimal) == 0 &&
-                   ((n = Match(text, p, decimalSeparator)) != 0 ||
-                    (parsingCurrency && (state & kStateCurrency) == 0 &&
-                     (n = Match(text, p, info.NumberDecimalSeparator)) != 0))) {
-            state |= kStateDecimal;
-            p += n;
-        } else if (allow(NumberStyles::AllowThousands) && (state & kStateDigits) != 0 && (state & kStateDecimal) == 0 &&
-                   ((n = Match(text, p, groupSeparator)) != 0 ||
-                    (parsingCurrency && (state & kStateCurrency) == 0 &&
-                     (n = Match(text, p, info.NumberGroupSeparator)) != 0))) {
-            p += n;
-        } else {
-            break;
         }
+        parts.exponent = negative ? -exponent : exponent;
+        m_pos = p;
     }
-    number.digits.resize(digitEnd);
 
-    if ((state & kStateDigits) == 0)
-        return false;
-
-    if ((at(p) == 'E' || at(p) == 'e') && allow(NumberStyles::AllowExponent)) {
-        size_t start = p++;
-        bool negativeExponent = false;
-        if (size_t n = Match(text, p, info.PositiveSign)) {
-            p += n;
-        } else if ((n = Match(text, p, info.NegativeSign)) != 0) {
-            p += n;
-            negativeExponent = true;
-        }
-        if (IsDigit(at(p))) {
-            int exponent = 0;
-            while (IsDigit(at(p))) {
-                if (exponent <= 1000)
-                    exponent = exponent * 10 + (at(p) - '0');
-                else
-                    exponent = 9999;
-                ++p;
+    void ScanTrailing(NumberParts& parts) {
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos];
+            size_t n = 0;
+            if (IsWhite(c) && Allows(NumberStyles::AllowTrailingWhite)) {
+                ++m_pos;
+            } else if (Allows(NumberStyles::AllowTrailingSign) && !m_sawSign && (n = MatchSign(parts.negative)) != 0) {
+                m_sawSign = true;
+                m_pos += n;
+            } else if (c == ')' && m_inParentheses) {
+                m_inParentheses = false;
+                ++m_pos;
+            } else if ((n = MatchCurrency()) != 0) {
+                m_pos += n;
+            } else {
+                return;
             }
-            number.scale += negativeExponent ? -exponent : exponent;
-        } else {
-            p = start;
         }
     }
 
-    while (p < text.size()) {
-        char c = at(p);
-        size_t n = 0;
-        if (!IsWhite(c) || !allow(NumberStyles::AllowTrailingWhite)) {
-            if (allow(NumberStyles::AllowTrailingSign) && (state & kStateSign) == 0 &&
-                (n = matchSign(p, number.negative)) != 0) {
-                state |= kStateSign;
-                p += n;
-                continue;
-            }
-            if (c == ')' && (state & kStateParens) != 0) {
-                state &= ~kStateParens;
-                ++p;
-                continue;
-            }
-            if (!currencySymbol.empty() && (n = Match(text, p, currencySymbol)) != 0) {
-                currencySymbol = {};
-                p += n;
-                continue;
-            }
-            break;
-        }
-        ++p;
-    }
+    std::string_view m_text;
+    NumberStyles m_style;
+    const NumberFormatInfo& m_info;
+    std::string_view m_decimalSeparator;
+    std::string_view m_groupSeparator;
+    std::string_view m_currencySymbol;
+    bool m_parsingCurrency = false;
+    size_t m_pos = 0;
+    bool m_sawSign = false;
+    bool m_inParentheses = false;
+    bool m_sawCurrency = false;
+};
 
-    if (p != text.size() || (state & kStateParens) != 0)
-        return false;
-    if ((state & kStateNonZero) == 0) {
-        number.scale = 0;
-        if ((state & kStateDecimal) == 0)
+// Reduces scanned parts to significant digits and a scale; zero has no digits, scale 0 and, unless written with a
+// decimal point ("-0.0"), no sign.
+ParsedNumber ToParsedNumber(const NumberParts& parts) {
+    ParsedNumber number;
+    number.negative = parts.negative;
+    const std::string all = parts.integerDigits + parts.fractionDigits;
+    const size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) {
+        if (!parts.hasDecimalPoint)
             number.negative = false;
+        return number;
     }
+    const size_t last = all.find_last_not_of('0');
+    number.digits = all.substr(first, last - first + 1);
+    number.scale = static_cast<int>(parts.integerDigits.size()) - static_cast<int>(first) + parts.exponent;
+    return number;
+}
+
+bool ParseNumber(std::string_view text, NumberStyles style, const NumberFormatInfo& info, ParsedNumber& number) {
+    NumberParts parts;
+    if (!NumberScanner(text, style, info).Scan(parts))
+        return false;
+    number = ToParsedNumber(parts);
     return true;
 }
 
 // Hexadecimal digits with optional white space around them, as the value's bits.
 bool ParseHex(std::string_view text, NumberStyles style, int bits, uint64_t& value, bool& overflow) {
-    size_t begin = 0;
-    size_t end = text.size();
-    if (HasFlag(style, NumberStyles::AllowLeadingWhite))
-        while (begin < end && IsWhite(text[begin]))
-            ++begin;
-    if (HasFlag(style, NumberStyles::AllowTrailingWhite))
-        while (end > begin && IsWhite(text[end - 1]))
-            --end;
-    if (begin == end)
+    const std::string_view digits = TrimAllowedWhite(text, style);
+    if (digits.empty())
         return false;
     value = 0;
     overflow = false;
-    for (size_t i = begin; i < end; ++i) {
-        char c = text[i];
-        int digit;
-        if (IsDigit(c))
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+    for (char c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
             return false;
         if ((value >> (bits - 4)) != 0)
             overflow = true;
@@ -294,40 +330,23 @@ Outcome ParseInteger(std::string_view text, NumberStyles style, const Culture& c
     return Outcome::Ok;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // The culture's NaN and infinity symbols and the invariant ones, with an optional sign.
 bool ParseSpecialReal(std::string_view text, NumberStyles style, const NumberFormatInfo& info, double& value) {
-    size_t begin = 0;
-    size_t end = text.size();
-    if (HasFlag(style, NumberStyles::AllowLeadingWhite))
-        while (begin < end && IsWhite(text[begin]))
-            ++begin;
-    if (HasFlag(style, NumberStyles::AllowTrailingWhite))
-        while (end > begin && IsWhite(text[end - 1]))
-            --end;
-    std::string_view s = text.substr(begin, end - begin);
+    const std::string_view s = TrimAllowedWhite(text, style);
     if (s.empty())
         return false;
     auto isInfinity = [&](std::string_view t) {
-        return EqualsIgnoreCase(t, info.PositiveInfinitySymbol) || EqualsIgnoreCase(t, "Infinity") || t == "\u221E";
+        return EqualsIgnoreCaseAscii(t, info.PositiveInfinitySymbol) || EqualsIgnoreCaseAscii(t, "Infinity") ||
+               t == "\u221E";
     };
-    auto isNaN = [&](std::string_view t) { return EqualsIgnoreCase(t, info.NaNSymbol) || EqualsIgnoreCase(t, "NaN"); };
+    auto isNaN = [&](std::string_view t) {
+        return EqualsIgnoreCaseAscii(t, info.NaNSymbol) || EqualsIgnoreCaseAscii(t, "NaN");
+    };
     if (isInfinity(s)) {
         value = std::numeric_limits<double>::infinity();
         return true;
     }
-    if (EqualsIgnoreCase(s, info.NegativeInfinitySymbol) || EqualsIgnoreCase(s, "-Infinity")) {
+    if (EqualsIgnoreCaseAscii(s, info.NegativeInfinitySymbol) || EqualsIgnoreCaseAscii(s, "-Infinity")) {
         value = -std::numeric_limits<double>::infinity();
         return true;
     }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// What a number text may contain besides digits, as the runtime's number style flags.
+// What a number text may contain besides digits. The flags combine; the combined values below are the usual
+// styles (Integer, Number, Float, Currency, Any, HexNumber).
 enum class NumberStyles : int {
     None = 0,
     AllowLeadingWhite = 1,

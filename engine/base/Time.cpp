@@ -1,6 +1,7 @@
 #include "engine/base/Time.h"
 
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ struct State {
 };
 
 State& Current() {
-    static State state;
+    static State& state = NeverDestroyed<State>();
     return state;
 }
 

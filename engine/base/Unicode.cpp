@@ -1,10 +1,10 @@
 #include "engine/base/Unicode.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Utf16.h"
 
 #include <unicode/uchar.h>
 
-#include <cctype>
 #include <cstdint>
 
 namespace engine::Unicode {
@@ -27,7 +27,7 @@ Casing CasingOf(std::string_view cultureName) {
     for (char ch : cultureName) {
         if (ch == '-' || ch == '_')
             break;
-        language.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+        language.push_back(ToLowerAscii(ch));
     }
     return language == "tr" || language == "az" ? Casing::Turkic : Casing::Invariant;
 }

@@ -5,7 +5,7 @@
 
 namespace engine::Unicode {
 
-// Character classes by Unicode general category, as the runtime's character tests define them.
+// Character classes by Unicode general category (through ICU), the categories listed next to each test.
 bool IsLetter(char32_t c);        // Lu, Ll, Lt, Lm, Lo
 bool IsDigit(char32_t c);         // Nd
 bool IsNumber(char32_t c);        // Nd, Nl, No

@@ -4,7 +4,7 @@
 
 namespace engine::codec::Aes {
 
-// Values are those of the runtime's enumerations so that they can be passed through unchanged.
+// The values are fixed (CBC 1, ECB 2, ...) because callers store and pass them as integers.
 enum class CipherMode : int {
     CBC = 1,
     ECB = 2,

@@ -11,8 +11,8 @@ namespace engine::codec::Base64 {
 std::string Encode(ByteSpan data);
 
 // Decodes standard Base64. Space, tab, CR and LF anywhere in the text are ignored. What remains must be a whole
-// number of four-character groups with at most two "=" at the very end; otherwise FormatException with the
-// runtime's message. Unused low bits of the last character before the padding are ignored.
+// number of four-character groups with at most two "=" at the very end; otherwise FormatException with one fixed
+// message for every malformed text. Unused low bits of the last character before the padding are ignored.
 Bytes Decode(std::string_view text);
 
 } // namespace engine::codec::Base64

@@ -1,22 +1,11 @@
 #include "engine/codec/Hex.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 namespace engine::codec::Hex {
 
 namespace {
-
-constexpr char kDigits[] = "0123456789ABCDEF";
-
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 bool IsWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -36,7 +25,7 @@ std::uint8_t ParseByte(std::string_view piece) {
         throw FormatException("\"" + std::string(piece) + "\" is not a hexadecimal byte.");
     int value = 0;
     for (char c : digits) {
-        const int digit = DigitValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             throw FormatException("\"" + std::string(piece) + "\" is not a hexadecimal byte.");
         value = value * 16 + digit;
@@ -52,8 +41,8 @@ std::string ToHexDashed(ByteSpan data) {
     for (std::uint8_t b : data) {
         if (!text.empty())
             text.push_back('-');
-        text.push_back(kDigits[b >> 4]);
-        text.push_back(kDigits[b & 0x0F]);
+        text.push_back(kUpperHexDigits[b >> 4]);
+        text.push_back(kUpperHexDigits[b & 0x0F]);
     }
     return text;
 }

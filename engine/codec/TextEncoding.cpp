@@ -29,7 +29,7 @@ void PutUnit16(Bytes& out, char16_t unit, bool bigEndian) {
     }
 }
 
-// The runtime's wording, with the offending bytes in brackets.
+// "Unable to translate bytes [C3 28] at index 3 ...": the offending bytes in upper-case hexadecimal, in brackets.
 [[noreturn]] void ThrowUndecodable(ByteSpan bytes, std::size_t index, std::size_t count) {
     std::string list;
     for (std::size_t i = index; i < index + count && i < bytes.size(); ++i) {

@@ -24,14 +24,6 @@ struct CancellationState {
 
 namespace {
 
-void RunGuarded(const std::function<void()>& callback) {
-    try {
-        callback();
-    } catch (...) {
-        LogEscapedException(std::current_exception());
-    }
-}
-
 void CancelState(const std::shared_ptr<CancellationState>& state) {
     if (state->Canceled)
         return;

@@ -1,6 +1,7 @@
 #include "engine/runtime/FrameLoop.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Timers.h"
@@ -59,16 +60,8 @@ struct LoopState {
 // Never destroyed: coroutines still waiting when the process exits stay reachable instead of being torn down
 // in static destruction order.
 LoopState& State() {
-    static LoopState* state = new LoopState();
-    return *state;
-}
-
-template <class F> void Guarded(F&& work) {
-    try {
-        work();
-    } catch (...) {
-        detail::LogEscapedException(std::current_exception());
-    }
+    static LoopState& state = NeverDestroyed<LoopState>();
+    return state;
 }
 
 void BeginTime(float unscaledDelta) {
@@ -77,8 +70,10 @@ void BeginTime(float unscaledDelta) {
         return;
     } catch (const std::exception& e) {
         Log::Write(LogLevel::Error, std::string("Invalid frame delta; the frame runs with a delta of 0. ") + e.what());
+    } catch (...) {
+        Log::Write(LogLevel::Error, "Invalid frame delta; the frame runs with a delta of 0.");
     }
-    Guarded([] { Time::BeginFrame(0.0f); });
+    detail::RunGuarded([] { Time::BeginFrame(0.0f); });
 }
 
 void RunFrameworkUpdates(LoopState& s, float delta, float realDelta, std::uint64_t generation) {
@@ -89,7 +84,7 @@ void RunFrameworkUpdates(LoopState& s, float delta, float realDelta, std::uint64
             continue;
         // A copy, since the callback may replace or remove itself.
         FrameLoop::FrameworkUpdate update = s.Updates[i].Update;
-        Guarded([&] { update(delta, realDelta); });
+        detail::RunGuarded([&] { update(delta, realDelta); });
         if (s.Generation != generation)
             return;
     }
@@ -104,7 +99,7 @@ void RunPosts(LoopState& s, std::uint64_t generation) {
         posts.swap(s.Posts);
     }
     for (std::function<void()>& work : posts) {
-        Guarded(work);
+        detail::RunGuarded(work);
         if (s.Generation != generation)
             return;
     }
@@ -196,7 +191,7 @@ void FrameLoop::Step(float unscaledDelta) {
     ResumeWaits(s, s.Waits, generation);
     if (s.Generation != generation)
         return;
-    Guarded([&] { detail::TickTimers(delta, realDelta); });
+    detail::RunGuarded([&] { detail::TickTimers(delta, realDelta); });
     if (s.Generation != generation)
         return;
 

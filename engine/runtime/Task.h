@@ -79,6 +79,16 @@ template <> class TaskState<void> : public TaskStateBase {};
 // Logs an exception that nothing else will see, with its text, at exception level.
 void LogEscapedException(const std::exception_ptr& exception) noexcept;
 
+// Calls `work`; whatever it throws (a std::exception or anything else) is logged by LogEscapedException and goes
+// no further. The guard of every hook the engine calls on someone else's behalf.
+template <class F> void RunGuarded(F&& work) noexcept {
+    try {
+        work();
+    } catch (...) {
+        LogEscapedException(std::current_exception());
+    }
+}
+
 // Waiting for another task. Resumes synchronously when the task is already final.
 template <class T, bool MoveResult> class TaskAwaiter {
 public:

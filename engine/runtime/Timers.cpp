@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Task.h"
 
@@ -41,8 +42,8 @@ struct TimerState {
 };
 
 TimerState& State() {
-    static TimerState* state = new TimerState();
-    return *state;
+    static TimerState& state = NeverDestroyed<TimerState>();
+    return state;
 }
 
 void Compact(TimerState& s) {
@@ -82,11 +83,7 @@ bool OwnerGone(const TimerEntry& entry) {
 }
 
 void Fire(const TimerEntry& entry) {
-    try {
-        entry.Callback();
-    } catch (...) {
-        detail::LogEscapedException(std::current_exception());
-    }
+    detail::RunGuarded(entry.Callback);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ namespace detail {
 // Called by the frame loop in phase 3 with the frame's scaled and unscaled deltas.
 void TickTimers(float scaledDelta, float unscaledDelta);
 
-// A one-shot unscaled timer that ignores the refusal, for the runtime's own use (CancelAfter).
+// A one-shot unscaled timer that ignores the refusal, for engine/runtime's own use (CancellationTokenSource::
+// CancelAfter).
 TimerId AddInternalTimer(float delay, std::function<void()> callback, std::weak_ptr<void> owner);
 
 } // namespace detail

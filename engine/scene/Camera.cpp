@@ -1,5 +1,6 @@
 #include "engine/scene/Camera.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Screen.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Camera>>& Registry() {
-    static std::vector<Ref<Camera>>* cameras = new std::vector<Ref<Camera>>();
-    return *cameras;
+    static std::vector<Ref<Camera>>& cameras = NeverDestroyed<std::vector<Ref<Camera>>>();
+    return cameras;
 }
 
 void DropDead() {

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// The body of a routine: a coroutine that waits with the runtime's awaitables (NextFrame, EndOfFrame, Delay for
-// scaled seconds, DelayRealtime for real seconds, WaitUntil), passing them the token it is given so that stopping
-// the routine ends the wait. A body started with StartCoroutine runs at once up to its first wait.
+// The body of a routine: a coroutine that waits with the awaitables of engine/runtime/Waits.h (NextFrame, EndOfFrame,
+// Delay for scaled seconds, DelayRealtime for real seconds, WaitUntil), passing them the token it is given so that
+// stopping the routine ends the wait. A body started with StartCoroutine runs at once up to its first wait.
 using RoutineBody = std::function<Task<void>(CancellationToken token)>;
 
 // A handle to a routine started on a behaviour.

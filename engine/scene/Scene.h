@@ -31,7 +31,7 @@ namespace engine {
 // Each pass walks the scene as it stood when the pass began, in scene order: top-level objects in sibling order,
 // each tree depth-first (parents before children, children in order), and each object's components in the order
 // they were added; components added during a pass wait for the next scene update. A component destroyed or
-// disabled during a pass is skipped from then on. Routine waits end in the runtime's phases (phase 3, EndOfFrame in
+// disabled during a pass is skipped from then on. Routine waits end in the frame loop's phases (phase 3, EndOfFrame in
 // phase 4). Destroy takes effect in phase 4, among the end-of-frame waits in the order they began; destroying between
 // frames takes effect in the next frame.
 class Scene {

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneCore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/Camera.h"
@@ -62,9 +63,8 @@ Task<void> FlushAtEndOfFrame() {
 } // namespace
 
 SceneState& SceneCore::State() {
-    // Never destroyed, so that nothing is torn down in static destruction order at exit.
-    static SceneState* state = new SceneState();
-    return *state;
+    static SceneState& state = NeverDestroyed<SceneState>();
+    return state;
 }
 
 void SceneCore::EnsureUpdateRegistered() {

@@ -70,11 +70,7 @@ struct SceneCore {
 };
 
 template <class F> void SceneCore::Guard(F&& hook) {
-    try {
-        hook();
-    } catch (...) {
-        LogEscapedException(std::current_exception());
-    }
+    RunGuarded(std::forward<F>(hook));
 }
 
 } // namespace engine::detail

@@ -1,6 +1,7 @@
 #include "engine/scene/Screen.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state;
+    static ScreenState& state = NeverDestroyed<ScreenState>();
     return state;
 }
 

@@ -5,6 +5,18 @@
 
 namespace engine {
 
+namespace {
+
+// Keeps the `amount` share of the span [start, start + size): its start side, or its end side when `fromEnd`.
+void CutToFill(float& start, float& size, float amount, bool fromEnd) {
+    const float cut = size * (1.0f - amount);
+    if (fromEnd)
+        start += cut;
+    size -= cut;
+}
+
+} // namespace
+
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == m_Sprite)
         return;
@@ -151,24 +163,12 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
             return;
         if (m_FillMethod == FillMethod::Horizontal) {
             const bool fromRight = m_FillOrigin == static_cast<int>(OriginHorizontal::Right);
-            const float cut = r.width * (1.0f - m_FillAmount);
-            const float uvCut = uv.width * (1.0f - m_FillAmount);
-            if (fromRight) {
-                r.x += cut;
-                uv.x += uvCut;
-            }
-            r.width -= cut;
-            uv.width -= uvCut;
+            CutToFill(r.x, r.width, m_FillAmount, fromRight);
+            CutToFill(uv.x, uv.width, m_FillAmount, fromRight);
         } else if (m_FillMethod == FillMethod::Vertical) {
             const bool fromTop = m_FillOrigin == static_cast<int>(OriginVertical::Top);
-            const float cut = r.height * (1.0f - m_FillAmount);
-            const float uvCut = uv.height * (1.0f - m_FillAmount);
-            if (fromTop) {
-                r.y += cut;
-                uv.y += uvCut;
-            }
-            r.height -= cut;
-            uv.height -= uvCut;
+            CutToFill(r.y, r.height, m_FillAmount, fromTop);
+            CutToFill(uv.y, uv.height, m_FillAmount, fromTop);
         }
     }
     const Color32 tint(color());

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberParse.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
@@ -60,7 +61,8 @@ std::vector<std::string> SplitName(const std::string& dataTableName) {
 } // namespace
 
 std::map<std::string, DataTableExtension::DataTableCreator>& DataTableExtension::DataRowTypes() {
-    static std::map<std::string, DataTableCreator> types;
+    static std::map<std::string, DataTableCreator>& types =
+        engine::NeverDestroyed<std::map<std::string, DataTableCreator>>();
     return types;
 }
 

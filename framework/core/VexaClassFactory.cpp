@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/base/ProcessState.h"
+
 namespace {
 
 struct ConstructorEntry {
@@ -10,7 +12,7 @@ struct ConstructorEntry {
 };
 
 std::unordered_map<std::string, std::vector<ConstructorEntry>>& Registry() {
-    static std::unordered_map<std::string, std::vector<ConstructorEntry>> registry;
+    static auto& registry = engine::NeverDestroyed<std::unordered_map<std::string, std::vector<ConstructorEntry>>>();
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/core/VexaColorUtils.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 
 #include <array>
@@ -12,16 +13,6 @@ engine::Color VexaColorUtils::defaultColor = engine::Color::white();
 
 namespace {
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
-
 float Channel(std::uint32_t byte) {
     return static_cast<float>(byte & 0xFFu) / 255.0f;
 }
@@ -32,17 +23,6 @@ std::uint32_t PackChannel(float channel) {
     if (!std::isfinite(scaled) || scaled < -2147483648.0 || scaled > 2147483647.0)
         return 0;
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled)) & 0xFFu;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        if (x != b[i])
-            return false;
-    }
-    return true;
 }
 
 struct NamedColor {
@@ -63,7 +43,7 @@ std::optional<engine::Color> ParseHtml(std::string_view text) {
         return std::nullopt;
     if (text.front() != '#') {
         for (const NamedColor& named : kNamedColors)
-            if (EqualsIgnoreCase(text, named.Name))
+            if (engine::EqualsIgnoreCaseAscii(text, named.Name))
                 return VexaColorUtils::FromInt(0xFF000000u | named.Rgb);
         return std::nullopt;
     }
@@ -76,10 +56,10 @@ std::optional<engine::Color> ParseHtml(std::string_view text) {
     for (std::size_t i = 0; i * width < digits.size(); ++i) {
         std::uint32_t value = 0;
         for (std::size_t j = 0; j < width; ++j) {
-            const std::optional<int> digit = HexDigit(digits[i * width + j]);
-            if (!digit)
+            const int digit = engine::HexDigitValue(digits[i * width + j]);
+            if (digit < 0)
                 return std::nullopt;
-            value = value * 16 + static_cast<std::uint32_t>(*digit);
+            value = value * 16 + static_cast<std::uint32_t>(digit);
         }
         channels[i] = shortForm ? value * 17 : value;
     }
@@ -96,10 +76,10 @@ engine::Color VexaColorUtils::FromString(const std::string& color) {
         throw engine::FormatException("Could not find any recognizable digits.");
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const std::optional<int> digit = HexDigit(c);
-        if (!digit)
+        const int digit = engine::HexDigitValue(c);
+        if (digit < 0)
             throw engine::FormatException("Could not find any recognizable digits.");
-        value = value * 16 + static_cast<std::uint64_t>(*digit);
+        value = value * 16 + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFull)
             throw engine::OverflowException("Value was either too large or too small for a UInt32.");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/core/EngineVectors.h"
 #include "framework/core/VexaListConvert.h"
@@ -316,7 +317,7 @@ private:
         return vexa_convert_detail::Traits<Map>::Find(*dictionary, key);
     }
     template <class Map> static const Json& Value(const Map* dictionary, const vexa_convert_detail::KeyOf<Map>& key) {
-        static const Json null;
+        static const Json& null = engine::NeverDestroyed<const Json>();
         const Json* found = Stored(dictionary, key);
         return found == nullptr ? null : *found;
     }

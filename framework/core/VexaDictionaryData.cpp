@@ -81,7 +81,7 @@ void VexaDictionaryData::SetValue(const std::string& key, const std::string& val
 
 void VexaDictionaryData::SetValue(const std::string& key, int value, bool isAdd) {
     if (isAdd) {
-        // Wraps like the runtime's unchecked int addition instead of overflowing.
+        // Wraps around in 32 bits (2147483647 + 1 is -2147483648) instead of overflowing.
         value = static_cast<int>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(GetInt(key, 0)));
     }
     SetValue(key, engine::ToString(static_cast<std::int32_t>(value), "", engine::Culture::Current()));

@@ -4,6 +4,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaEnginePathExtension.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string& SharedRoot() {
-    static std::string root = "/storage/emulated/0";
+    static std::string& root = engine::NeverDestroyed<std::string>("/storage/emulated/0");
     return root;
 }
 

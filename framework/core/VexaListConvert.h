@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/core/EngineVectors.h"
 #include "framework/core/VexaObjectConvert.h"
@@ -153,7 +154,7 @@ private:
         return &vexa_convert_detail::ListTraitsOf<List>::At(*list, static_cast<std::size_t>(index));
     }
     template <class List> static const Json& Value(const List* list, int32_t index) {
-        static const Json null;
+        static const Json& null = engine::NeverDestroyed<const Json>();
         const Json* found = Element(list, index);
         return found == nullptr ? null : *found;
     }

@@ -1,6 +1,7 @@
 #include "framework/core/VexaString.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf16.h"
 
@@ -40,8 +41,8 @@ int GroupNumber(const icu::RegexPattern& pattern, const char* name) {
 // Compiled once per expression text. The engine log hook may parse stack texts from any thread; a compiled
 // pattern is immutable and may be shared, matchers are made per call.
 const FrameExpression& Compile(std::string_view regex) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<FrameExpression>, std::less<>> cache;
+    static std::mutex& mutex = engine::NeverDestroyed<std::mutex>();
+    static auto& cache = engine::NeverDestroyed<std::map<std::string, std::unique_ptr<FrameExpression>, std::less<>>>();
     std::lock_guard<std::mutex> lock(mutex);
     auto found = cache.find(regex);
     if (found != cache.end())
@@ -50,7 +51,7 @@ const FrameExpression& Compile(std::string_view regex) {
     auto expression = std::make_unique<FrameExpression>();
     UErrorCode status = U_ZERO_ERROR;
     UParseError parseError;
-    // Only a line feed ends a line for "." and "$", as in the runtime's expressions.
+    // Only a line feed ends a line for "." and "$" (UREGEX_UNIX_LINES); a carriage return is an ordinary character.
     expression->pattern.reset(icu::RegexPattern::compile(
         icu::UnicodeString::fromUTF8(icu::StringPiece(regex.data(), static_cast<int32_t>(regex.size()))),
         UREGEX_UNIX_LINES, parseError, status));

@@ -57,7 +57,7 @@ public:
     static constexpr std::string_view FrameRegexWithoutFileInfo = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+)\s?\(.*\))";
     static constexpr std::string_view FrameRegexWithFileInfo =
         R"((?<class>[^\s]+)\.(?<method>[^\s\.]+)\s?\(.*\) .*[/|\\](?<file>.+):(?<line>\d+))";
-    // What the runtime writes in a frame without source information.
+    // The file part of a stack frame that has no source information.
     static constexpr std::string_view RuntimeFilenameUnknownString = "<filename unknown>";
     // The platform's line separator, then a single line feed.
 #ifdef _WIN32

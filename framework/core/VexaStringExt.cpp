@@ -1,5 +1,6 @@
 #include "framework/core/VexaStringExt.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Unicode.h"
 #include "engine/base/Utf16.h"
 
@@ -21,26 +22,15 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
-bool EqualsIgnoreAsciiCase(std::string_view text, std::string_view word) {
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(text[i]) != lower(word[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 namespace vexa_string_detail {
 
 bool ParseBool(std::string_view text) {
     const std::string trimmed = engine::Unicode::TrimWhiteSpace(text);
-    if (EqualsIgnoreAsciiCase(trimmed, "True"))
+    if (engine::EqualsIgnoreCaseAscii(trimmed, "True"))
         return true;
-    if (EqualsIgnoreAsciiCase(trimmed, "False"))
+    if (engine::EqualsIgnoreCaseAscii(trimmed, "False"))
         return false;
     throw engine::FormatException("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
 }

@@ -18,7 +18,7 @@ namespace vexa_string_detail {
 
 bool ParseBool(std::string_view text);
 
-// A piece of text as a T, by the rules of the runtime's change-type conversion in the current culture: integers
+// A piece of text as a T, read in the current culture: integers
 // with white space around and a leading sign, reals also with decimal separator, exponent and groups, booleans
 // "True"/"False" in any letter case; a text stays as it is. Bad text fails with FormatException, a value out of
 // range with OverflowException.

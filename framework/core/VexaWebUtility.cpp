@@ -1,5 +1,7 @@
 #include "framework/core/VexaWebUtility.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,22 +12,12 @@ bool IsUnreserved(unsigned char c) {
            c == '_' || c == '~';
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The byte of a "%XX" escape at `offset`, or -1.
 int EscapedByte(std::string_view text, std::size_t offset) {
     if (offset + 3 > text.size() || text[offset] != '%')
         return -1;
-    const int high = HexValue(text[offset + 1]);
-    const int low = HexValue(text[offset + 2]);
+    const int high = engine::HexDigitValue(text[offset + 1]);
+    const int low = engine::HexDigitValue(text[offset + 2]);
     if (high < 0 || low < 0)
         return -1;
     return high * 16 + low;
@@ -70,7 +62,6 @@ std::size_t ValidSequence(const std::vector<unsigned char>& bytes, std::size_t s
 } // namespace
 
 std::string VexaWebUtility::EscapeString(std::string_view stringToEscape) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string result;
     result.reserve(stringToEscape.size());
     for (char c : stringToEscape) {
@@ -79,8 +70,8 @@ std::string VexaWebUtility::EscapeString(std::string_view stringToEscape) {
             result.push_back(c);
         } else {
             result.push_back('%');
-            result.push_back(kHex[byte >> 4]);
-            result.push_back(kHex[byte & 0x0F]);
+            result.push_back(engine::kUpperHexDigits[byte >> 4]);
+            result.push_back(engine::kUpperHexDigits[byte & 0x0F]);
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #include "engine/appfw/AssetReader.h"
 #include "engine/appfw/AtomicFile.h"
 #include "engine/testing/World.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Config/FirstScene.json", "Config/FirstScene.json"},
                       PathCase{"Assets/Other/x.txt", "Assets/Other/x.txt"}, PathCase{"", ""},
                       PathCase{"Assets/GameMain/", ""}, PathCase{"/etc/passwd", ""},
-                      PathCase{"Assets/GameMain/../../secret", ""}, PathCase{"a\\b", ""}));
+                      PathCase{"Assets/GameMain/../../secret", ""}, PathCase{"a\\b", ""}),
+    [](const auto& info) { return engine::testing::CaseName(info.param.assetName, info.index); });
 
 } // namespace

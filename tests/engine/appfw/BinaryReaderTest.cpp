@@ -1,5 +1,6 @@
 #include "engine/appfw/BinaryReader.h"
 #include "engine/appfw/BinaryWriter.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SevenBitCase{300, {0xAC, 0x02}}, SevenBitCase{16384, {0x80, 0x80, 0x01}},
                       SevenBitCase{std::numeric_limits<std::int32_t>::max(), {0xFF, 0xFF, 0xFF, 0xFF, 0x07}},
                       SevenBitCase{-1, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
-                      SevenBitCase{std::numeric_limits<std::int32_t>::min(), {0x80, 0x80, 0x80, 0x80, 0x08}}));
+                      SevenBitCase{std::numeric_limits<std::int32_t>::min(), {0x80, 0x80, 0x80, 0x80, 0x08}}),
+    [](const auto& info) {
+        const std::int64_t value = info.param.value;
+        return (value < 0 ? "Minus" : "Value") + std::to_string(value < 0 ? -value : value);
+    });
 
 TEST(BinaryReader, ASevenBitRunLongerThanFiveBytesFailsAndKeepsThePosition) {
     const Bytes bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};

@@ -41,9 +41,35 @@ public:
     Plain() : Recorder("Plain", 0) {}
 };
 
+// Throws from the hook named by `hook`: a std::exception, or an int where `nonStd` is set.
 class Throwing : public FrameworkComponent {
 public:
-    void Update(float, float) override { throw std::runtime_error("broken update"); }
+    Throwing(std::string hook, bool nonStd) : m_Hook(std::move(hook)), m_NonStd(nonStd) {}
+    void Start() override { Fail("Start"); }
+    void Update(float, float) override { Fail("Update"); }
+    void Shutdown() override { Fail("Shutdown"); }
+
+private:
+    void Fail(const std::string& hook) const {
+        if (hook != m_Hook)
+            return;
+        if (m_NonStd)
+            throw 42;
+        throw std::runtime_error("broken " + hook);
+    }
+
+    std::string m_Hook;
+    bool m_NonStd;
+};
+
+// Reports a different priority once it is registered.
+class Fickle : public Recorder {
+public:
+    Fickle() : Recorder("Fickle", 5) {}
+    int Priority() const override { return m_Calls++ == 0 ? 5 : 100; }
+
+private:
+    mutable int m_Calls = 0;
 };
 
 class HotfixBase : public FrameworkComponent {};
@@ -91,13 +117,55 @@ TEST_F(FrameworkRegistry, StartsOnceThenUpdatesByPriorityEachFrame) {
     EXPECT_EQ(journal, expected);
 }
 
-TEST_F(FrameworkRegistry, AThrowingComponentDoesNotStopTheOthers) {
-    Framework::Register(std::make_shared<Throwing>());
-    Framework::Register(std::make_shared<Plain>());
+TEST_F(FrameworkRegistry, UpdateOrderIsFixedOnRegistrationByPriority) {
+    auto plain = std::make_shared<Plain>();
+    auto low = std::make_shared<Low>();
+    auto fickle = std::make_shared<Fickle>();
+    auto high = std::make_shared<High>();
+    Framework::Register(plain);
+    Framework::Register(low);
+    Framework::Register(fickle);
+    Framework::Register(high);
+    const std::vector<std::shared_ptr<FrameworkComponent>> expected = {high, fickle, plain, low};
+    EXPECT_EQ(Framework::UpdateOrder(), expected);
     world.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"Plain.Start", "Plain.Update"}));
-    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "broken update"));
+    // The priority read at registration keeps its place, whatever it reports later.
+    EXPECT_EQ(Framework::UpdateOrder(), expected);
+    EXPECT_EQ(journal[4], "High.Update");
+    EXPECT_EQ(journal[5], "Fickle.Update");
 }
+
+struct ThrowCase {
+    const char* name;
+    const char* hook;
+    bool nonStd;
+    const char* logged;
+};
+
+class FrameworkThrowingHook : public FrameworkRegistry, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(FrameworkThrowingHook, IsLoggedAndTheOtherComponentsStillRun) {
+    const ThrowCase& c = GetParam();
+    Framework::Register(std::make_shared<High>());
+    Framework::Register(std::make_shared<Throwing>(c.hook, c.nonStd));
+    Framework::Register(std::make_shared<Low>());
+    world.Step();
+    world.Step();
+    Framework::Shutdown(ShutdownType::None);
+    const std::vector<std::string> expected = {"High.Start",  "Low.Start",  "High.Update",  "Low.Update",
+                                               "High.Update", "Low.Update", "Low.Shutdown", "High.Shutdown"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, std::string("failed in ") + c.hook + ": " + c.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, FrameworkThrowingHook,
+                         ::testing::Values(ThrowCase{"StdStart", "Start", false, "broken Start"},
+                                           ThrowCase{"StdUpdate", "Update", false, "broken Update"},
+                                           ThrowCase{"StdShutdown", "Shutdown", false, "broken Shutdown"},
+                                           ThrowCase{"NonStdStart", "Start", true, "unknown exception"},
+                                           ThrowCase{"NonStdUpdate", "Update", true, "unknown exception"},
+                                           ThrowCase{"NonStdShutdown", "Shutdown", true, "unknown exception"}),
+                         [](const ::testing::TestParamInfo<ThrowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameworkRegistry, ShutdownRunsLowestPriorityFirstAndEmptiesTheRegistry) {
     Framework::Register(std::make_shared<High>());

@@ -249,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageText{Language::PortugueseBrazil, 36, "PortugueseBrazil"},
                       LanguageText{Language::PortuguesePortugal, 37, "PortuguesePortugal"},
                       LanguageText{Language::Spanish, 45, "Spanish"}, LanguageText{Language::Thai, 47, "Thai"},
-                      LanguageText{Language::Malay, 52, "Malay"}, LanguageText{Language::Kiswahili, 59, "Kiswahili"}));
+                      LanguageText{Language::Malay, 52, "Malay"}, LanguageText{Language::Kiswahili, 59, "Kiswahili"}),
+    [](const auto& info) { return std::string(info.param.text); });
 
 TEST(LanguageParse, UnknownTextsDoNotParse) {
     for (const char* text : {"english", "", "60", "-1", "English ", "14x"}) {

@@ -9,6 +9,7 @@
 #include "engine/testing/World.h"
 #include "engine/testing/WorldTest.h"
 #include "tests/engine/appfw/SoundTestSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,7 +101,8 @@ TEST_P(SoundComponentAddGroup, RefusesEmptyDuplicateAndNegative) {
 INSTANTIATE_TEST_SUITE_P(Cases, SoundComponentAddGroup,
                          ::testing::Values(AddGroupCase{"Sound", 3, true}, AddGroupCase{"NoAgents", 0, true},
                                            AddGroupCase{"", 1, false}, AddGroupCase{"Music", 2, false},
-                                           AddGroupCase{"Negative", -1, false}));
+                                           AddGroupCase{"Negative", -1, false}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.Name, info.index); });
 
 TEST_F(SoundComponentTest, GroupsAndAgentsAreSceneObjectsUnderTheInstanceRoot) {
     ASSERT_TRUE(sound->AddSoundGroup("Music", 1));
@@ -222,7 +224,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundComponentVolume,
                                            VolumeCase{0.0f, false, 1.0f, false, 0.0f, false},
                                            VolumeCase{1.0f, true, 1.0f, false, 1.0f, true},
                                            VolumeCase{1.0f, false, 0.3f, true, 0.3f, true},
-                                           VolumeCase{2.0f, false, 0.5f, false, 0.5f, false}));
+                                           VolumeCase{2.0f, false, 0.5f, false, 0.5f, false}),
+                         [](const auto& info) {
+                             const VolumeCase& c = info.param;
+                             const auto percent = [](float v) {
+                                 return std::to_string(static_cast<int>(v * 100.0f + 0.5f));
+                             };
+                             return "Group" + percent(c.GroupVolume) + (c.GroupMute ? "Muted" : "") + "_InGroup" +
+                                    percent(c.VolumeInGroup) + (c.MuteInGroup ? "Muted" : "");
+                         });
 
 TEST_F(SoundComponentTest, GroupMuteAndVolumeReachSoundsThatAlreadyPlay) {
     ASSERT_TRUE(sound->AddSoundGroup("Music", 2));
@@ -538,7 +548,12 @@ TEST_P(SoundComponentReplace, BusyAgentGoesToAMoreImportantSound) {
 INSTANTIATE_TEST_SUITE_P(Cases, SoundComponentReplace,
                          ::testing::Values(ReplaceCase{0, 1, false, true}, ReplaceCase{0, 1, true, true},
                                            ReplaceCase{1, 0, false, false}, ReplaceCase{0, 0, false, true},
-                                           ReplaceCase{0, 0, true, false}, ReplaceCase{64, 0, false, false}));
+                                           ReplaceCase{0, 0, true, false}, ReplaceCase{64, 0, false, false}),
+                         [](const auto& info) {
+                             const ReplaceCase& c = info.param;
+                             return "Playing" + std::to_string(c.PlayingPriority) + "_New" +
+                                    std::to_string(c.NewPriority) + (c.AvoidSamePriority ? "_AvoidSame" : "");
+                         });
 
 TEST_F(SoundComponentTest, LowestPriorityThenOldestSoundIsReplacedFirst) {
     ASSERT_TRUE(sound->AddSoundGroup("Sound", 3));

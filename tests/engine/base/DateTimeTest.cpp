@@ -312,6 +312,10 @@ TEST(DateTime, InvalidFormatsThrow) {
     }
     EXPECT_EQ(Message([&] { value.ToString("'abc"); }),
               "Cannot find a matching quote character for the character '''.");
+    // The first bad piece from the left decides the message.
+    EXPECT_EQ(Message([&] { value.ToString("ffffffff 'abc"); }), "Input string was not in a correct format.");
+    EXPECT_EQ(Message([&] { value.ToString("'abc ffffffff"); }),
+              "Cannot find a matching quote character for the character '''.");
 }
 
 namespace {
@@ -394,6 +398,12 @@ TEST(DateTime, ParseExactErrorsCarryFixedMessages) {
               "String was not recognized as a valid DateTime because the day of week was incorrect.");
     EXPECT_THROW(DateTime::ParseExact("", "yyyy-MM-dd"), engine::FormatException);
     EXPECT_THROW(DateTime::ParseExact("2024", ""), engine::FormatException);
+    // A malformed pattern fails where the reading reaches it: a text already refused before that place is
+    // reported as a bad text, one that fits up to there as a bad format.
+    EXPECT_EQ(Message([] { DateTime::ParseExact("x2024", "yyyy 'open"); }),
+              "String was not recognized as a valid DateTime.");
+    EXPECT_EQ(Message([] { DateTime::ParseExact("2024 open", "yyyy 'open"); }), "Format specifier was invalid.");
+    EXPECT_EQ(Message([] { DateTime::ParseExact("2024", "yyyy%"); }), "Format specifier was invalid.");
 }
 
 TEST(DateTime, ParseExactRoundTripsWhatToStringWrites) {

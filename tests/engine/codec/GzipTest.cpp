@@ -2,6 +2,7 @@
 #include "engine/codec/CodecExceptions.h"
 
 #include "tests/engine/codec/CodecTestSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, GzipRoundTrip,
     testing::Values(std::string(), std::string("a"), std::string("{\"cmd\":\"login\",\"id\":42}"),
                     std::string("Wörter \xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x98\x80 \xD0\xB4\xD0\xB0"),
-                    std::string("line one\nline two\r\nline three\r\n\n"), std::string("zero\0byte", 9), LongText()));
+                    std::string("line one\nline two\r\nline three\r\n\n"), std::string("zero\0byte", 9), LongText()),
+    [](const auto& info) { return engine::testing::CaseName(info.param.substr(0, 24), info.index); });
 
 TEST(Gzip, RandomMegabyteRoundTrips) {
     const Bytes original = RandomBytes(1024 * 1024 + 3, 7);

@@ -3,6 +3,7 @@
 #include "engine/native/RecordingJavaClass.h"
 
 #include "engine/base/Exception.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {JavaThrowable("java.lang.Exception", "a:b")},
                  JavaKind::Void,
                  "base.logException(Throwable java.lang.Exception: a:b)",
-                 "(Ljava/lang/Throwable;)V"}));
+                 "(Ljava/lang/Throwable;)V"}),
+    [](const auto& info) { return engine::testing::CaseName(info.param.Method, info.index); });
 
 TEST_F(JavaBridgeTest, CallsOfBothClassesAreJournaledInOrder) {
     JavaBridge::CallStatic(ProjectClass, "vibrate", {300});

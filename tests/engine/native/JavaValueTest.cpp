@@ -2,6 +2,7 @@
 #include "engine/native/JavaThrowable.h"
 
 #include "engine/base/Exception.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{JavaValue::JSONObject("{\"a\":1}"), JavaKind::JSONObject, "Lorg/json/JSONObject;",
                                "JSONObject \"{\\\"a\\\":1}\""},
                       KindCase{JavaValue(JavaThrowable("java/lang/Exception", "boom")), JavaKind::Throwable,
-                               "Ljava/lang/Throwable;", "Throwable java.lang.Exception: boom"}));
+                               "Ljava/lang/Throwable;", "Throwable java.lang.Exception: boom"}),
+    [](const auto& info) { return engine::testing::CaseName(info.param.Printed, info.index); });
 
 TEST(JavaValue, PrimitiveDiffersFromItsBox) {
     EXPECT_NE(JavaValue(1), JavaValue::Integer(1));

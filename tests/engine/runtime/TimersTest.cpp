@@ -223,6 +223,15 @@ TEST_F(TimersTest, ThrowingCallbackIsLoggedAndTheTimerGoesOn) {
     EXPECT_EQ(log.CountContaining(LogLevel::Exception, "timer failed"), 3u);
 }
 
+TEST_F(TimersTest, CallbackThrowingANonStandardValueIsLoggedAndTheOthersFire) {
+    int others = 0;
+    Timers::AddRepeating(0.1f, [] { throw 7; });
+    Timers::AddRepeating(0.1f, [&] { ++others; });
+    Steps(2);
+    EXPECT_EQ(others, 2);
+    EXPECT_EQ(log.CountContaining(LogLevel::Exception, "Unknown exception."), 2u);
+}
+
 TEST_F(TimersTest, ResetDropsTimersAndLiftsTheRefusal) {
     int fires = 0;
     Timers::AddRepeating(0.1f, [&] { ++fires; });

@@ -1,6 +1,7 @@
 #include "SceneTestSupport.h"
 
 #include "engine/base/Exception.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TransformFindTable,
                                            FindCase{"UI/UI Form Instances", "UI Form Instances"},
                                            FindCase{"Hidden/Deep", "Deep"}, FindCase{"UICamera", ""},
                                            FindCase{"UI/Missing", ""}, FindCase{"Builtin/UI", ""},
-                                           FindCase{"UI/UICamera/More", ""}));
+                                           FindCase{"UI/UICamera/More", ""}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.Path, info.index); });
 
 class GlobalFindTable : public HierarchyTest, public ::testing::WithParamInterface<FindCase> {};
 
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, GlobalFindTable,
                                            FindCase{"/Builtin/UI/UI Form Instances", "UI Form Instances"},
                                            FindCase{"Builtin", "Builtin"}, FindCase{"UICamera", "UICamera"},
                                            FindCase{"UI/UICamera", ""}, FindCase{"Builtin/Hidden", ""},
-                                           FindCase{"Deep", ""}, FindCase{"", ""}));
+                                           FindCase{"Deep", ""}, FindCase{"", ""}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.Path, info.index); });
 
 TEST_F(HierarchyTest, TheFirstChildOfANameWins) {
     Ref<GameObject> second = Make("UI", builtin);

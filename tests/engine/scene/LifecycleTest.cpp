@@ -101,11 +101,25 @@ TEST_F(LifecycleTest, AComponentAddedDuringUpdateStartsInTheNextFrame) {
     EXPECT_EQ(*events, (Events{"Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 
-TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
+struct ThrowCase {
+    const char* name;
+    const char* hook;
+    // Throws a std::exception, or an int where false.
+    bool standard;
+    const char* logged;
+};
+
+class LifecycleThrowingHook : public LifecycleTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(LifecycleThrowingHook, IsLoggedAndTheOthersStillRun) {
+    const ThrowCase c = GetParam();
     Ref<Recorder> failing = Make("Failing")->AddComponent<Recorder>("Failing", events);
-    failing->Action = [](Recorder&, const std::string& hook) {
-        if (hook == "Update")
-            throw InvalidOperationException("update failed");
+    failing->Action = [c](Recorder&, const std::string& hook) {
+        if (hook != c.hook)
+            return;
+        if (c.standard)
+            throw InvalidOperationException("hook failed");
+        throw 7;
     };
     Make("Other")->AddComponent<Recorder>("Other", events);
     events->clear();
@@ -114,8 +128,14 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
 
     EXPECT_EQ(*events, (Events{"Failing.Start", "Other.Start", "Failing.Update", "Other.Update", "Failing.LateUpdate",
                                "Other.LateUpdate"}));
-    EXPECT_TRUE(world.Logs().Contains(LogLevel::Exception, "update failed"));
+    EXPECT_TRUE(world.Logs().Contains(LogLevel::Exception, c.logged));
 }
+
+INSTANTIATE_TEST_SUITE_P(Hooks, LifecycleThrowingHook,
+                         ::testing::Values(ThrowCase{"StdUpdate", "Update", true, "hook failed"},
+                                           ThrowCase{"NonStdStart", "Start", false, "Unknown exception."},
+                                           ThrowCase{"NonStdLateUpdate", "LateUpdate", false, "Unknown exception."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, ApplicationPauseAndQuitReachOnlyActiveAndEnabledComponents) {
     Make("On")->AddComponent<Recorder>("On", events);

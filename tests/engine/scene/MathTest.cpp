@@ -1,4 +1,5 @@
 #include "engine/scene/Math.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(Colours, ColorTable,
                          ::testing::Values(ColorCase{{1, 1, 1, 1}, {255, 255, 255, 255}},
                                            ColorCase{{0, 0, 0, 0}, {0, 0, 0, 0}},
                                            ColorCase{{2, -1, 0.2f, 0.8f}, {255, 0, 51, 204}},
-                                           ColorCase{{0.25f, 0.5f, 0.75f, 1}, {64, 128, 191, 255}}));
+                                           ColorCase{{0.25f, 0.5f, 0.75f, 1}, {64, 128, 191, 255}}),
+                         [](const auto& info) {
+                             const Color32& c = info.param.Out;
+                             return "To_" + std::to_string(c.r) + "_" + std::to_string(c.g) + "_" +
+                                    std::to_string(c.b) + "_" + std::to_string(c.a);
+                         });
 
 TEST(SceneMath, BytesBecomeFloatColours) {
     const Color color(Color32(17, 34, 51, 255));
@@ -82,7 +88,14 @@ TEST_P(EulerTable, EulerAnglesSurviveAQuaternion) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTable,
                          ::testing::Values(Vector3(0, 0, 0), Vector3(0, 0, 90), Vector3(0, 0, -30), Vector3(10, 20, 30),
-                                           Vector3(-45, 170, 300), Vector3(90, 30, 0), Vector3(-90, 0, 45)));
+                                           Vector3(-45, 170, 300), Vector3(90, 30, 0), Vector3(-90, 0, 45)),
+                         [](const auto& info) {
+                             std::string name = "Euler";
+                             for (const float angle : {info.param.x, info.param.y, info.param.z})
+                                 name +=
+                                     (angle < 0 ? "_minus" : "_") + std::to_string(static_cast<int>(std::abs(angle)));
+                             return name;
+                         });
 
 TEST(SceneMath, QuaternionsRotatePointsAndCompose) {
     const Vector3 turned = Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0);

@@ -1,6 +1,7 @@
 #include "engine/scene/Screen.h"
 
 #include "engine/base/LogCapture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(All, OrientationNames,
                                            std::pair{ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
                                            std::pair{ScreenOrientation::LandscapeLeft, "LandscapeLeft"},
                                            std::pair{ScreenOrientation::LandscapeRight, "LandscapeRight"},
-                                           std::pair{ScreenOrientation::AutoRotation, "AutoRotation"}));
+                                           std::pair{ScreenOrientation::AutoRotation, "AutoRotation"}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.second); });
 
 TEST_F(ScreenTest, AnUnknownOrientationNameIsRefused) {
     ScreenOrientation parsed = ScreenOrientation::LandscapeLeft;

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "tests/support/CaseName.h"
 
 #include <memory>
 
@@ -35,9 +36,14 @@ TEST_P(FillAmountTable, TheFillAmountIsClampedToZeroOne) {
     EXPECT_FLOAT_EQ(image->fillAmount(), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widgets, FillAmountTable,
-                         ::testing::Values(std::pair{-0.5f, 0.0f}, std::pair{0.0f, 0.0f}, std::pair{0.25f, 0.25f},
-                                           std::pair{1.0f, 1.0f}, std::pair{1.5f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, FillAmountTable,
+    ::testing::Values(std::pair{-0.5f, 0.0f}, std::pair{0.0f, 0.0f}, std::pair{0.25f, 0.25f}, std::pair{1.0f, 1.0f},
+                      std::pair{1.5f, 1.0f}),
+    [](const auto& info) {
+        const float in = info.param.first;
+        return std::string(in < 0.0f ? "Negative" : in > 1.0f ? "AboveOne" : "InRange") + std::to_string(info.index);
+    });
 
 TEST_F(WidgetsTest, AHorizontalFillDrawsTheFilledPartFromItsOrigin) {
     Ref<Image> image = Add<Image>("Bar", {0, 0, 200, 100});

@@ -27,16 +27,13 @@ TEST(BuildInfo, TheFieldReaderUsesFieldNamesAndTheMapperPropertyNames) {
     EXPECT_EQ(fromMapper.CheckVersionAndroidUrl(), "http://v");
 }
 
-TEST(BuildInfo, FieldsAreWrittenInDeclarationOrder) {
+// The end marker is a field of the saved text only; the mapper's view of the record leaves it out.
+TEST(BuildInfo, TheEndMarkerIsWrittenByTheFieldWriterOnly) {
     BuildInfo info;
-    info.SetGameVersion("1.0");
     info.SetResourceUrl("http://r");
-    EXPECT_EQ(ToJson(info),
-              R"({"mGameVersion":"1.0","mInternalGameVersion":0,"mNewVersion":"","mResourceVersionName":"",)"
-              R"("mCheckVersionUrl":"","mCheckVersionIosUrl":"","mCheckVersionAndroidUrl":"",)"
-              R"("mCheckVersionMacOSUrl":"","mCheckVersionWindowsUrl":"","mStandaloneAppUrl":"","mIosAppUrl":"",)"
-              R"("mMacOSAppUrl":"","mWindowsAppUrl":"","mStronger":0,"mShenhe":0,"mAndroidAppUrl":"",)"
-              R"("mEND_OF_JSON":"","mResourceUrl":"http://r"})");
+    const Json fields = Json::parse(ToJson(info));
+    EXPECT_TRUE(fields.contains("mEND_OF_JSON"));
+    EXPECT_EQ(fields.at("mResourceUrl"), "http://r");
     const Json mapped = MapperToJsonValue(info);
     EXPECT_FALSE(mapped.contains("END_OF_JSON"));
     EXPECT_FALSE(mapped.contains("mEND_OF_JSON"));

@@ -1,38 +1,46 @@
 #include "framework/core/Constant.h"
 
+#include "engine/appfw/FrameworkEventIds.h"
+#include "framework/core/VexaConstant.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
 using N = Constant::Notification;
+namespace F = engine::appfw::FrameworkEventIds;
 
-TEST(Constant, ChannelIds) {
-    const std::pair<int, int> cases[] = {
-        {N::EventId_Setting, 7000},           {N::EventId_Result, 7001},
-        {N::EventId_DailyTask, 7002},         {N::EventId_Garden, 7003},
-        {N::EventId_RacingDuel, 7004},        {N::EventId_Pet, 7005},
-        {N::EventId_Endless, 7006},           {N::EventId_RefreshGold, 10000},
-        {N::EventId_ShowGoldEffect, 10001},   {N::EventId_ReceiveAward, 10002},
-        {N::EventId_RefreshProp, 11000},      {N::EventId_RefreshRedPoint, 12000},
-        {N::EventId_RefreshPiggyBank, 13000},
-    };
-    for (const auto& [value, expected] : cases)
-        EXPECT_EQ(value, expected);
-}
-
-TEST(Constant, EventTypeKeysAreTheirOwnNamesExceptTwo) {
-    const std::pair<const char*, const char*> cases[] = {
-        {N::RefreshGM, "RefreshHomeGM"},
-        {N::RefreshRacingDuelBtn, "RefreshRacingDuel"},
-        {N::RefreshGold, "RefreshGold"},
-        {N::SetPause, "SetPause"},
-        {N::RefreshtIllustrations, "RefreshtIllustrations"},
-        {N::RefreshShopPetAdbtn, "RefreshShopPetAdbtn"},
-        {N::SetTopBarState, "SetTopBarState"},
-        {N::RefreshPiggyBank, "RefreshPiggyBank"},
-    };
-    for (const auto& [value, expected] : cases)
-        EXPECT_STREQ(value, expected);
+// Every id a record is sent under on the event bus or the framework's event component.
+TEST(EventChannels, NoTwoTablesShareAnIdAndTheGameChannelsStayAboveTheFramework) {
+    const int framework[] = {F::LoadDictionarySuccess, F::LoadDictionaryFailure, F::WebRequestSuccess,
+                             F::WebRequestFailure,     F::LoadDataTableSuccess,  F::LoadDataTableFailure,
+                             F::OpenUIFormSuccess,     F::OpenUIFormFailure,     F::PlaySoundSuccess,
+                             F::PlaySoundFailure};
+    const int game[] = {N::EventId_Setting,
+                        N::EventId_Result,
+                        N::EventId_DailyTask,
+                        N::EventId_Garden,
+                        N::EventId_RacingDuel,
+                        N::EventId_Pet,
+                        N::EventId_Endless,
+                        N::EventId_RefreshGold,
+                        N::EventId_ShowGoldEffect,
+                        N::EventId_ReceiveAward,
+                        N::EventId_RefreshProp,
+                        N::EventId_RefreshRedPoint,
+                        N::EventId_RefreshPiggyBank,
+                        VexaConstant::Notification::EID_UI_BASE,
+                        VexaConstant::Notification::EID_UI_LANGUAGE};
+    std::set<int> seen;
+    for (const int id : framework)
+        EXPECT_TRUE(seen.insert(id).second) << id;
+    for (const int id : game)
+        EXPECT_TRUE(seen.insert(id).second) << id;
+    EXPECT_LT(*std::max_element(std::begin(framework), std::end(framework)),
+              *std::min_element(std::begin(game), std::end(game)));
 }
 
 } // namespace

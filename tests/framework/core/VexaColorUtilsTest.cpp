@@ -2,6 +2,7 @@
 
 #include "engine/base/Exception.h"
 #include "framework/core/VexaWrapColorUtility.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, VexaColorUtilsFromString,
                                            HexCase{"0xff112233", Color(17 * kByte, 34 * kByte, 51 * kByte, 1.0f)},
                                            HexCase{"0X80FF0000", Color(1.0f, 0.0f, 0.0f, 128 * kByte)},
                                            // Fewer digits fill from blue upwards; alpha stays 0.
-                                           HexCase{"FF", Color(0.0f, 0.0f, 1.0f, 0.0f)}));
+                                           HexCase{"FF", Color(0.0f, 0.0f, 1.0f, 0.0f)}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.Text, info.index); });
 
 TEST(VexaColorUtils, FromStringRefusesTextThatIsNotA32BitHexNumber) {
     for (const char* text : {"", "0x", "GG112233", "FF 11", "-1"})
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PackCase{Color(17 * kByte, 34 * kByte, 51 * kByte, 1.0f), 0xFF112233u, "FF112233"},
                       PackCase{Color::clear(), 0u, "00000000"},
                       // Out of range: 1.2 x 255 = 306 keeps its low byte (0x32), -0.1 x 255 = -25 keeps 0xE7.
-                      PackCase{Color(1.2f, -0.1f, 1.0f, 1.0f), 0xFF32E7FFu, "FF32E7FF"}));
+                      PackCase{Color(1.2f, -0.1f, 1.0f, 1.0f), 0xFF32E7FFu, "FF32E7FF"}),
+    [](const auto& info) { return engine::testing::CaseName(info.param.Text, info.index); });
 
 TEST(VexaColorUtils, HexTextRoundTrips) {
     EXPECT_EQ(VexaColorUtils::ToString(VexaColorUtils::FromString("FF112233")), "FF112233");
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, VexaColorUtilsHtml,
                                            HexCase{"FF0000", Color::clear()},
                                            HexCase{"#FF00", Color(1.0f, 1.0f, 0.0f, 0.0f)},
                                            HexCase{"#12345", Color::clear()}, HexCase{"#GG0000", Color::clear()},
-                                           HexCase{"", Color::clear()}, HexCase{"nocolour", Color::clear()}));
+                                           HexCase{"", Color::clear()}, HexCase{"nocolour", Color::clear()}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.Text, info.index); });
 
 TEST(VexaColorUtils, RgbaScalesEachChannel) {
     ExpectColor(VexaColorUtils::RGBA(255, 0, 51, 102), Color(1.0f, 0.0f, 0.2f, 0.4f));
