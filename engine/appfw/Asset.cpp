@@ -2,6 +2,7 @@
 
 #include "engine/appfw/AssetObject.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
+#include "engine/base/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -39,12 +40,7 @@ constexpr std::array<std::pair<const char*, AssetKind>, 11> kSuffixes{{
 }};
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size())
-        return false;
-    return std::equal(
-        suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
+    return text.size() >= suffix.size() && EqualsIgnoreCaseAscii(text.substr(text.size() - suffix.size()), suffix);
 }
 
 } // namespace

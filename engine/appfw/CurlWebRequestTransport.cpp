@@ -1,5 +1,6 @@
 #include "engine/appfw/CurlWebRequestTransport.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Log.h"
 
 #include <curl/curl.h>
@@ -57,17 +58,6 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 void Complete(const IWebRequestTransport::Completion& done, int serialId, WebRequestResponse response) {
     try {
         if (done)
@@ -121,7 +111,7 @@ std::string Prepare(Active& active) {
 
     bool hasExpect = false;
     for (const auto& [name, value] : request.Headers) {
-        hasExpect = hasExpect || SameName(name, "Expect");
+        hasExpect = hasExpect || engine::EqualsIgnoreCaseAscii(name, "Expect");
         // curl drops "Name:" with nothing after it; "Name;" is how it sends an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         curl_slist* grown = curl_slist_append(active.Headers, line.c_str());

@@ -1,6 +1,7 @@
 #include "engine/appfw/DataTableConverter.h"
 
 #include "engine/appfw/BinaryWriter.h"
+#include "engine/base/AsciiText.h"
 #include "engine/base/Culture.h"
 #include "engine/base/NumberParse.h"
 
@@ -86,16 +87,6 @@ std::string_view TrimWhite(std::string_view text) {
     return text;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 // The cells from 1 to the last non-empty one.
 std::vector<std::string_view> HeaderCells(std::string_view line) {
     auto cells = SplitCells(line);
@@ -134,9 +125,9 @@ void WriteCell(BinaryWriter& writer, DataColumnKind kind, std::string_view cell)
         return;
     case DataColumnKind::Bool: {
         const auto text = TrimWhite(cell);
-        if (EqualsIgnoreCase(text, "True"))
+        if (engine::EqualsIgnoreCaseAscii(text, "True"))
             writer.WriteBoolean(true);
-        else if (EqualsIgnoreCase(text, "False"))
+        else if (engine::EqualsIgnoreCaseAscii(text, "False"))
             writer.WriteBoolean(false);
         else
             throw ConversionError("'" + std::string(cell) + "' is not True or False");

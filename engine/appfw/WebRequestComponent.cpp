@@ -4,6 +4,7 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/WebRequestEventArgs.h"
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 
@@ -20,19 +21,9 @@ namespace {
 
 constexpr const char* LibEncodingHeader = "lib-encoding";
 
-bool SameHeaderName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 bool HasHeader(const WebRequestHeaders& headers, std::string_view name) {
     for (const auto& [key, value] : headers) {
-        if (SameHeaderName(key, name))
+        if (engine::EqualsIgnoreCaseAscii(key, name))
             return true;
     }
     return false;
@@ -301,7 +292,6 @@ void WebRequestComponent::Shutdown() {
 }
 
 std::string WebRequestComponent::EncodeForm(const WebRequestForm& form) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     auto encode = [](std::string& out, const std::string& text) {
         for (const char c : text) {
             const auto byte = static_cast<unsigned char>(c);
@@ -313,8 +303,8 @@ std::string WebRequestComponent::EncodeForm(const WebRequestForm& form) {
                 out += '+';
             } else {
                 out += '%';
-                out += Hex[byte >> 4];
-                out += Hex[byte & 0x0F];
+                out += engine::kUpperHexDigits[byte >> 4];
+                out += engine::kUpperHexDigits[byte & 0x0F];
             }
         }
     };

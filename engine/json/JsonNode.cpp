@@ -1,5 +1,6 @@
 #include "engine/json/JsonNode.h"
 
+#include "engine/base/AsciiText.h"
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -95,19 +96,6 @@ std::int64_t ToInt64(const Json& value) {
             return SaturatingFromDouble<std::int64_t>(real);
     }
     return 0;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -258,9 +246,9 @@ bool JsonNode::AsBool() const {
         return value_->get<double>() != 0.0;
     if (value_->is_string()) {
         const std::string_view text = Trim(value_->get_ref<const std::string&>());
-        if (EqualsIgnoringCase(text, "true"))
+        if (engine::EqualsIgnoreCaseAscii(text, "true"))
             return true;
-        if (EqualsIgnoringCase(text, "false"))
+        if (engine::EqualsIgnoreCaseAscii(text, "false"))
             return false;
         double number = 0.0;
         return ParseNumberText(text, number) && number != 0.0;

@@ -1,5 +1,7 @@
 #include "engine/testing/Reset.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <vector>
 
 namespace engine::testing {
@@ -7,7 +9,7 @@ namespace engine::testing {
 namespace {
 
 std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+    static auto& resets = engine::NeverDestroyed<std::vector<std::function<void()>>>();
     return resets;
 }
 

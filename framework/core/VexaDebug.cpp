@@ -158,7 +158,7 @@ int VexaDebug::LogFileNameToFileLine(const std::string& text) {
 }
 
 std::string VexaDebug::GetRealFileName(const std::string& text) {
-    static const std::string marker = "(at ";
+    static constexpr std::string_view marker = "(at ";
     const std::size_t at = text.rfind(marker);
     if (at == std::string::npos || text.empty() || text.back() != ')')
         return text;

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
@@ -21,7 +22,7 @@ std::unique_ptr<std::ofstream> VexaLogHelper::mLocalWriter;
 namespace {
 
 std::string& Folder() {
-    static std::string folder = "Logs";
+    static std::string& folder = engine::NeverDestroyed<std::string>("Logs");
     return folder;
 }
 bool g_installed = false;

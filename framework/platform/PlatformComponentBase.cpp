@@ -1,5 +1,6 @@
 #include "framework/platform/PlatformComponentBase.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/native/NativeMessages.h"
 #include "framework/core/VexaConfigComponent.h"
@@ -30,10 +31,7 @@ std::string platform_component_detail::TrimmedLower(const std::string& text) {
         ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
-    std::string lower = text.substr(begin, end - begin);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
+    return engine::ToLowerAscii(std::string_view(text).substr(begin, end - begin));
 }
 
 PlatformComponentBase::PlatformComponentBase() = default;

@@ -1,5 +1,8 @@
 #include "framework/platform/VexaGameProvider.h"
 
+#include "engine/base/ProcessState.h"
+#include "framework/core/VexaInstanceRegistry.h"
+
 namespace {
 
 template <typename T> T Ask(const std::function<T()>& entry, T fallback) {
@@ -11,15 +14,30 @@ template <typename... Args> void Tell(const std::function<void(Args...)>& entry,
         entry(args...);
 }
 
+struct State {
+    VexaGameProvider::Entries Entries;
+    bool ResetRegistered = false;
+};
+
+State& TheState() {
+    static State& state = engine::NeverDestroyed<State>();
+    return state;
+}
+
 } // namespace
 
 VexaGameProvider::Entries& VexaGameProvider::Registered() {
-    static Entries entries;
-    return entries;
+    State& state = TheState();
+    // The registry forgets its resets once it has run them, so the entries register again after each reset.
+    if (!state.ResetRegistered) {
+        state.ResetRegistered = true;
+        VexaInstanceRegistry::Register(&VexaGameProvider::Reset);
+    }
+    return state.Entries;
 }
 
 void VexaGameProvider::Reset() {
-    Registered() = {};
+    TheState() = {};
 }
 
 int VexaGameProvider::Level() {

@@ -1,6 +1,7 @@
 #include "framework/platform/VexaPlatformInterface.h"
 
 #include "engine/appfw/BaseComponent.h"
+#include "engine/base/AsciiText.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
@@ -38,7 +39,7 @@ const std::string& EngineDeviceUniqueIdentifier() {
         std::uniform_int_distribution<int> digit(0, 15);
         std::string made;
         for (int i = 0; i < 32; ++i)
-            made.push_back("0123456789abcdef"[digit(generator)]);
+            made.push_back(engine::kLowerHexDigits[digit(generator)]);
         return made;
     }();
     return identifier;

@@ -1,5 +1,6 @@
 #include "framework/ui/DataRowCells.h"
 
+#include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 #include "engine/base/NumberParse.h"
 #include "engine/base/Unicode.h"
@@ -45,14 +46,9 @@ int DataRowCells::NextInt(const engine::Culture& culture) {
 bool DataRowCells::NextBool() {
     const std::string_view cell = Next();
     const std::string text = engine::Unicode::TrimWhiteSpace(cell);
-    const auto equals = [&text](std::string_view word) {
-        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == b;
-               });
-    };
-    if (equals("true"))
+    if (engine::EqualsIgnoreCaseAscii(text, "true"))
         return true;
-    if (equals("false"))
+    if (engine::EqualsIgnoreCaseAscii(text, "false"))
         return false;
     throw engine::FormatException("String '" + std::string(cell) + "' was not recognized as a valid Boolean.");
 }

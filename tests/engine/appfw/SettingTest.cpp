@@ -8,6 +8,8 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/testing/World.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingStoredText,
                                            StoredTextCase{"1.5", {}, {}, 1.5f}, StoredTextCase{"True", true, {}, {}},
                                            StoredTextCase{"false", false, {}, {}},
                                            StoredTextCase{"99999999999", {}, {}, 99999999999.0f},
-                                           StoredTextCase{"", {}, {}, {}}, StoredTextCase{" 3", {}, {}, {}}));
+                                           StoredTextCase{"", {}, {}, {}}, StoredTextCase{" 3", {}, {}, {}}),
+                         [](const auto& info) { return engine::testing::CaseName(info.param.text, info.index); });
 
 DefaultSetting SampleSettings() {
     DefaultSetting settings;
