@@ -17,7 +17,7 @@ public:
     explicit EndOfStreamException(const std::string& message) : engine::IOException(message) {}
 };
 
-// Reads values from a byte span in the runtime's binary layout: fixed-size numbers little-endian, booleans as one
+// Reads values from a byte span in this binary layout: fixed-size numbers little-endian, booleans as one
 // byte (any non-zero byte is true), floats as IEEE 754, 7-bit encoded 32-bit integers (low 7 bits first, the high
 // bit of a byte set when another follows, at most 5 bytes) and strings as a 7-bit encoded UTF-8 byte count
 // followed by the bytes. The span is not copied: it must outlive the reader.

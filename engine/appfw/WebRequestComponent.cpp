@@ -194,11 +194,11 @@ void WebRequestComponent::StartWaiting() {
     while (!m_IsShutdown && !m_Waiting.empty() && FreeAgentCount() > 0) {
         Task task = std::move(m_Waiting.front());
         m_Waiting.pop_front();
-        Start(std::move(task));
+        StartTask(std::move(task));
     }
 }
 
-void WebRequestComponent::Start(Task task) {
+void WebRequestComponent::StartTask(Task task) {
     if (!m_Transport)
         m_Transport = std::make_shared<CurlWebRequestTransport>();
 

@@ -121,7 +121,7 @@ private:
     };
 
     void StartWaiting();
-    void Start(Task task);
+    void StartTask(Task task);
     void Deliver(Task task, WebRequestResponse response);
 
     float m_Timeout = DefaultTimeout;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The runtime's asynchronous machinery in one include.
+// engine/runtime's tasks, waits, cancellation and frame loop in one include.
 #include "engine/runtime/CancellationToken.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/OperationCanceledException.h"

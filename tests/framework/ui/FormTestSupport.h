@@ -61,31 +61,39 @@ public:
     std::any LastUserData;
 };
 
-// The game's UI setup: the registry bound as the game binds it from the first scene, both copies of the form
-// operations cleared, and the groups "First" (depth 1), "Second" (depth 2) and "Third" (depth 3) with the game's
-// group helper.
+// The game's UI on a bound registry: both copies of the form operations cleared, and the groups "First" (depth 1),
+// "Second" (depth 2) and "Third" (depth 3) with the game's group helper. Answers the bound UI component.
+inline std::shared_ptr<engine::appfw::UIComponent> SetUpGameUI() {
+    VexaUILocalization::RegisterComponentType();
+    VexaUGuiGroupHelper::RegisterComponentType();
+    UIExtension::Init();
+    VexaUIExtensionBase::Init();
+
+    auto ui = VexaGameEntryBase::UI();
+    engine::appfw::UIComponentSettings settings;
+    settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
+    settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
+    ui->SetSettings(settings);
+    return ui;
+}
+
+// Clears what SetUpGameUI set up, and the scene.
+inline void TearDownGameUI() {
+    UIExtension::Init();
+    VexaUIExtensionBase::Init();
+    engine::Scene::Reset();
+}
+
+// The game's UI setup on the registry bound as the game binds it from the first scene.
 class GameUIWorldTest : public FrameworkWorldTest {
 protected:
     GameUIWorldTest() {
         engine::Scene::Reset();
         StartEntry(engine::appfw::SceneConfigLoader::LoadFirstScene());
-        VexaUILocalization::RegisterComponentType();
-        VexaUGuiGroupHelper::RegisterComponentType();
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-
-        ui = VexaGameEntryBase::UI();
-        engine::appfw::UIComponentSettings settings;
-        settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
-        settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
-        ui->SetSettings(settings);
+        ui = SetUpGameUI();
     }
 
-    ~GameUIWorldTest() override {
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-        engine::Scene::Reset();
-    }
+    ~GameUIWorldTest() override { TearDownGameUI(); }
 
     std::shared_ptr<engine::appfw::UIComponent> ui;
 };

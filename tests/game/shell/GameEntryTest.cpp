@@ -14,14 +14,11 @@
 #include "framework/platform/VexaGameProvider.h"
 #include "framework/ui/MsgDialog.h"
 #include "framework/ui/UIExtension.h"
-#include "framework/ui/VexaUGuiGroupHelper.h"
-#include "framework/ui/VexaUIExtensionBase.h"
 #include "framework/ui/VexaUIFormInfo.h"
-#include "framework/ui/VexaUILocalization.h"
 #include "game/shell/PlayerData.h"
 #include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
-#include "tests/framework/core/TestGameEntry.h"
+#include "tests/framework/ui/FormTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +42,7 @@ protected:
         entry.Start([this](const char* step) { steps.push_back(step); });
 
         MsgDialog::RegisterComponentType();
-        VexaUILocalization::RegisterComponentType();
-        VexaUGuiGroupHelper::RegisterComponentType();
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
-        ui = VexaGameEntryBase::UI();
-        engine::appfw::UIComponentSettings settings;
-        settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
-        settings.UIGroups = {{"First", 1}, {"Second", 2}, {"Third", 3}};
-        ui->SetSettings(settings);
+        ui = SetUpGameUI();
         auto localization = VexaGameEntryBase::Localization();
         localization->ReadData(VexaAssetUtility::GetDictionaryAsset("Default", VexaLoadType::Json));
         DataTableExtension::RegisterDataRowType<VexaUIFormInfo>("VexaDemo.VexaUIFormInfo, VexaGame");
@@ -63,14 +52,12 @@ protected:
             [&] { return UIExtension::GetUIFormInfo(UIFormId::MsgDialog) && localization->HasRawString("OK"); }, 2.0f));
     }
     ~GameEntryTest() override {
-        UIExtension::Init();
-        VexaUIExtensionBase::Init();
         DataTableExtension::DataRowClassPrefixName.clear();
         DataTableExtension::ClearDataRowTypes();
         VexaAnalyticsService::SetAnalytics(nullptr);
         VexaGameProvider::Reset();
         engine::native::NativeMessages::Reset();
-        engine::Scene::Reset();
+        TearDownGameUI();
     }
 
     static std::string Owned(int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS) {
