@@ -7,8 +7,7 @@
 #include "engine/base/AsciiText.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/json/Json.h"
 
 #include <cctype>
 #include <cmath>
@@ -45,11 +44,11 @@ std::optional<std::string> LibEncodingOf(const std::any& userData) {
     const std::string* text = UserDataText(userData, holder);
     if (!text || text->find(LibEncodingHeader) == std::string::npos)
         return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object())
+    const auto json = engine::json::TryParse(*text);
+    if (!json || !json->is_object())
         return std::nullopt;
-    const auto found = json.find(LibEncodingHeader);
-    if (found == json.end() || !found->is_string())
+    const auto found = json->find(LibEncodingHeader);
+    if (found == json->end() || !found->is_string())
         return std::nullopt;
     return found->get<std::string>();
 }

@@ -68,7 +68,8 @@ protected:
     void BindPlatform() override { SetPlatformServices(Platform); }
     void BindUIHooks() override {
         SetUIHooks({[this] { ++CacheCleans; },
-                    engine::SpriteAtlasManager::RequestList::DelegateType(this, &TestGameEntry::OnAtlasRequested)});
+                    engine::SpriteAtlasManager::RequestList::DelegateType(this, &TestGameEntry::OnAtlasRequested),
+                    {}});
     }
 
 private:
