@@ -3,7 +3,7 @@
 #include "engine/runtime/Timers.h"
 #include "framework/platform/AdParam.h"
 #include "framework/platform/AdsType.h"
-#include "framework/platform/Orientation.h"
+#include "framework/core/Orientation.h"
 #include "framework/platform/VexaAdData.h"
 #include "framework/platform/VexaAdOverlayView.h"
 #include "framework/platform/VexaPayParam.h"
