@@ -16,7 +16,7 @@ SequencePtr Sequence::Create() {
 }
 
 Sequence::Sequence() : Tween(0.0f) {
-    SetEase(Ease::Linear);
+    m_Ease = Ease::Linear;
 }
 
 SequencePtr Sequence::Self() {
