@@ -16,8 +16,8 @@ class Slider;
 } // namespace engine
 
 // Tweens of the properties screens animate. Each reads its start value when it starts, writes its target at
-// each step and is linked to its target (a destroyed target ends it without another write). A missing target
-// gives a tween that does nothing for its duration, so chains and sequences built on it still hold.
+// each step and is linked to its target (a destroyed target ends it without another write). A tween of a missing
+// target dies on its first step without callbacks; inside a sequence it keeps its place and does nothing.
 namespace engine::tween {
 
 TweenPtr Move(const Ref<Transform>& target, const Vector3& position, float duration);

@@ -1,4 +1,7 @@
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/testing/World.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 
@@ -134,6 +137,21 @@ TEST_F(SequenceTimeline, KillingWithoutCompleteStopsEveryPart) {
     EXPECT_FLOAT_EQ(x, 0.5f);
     EXPECT_FALSE(part->IsActive());
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SequenceTimeline, APartWhoseObjectIsDestroyedStopsWhileTheRestRuns) {
+    Ref<GameObject> object = GameObject::Create("Popup");
+    Ref<Transform> transform = object->transform();
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Scale(transform, 3.0f, 1.0f)->SetEase(Ease::Linear))
+        ->Join(Linear(x, 1.0f, 1.0f, "x"))
+        ->OnComplete([this] { calls.push_back("sequence"); });
+    RunTo(0.5f);
+    EXPECT_FLOAT_EQ(transform->localScale().x, 2.0f);
+    Object::DestroyImmediate(Ref<Object>(object));
+    RunTo(1.0f);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x", "sequence"}));
 }
 
 TEST_F(SequenceTimeline, BadBuildingIsRefusedWithAnError) {
