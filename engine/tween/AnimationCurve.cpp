@@ -37,8 +37,8 @@ float AnimationCurve::Evaluate(float time) const {
         return m_Keys.front().value;
     if (time >= m_Keys.back().time)
         return m_Keys.back().value;
-    const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *std::prev(next);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

@@ -89,8 +89,8 @@ float Evaluate(Ease ease, float t) {
 
 std::string_view ToString(Ease ease) {
     static constexpr std::array<std::string_view, 16> names = {
-        "Linear", "InSine",     "OutSine", "InOutSine", "InQuad",   "OutQuad",   "InOutQuad", "InCubic",
-        "OutCubic", "InOutCubic", "InQuart", "OutQuart",  "InOutQuart", "InBack", "OutBack",   "InOutBack"};
+        "Linear",   "InSine",     "OutSine", "InOutSine", "InQuad",     "OutQuad", "InOutQuad", "InCubic",
+        "OutCubic", "InOutCubic", "InQuart", "OutQuart",  "InOutQuart", "InBack",  "OutBack",   "InOutBack"};
     const auto index = static_cast<std::size_t>(ease);
     return index < names.size() ? names[index] : std::string_view("Unknown");
 }

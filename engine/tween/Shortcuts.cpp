@@ -119,13 +119,17 @@ TweenPtr MoveAnchored(const Ref<RectTransform>& target, const Vector2& position,
 TweenPtr MoveAnchoredX(const Ref<RectTransform>& target, float x, float duration) {
     return PropertyTween(
         target, x, duration, [](const RectTransform& t) { return t.anchoredPosition().x; },
-        [](RectTransform& t, float v) { t.SetAnchoredPosition({v, t.anchoredPosition().y}); });
+        [](RectTransform& t, float v) {
+            t.SetAnchoredPosition({v, t.anchoredPosition().y});
+        });
 }
 
 TweenPtr MoveAnchoredY(const Ref<RectTransform>& target, float y, float duration) {
     return PropertyTween(
         target, y, duration, [](const RectTransform& t) { return t.anchoredPosition().y; },
-        [](RectTransform& t, float v) { t.SetAnchoredPosition({t.anchoredPosition().x, v}); });
+        [](RectTransform& t, float v) {
+            t.SetAnchoredPosition({t.anchoredPosition().x, v});
+        });
 }
 
 TweenPtr SizeDelta(const Ref<RectTransform>& target, const Vector2& size, float duration) {

@@ -1,6 +1,6 @@
+#include "engine/tween/MotionMath.h"
 #include "engine/base/Random.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/MotionMath.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ using engine::tween::AnimationCurve;
 namespace {
 
 TEST(CatmullRom, PassesThroughEachPointAndHandlesShortLists) {
-    const std::vector<Vector3> points = {{0.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 0.0f}, {4.0f, 1.0f, 2.0f}, {5.0f, 5.0f, 0.0f}};
+    const std::vector<Vector3> points = {
+        {0.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 0.0f}, {4.0f, 1.0f, 2.0f}, {5.0f, 5.0f, 0.0f}};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vector3 at = tween::CatmullRom(points, static_cast<float>(i) / 3.0f);
         EXPECT_NEAR(at.x, points[i].x, 1e-5f) << "point " << i;
@@ -45,8 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
     Curves, CurveTable,
     ::testing::Values(
         CurveCase{"Empty", AnimationCurve(), {{0.0f, 0.0f}, {3.0f, 0.0f}}},
-        CurveCase{"Linear", AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 4.0f), {{-1.0f, 0.0f}, {0.5f, 1.0f}, {1.5f, 3.0f}, {5.0f, 4.0f}}},
-        CurveCase{"EaseInOut", AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f), {{0.1f, 0.028f}, {0.5f, 0.5f}, {0.9f, 0.972f}}},
+        CurveCase{"Linear",
+                  AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 4.0f),
+                  {{-1.0f, 0.0f}, {0.5f, 1.0f}, {1.5f, 3.0f}, {5.0f, 4.0f}}},
+        CurveCase{"EaseInOut",
+                  AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f),
+                  {{0.1f, 0.028f}, {0.5f, 0.5f}, {0.9f, 0.972f}}},
         CurveCase{"ThreeKeysWithTangents",
                   AnimationCurve({{1.0f, 2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 0.0f, 0.0f}}),
                   {{0.0f, 0.0f}, {0.5f, 1.5f}, {1.0f, 2.0f}, {1.5f, 1.0f}, {2.0f, 0.0f}}}),

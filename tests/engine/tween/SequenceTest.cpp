@@ -1,8 +1,9 @@
+#include "TimelineTest.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/testing/World.h"
-#include "engine/tween/Shortcuts.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Shortcuts.h"
 #include "engine/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,7 @@ using engine::tween::LoopType;
 
 namespace {
 
-constexpr float Quarter = 0.25f;
-
-class SequenceTimeline : public ::testing::Test {
+class SequenceTimeline : public tween_test::TimelineTest {
 protected:
     // A linear tween of `value` that logs `name` when it completes.
     tween::TweenPtr Linear(float& value, float end, float duration, std::string name) {
@@ -26,17 +25,9 @@ protected:
             ->SetEase(Ease::Linear)
             ->OnComplete([this, name] { calls.push_back(name); });
     }
-    void RunTo(float seconds) {
-        while (elapsed < seconds) {
-            world.Step(Quarter);
-            elapsed += Quarter;
-        }
-    }
 
-    engine::testing::World world;
     std::vector<std::string> calls;
     float x = 0.0f, y = 0.0f, z = 0.0f;
-    float elapsed = 0.0f;
 };
 
 struct Sample {
@@ -71,9 +62,9 @@ TEST_F(SequenceTimeline, AppendJoinAndInsertPlaceTweensOnOneTimeline) {
 
 TEST_F(SequenceTimeline, IntervalsAndDelaysShiftWhatFollows) {
     auto sequence = tween::Sequence::Create();
-    sequence->AppendInterval(0.5f)
-        ->Append(Linear(x, 1.0f, 0.5f, "x")->SetDelay(0.25f))
-        ->AppendCallback([this] { calls.push_back("after"); });
+    sequence->AppendInterval(0.5f)->Append(Linear(x, 1.0f, 0.5f, "x")->SetDelay(0.25f))->AppendCallback([this] {
+        calls.push_back("after");
+    });
     EXPECT_FLOAT_EQ(sequence->Duration(), 1.25f);
     RunTo(0.75f);
     EXPECT_EQ(x, 0.0f);

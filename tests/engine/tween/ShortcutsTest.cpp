@@ -1,9 +1,9 @@
+#include "engine/tween/Shortcuts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/tween/MotionMath.h"
-#include "engine/tween/Shortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     Properties, PropertyShortcuts,
     ::testing::Values(
         PropertyCase{"Position",
-                     [](Target& t) { return tween::Move(t.rect.As<Transform>(), {4.0f, 8.0f, 0.0f}, 1.0f); },
+                     [](Target& t) {
+                         return tween::Move(t.rect.As<Transform>(), {4.0f, 8.0f, 0.0f}, 1.0f);
+                     },
                      [](Target& t) { return t.rect->position().y; }, 0.0f, 4.0f, 8.0f},
         PropertyCase{"LocalPosition",
                      [](Target& t) {
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](Target& t) { return t.rect->localEulerAngles().z; }, 350.0f, 360.0f, 370.0f},
         PropertyCase{"AnchoredPosition",
-                     [](Target& t) { return tween::MoveAnchored(t.rect, {0.0f, 100.0f}, 1.0f); },
+                     [](Target& t) {
+                         return tween::MoveAnchored(t.rect, {0.0f, 100.0f}, 1.0f);
+                     },
                      [](Target& t) { return t.rect->anchoredPosition().y; }, 0.0f, 50.0f, 100.0f},
         PropertyCase{"AnchoredX",
                      [](Target& t) {
@@ -101,11 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](Target& t) { return t.rect->anchoredPosition().x + t.rect->anchoredPosition().y * 100.0f; },
                      710.0f, 700.0f, 690.0f},
-        PropertyCase{"SizeDelta", [](Target& t) { return tween::SizeDelta(t.rect, {200.0f, 40.0f}, 1.0f); },
+        PropertyCase{"SizeDelta",
+                     [](Target& t) {
+                         return tween::SizeDelta(t.rect, {200.0f, 40.0f}, 1.0f);
+                     },
                      [](Target& t) { return t.rect->sizeDelta().x; }, 100.0f, 150.0f, 200.0f},
-        PropertyCase{"ImageColour",
-                     [](Target& t) { return tween::ColorTo(t.image.As<Graphic>(), Color(0.0f, 1.0f, 1.0f, 1.0f), 1.0f); },
-                     [](Target& t) { return t.image->color().r; }, 1.0f, 0.5f, 0.0f},
+        PropertyCase{
+            "ImageColour",
+            [](Target& t) { return tween::ColorTo(t.image.As<Graphic>(), Color(0.0f, 1.0f, 1.0f, 1.0f), 1.0f); },
+            [](Target& t) { return t.image->color().r; }, 1.0f, 0.5f, 0.0f},
         PropertyCase{"TextAlpha", [](Target& t) { return tween::Fade(t.text.As<Graphic>(), 0.0f, 1.0f); },
                      [](Target& t) { return t.text->color().a; }, 1.0f, 0.5f, 0.0f},
         PropertyCase{"CanvasGroupAlpha", [](Target& t) { return tween::Fade(t.group, 0.2f, 1.0f); },

@@ -1,6 +1,7 @@
+#include "TimelineTest.h"
+
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/testing/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
@@ -17,26 +18,18 @@ using engine::tween::LoopType;
 
 namespace {
 
-// Steps of an eighth of a second are exact in binary, so elapsed times add up without drift.
-constexpr float Eighth = 0.125f;
-
-class TweenTimeline : public ::testing::Test {
+class TweenTimeline : public tween_test::TimelineTest {
 protected:
     tween::TweenPtr FloatTween(float end, float duration) {
         return tween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
     // Steps until `seconds` have run and returns the value then.
     float At(float seconds) {
-        while (elapsed < seconds) {
-            world.Step(Eighth);
-            elapsed += Eighth;
-        }
+        RunTo(seconds);
         return value;
     }
 
-    engine::testing::World world;
     float value = 0.0f;
-    float elapsed = 0.0f;
 };
 
 struct EaseCase {
@@ -73,24 +66,17 @@ TEST_P(EaseTimeline, ValuesFollowTheEaseAndEndExactly) {
     EXPECT_EQ(value, 1.0f) << "a finished tween writes nothing more";
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, EaseTimeline,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.5f, false}, EaseCase{Ease::InSine, 0.2928932f, false},
-                                           EaseCase{Ease::OutSine, 0.7071068f, false},
-                                           EaseCase{Ease::InOutSine, 0.5f, false}, EaseCase{Ease::InQuad, 0.25f, false},
-                                           EaseCase{Ease::OutQuad, 0.75f, false},
-                                           EaseCase{Ease::InOutQuad, 0.5f, false},
-                                           EaseCase{Ease::InCubic, 0.125f, false},
-                                           EaseCase{Ease::OutCubic, 0.875f, false},
-                                           EaseCase{Ease::InOutCubic, 0.5f, false},
-                                           EaseCase{Ease::InQuart, 0.0625f, false},
-                                           EaseCase{Ease::OutQuart, 0.9375f, false},
-                                           EaseCase{Ease::InOutQuart, 0.5f, false},
-                                           EaseCase{Ease::InBack, -0.0876975f, true},
-                                           EaseCase{Ease::OutBack, 1.0876975f, true},
-                                           EaseCase{Ease::InOutBack, 0.5f, true}),
-                         [](const ::testing::TestParamInfo<EaseCase>& info) {
-                             return std::string(tween::ToString(info.param.ease));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Eases, EaseTimeline,
+    ::testing::Values(EaseCase{Ease::Linear, 0.5f, false}, EaseCase{Ease::InSine, 0.2928932f, false},
+                      EaseCase{Ease::OutSine, 0.7071068f, false}, EaseCase{Ease::InOutSine, 0.5f, false},
+                      EaseCase{Ease::InQuad, 0.25f, false}, EaseCase{Ease::OutQuad, 0.75f, false},
+                      EaseCase{Ease::InOutQuad, 0.5f, false}, EaseCase{Ease::InCubic, 0.125f, false},
+                      EaseCase{Ease::OutCubic, 0.875f, false}, EaseCase{Ease::InOutCubic, 0.5f, false},
+                      EaseCase{Ease::InQuart, 0.0625f, false}, EaseCase{Ease::OutQuart, 0.9375f, false},
+                      EaseCase{Ease::InOutQuart, 0.5f, false}, EaseCase{Ease::InBack, -0.0876975f, true},
+                      EaseCase{Ease::OutBack, 1.0876975f, true}, EaseCase{Ease::InOutBack, 0.5f, true}),
+    [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(tween::ToString(info.param.ease)); });
 
 TEST_F(TweenTimeline, TheDefaultEaseIsOutQuad) {
     auto handle = FloatTween(1.0f, 1.0f);
@@ -133,10 +119,11 @@ TEST_P(LoopTimeline, LoopsRestartOrRunBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, LoopTimeline,
-    ::testing::Values(LoopCase{"RestartThrice", LoopType::Restart, 3, {{0.5f, 0.5f}, {1.5f, 0.5f}, {2.25f, 0.25f}, {3.5f, 1.0f}}},
-                      LoopCase{"YoyoThrice", LoopType::Yoyo, 3, {{0.5f, 0.5f}, {1.25f, 0.75f}, {2.25f, 0.25f}, {3.5f, 1.0f}}},
-                      LoopCase{"YoyoTwiceEndsAtTheStart", LoopType::Yoyo, 2, {{0.75f, 0.75f}, {1.75f, 0.25f}, {2.5f, 0.0f}}},
-                      LoopCase{"RestartForEver", LoopType::Restart, -1, {{0.25f, 0.25f}, {5.5f, 0.5f}, {10.75f, 0.75f}}}),
+    ::testing::Values(
+        LoopCase{"RestartThrice", LoopType::Restart, 3, {{0.5f, 0.5f}, {1.5f, 0.5f}, {2.25f, 0.25f}, {3.5f, 1.0f}}},
+        LoopCase{"YoyoThrice", LoopType::Yoyo, 3, {{0.5f, 0.5f}, {1.25f, 0.75f}, {2.25f, 0.25f}, {3.5f, 1.0f}}},
+        LoopCase{"YoyoTwiceEndsAtTheStart", LoopType::Yoyo, 2, {{0.75f, 0.75f}, {1.75f, 0.25f}, {2.5f, 0.0f}}},
+        LoopCase{"RestartForEver", LoopType::Restart, -1, {{0.25f, 0.25f}, {5.5f, 0.5f}, {10.75f, 0.75f}}}),
     [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(TweenTimeline, UnscaledIntegerRollUpRunsWhileTimeScaleIsZero) {
@@ -243,7 +230,8 @@ TEST_F(TweenTimeline, ATweenMadeInACallbackStartsNextFrame) {
 }
 
 TEST_F(TweenTimeline, AThrowingTweenIsLoggedAndKilledAndTheOthersGoOn) {
-    auto bad = tween::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
+    auto bad =
+        tween::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0f);
     auto good = FloatTween(1.0f, 1.0f)->SetEase(Ease::Linear);
     At(0.25f);
     EXPECT_FALSE(bad->IsActive());
