@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # may include, the module itself, the test world and the shared test support.
 
 # <module>=<modules it may include, ;-separated>. A module may always include itself.
-set(engine_all "engine/base;engine/json;engine/runtime;engine/scene;engine/native;engine/render;engine/audio;engine/ui;engine/appfw;engine/codec")
+set(engine_all "engine/base;engine/json;engine/runtime;engine/scene;engine/native;engine/render;engine/audio;engine/ui;engine/tween;engine/appfw;engine/codec")
 set(layers
     "engine/base=NONE"
     "engine/json=engine/base"
@@ -17,6 +17,7 @@ set(layers
     "engine/render=engine/base,engine/runtime,engine/scene"
     "engine/audio=engine/base,engine/runtime,engine/scene"
     "engine/ui=engine/base,engine/runtime,engine/scene,engine/render"
+    "engine/tween=engine/base,engine/runtime,engine/scene,engine/render,engine/ui"
     "engine/appfw=engine/base,engine/runtime,engine/json,engine/scene,engine/render,engine/ui,engine/audio"
     "engine/testing=ENGINE"
     "framework/core=ENGINE"
