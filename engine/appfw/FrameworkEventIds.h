@@ -15,6 +15,9 @@ inline constexpr int OpenUIFormSuccess = 1041;
 inline constexpr int OpenUIFormFailure = 1042;
 inline constexpr int PlaySoundSuccess = 1051;
 inline constexpr int PlaySoundFailure = 1052;
+inline constexpr int ShowEntitySuccess = 1061;
+inline constexpr int ShowEntityFailure = 1062;
+inline constexpr int HideEntityComplete = 1063;
 } // namespace FrameworkEventIds
 
 } // namespace engine::appfw
