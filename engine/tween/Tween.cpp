@@ -61,6 +61,19 @@ TweenPtr Tween::OnComplete(std::function<void()> callback) {
     return shared_from_this();
 }
 
+TweenPtr Tween::OnKill(std::function<void()> callback) {
+    m_OnKill = std::move(callback);
+    return shared_from_this();
+}
+
+void Tween::Deactivate() {
+    if (!m_Active)
+        return;
+    m_Active = false;
+    if (auto onKill = std::exchange(m_OnKill, nullptr))
+        onKill();
+}
+
 void Tween::Kill(bool complete) {
     if (!m_Active || Refuse("Kill"))
         return;

@@ -49,6 +49,9 @@ public:
     TweenPtr OnStart(std::function<void()> callback);
     TweenPtr OnUpdate(std::function<void()> callback);
     TweenPtr OnComplete(std::function<void()> callback);
+    // Runs once when the tween ends for any reason: completed, killed, dropped with its linked object or by a
+    // failure. After a completion it runs before on-complete.
+    TweenPtr OnKill(std::function<void()> callback);
 
     // Ends the tween. With complete, it first jumps to its end (the end of the current loop when it loops for
     // ever), running the callbacks on the way, on-complete included.
@@ -78,7 +81,7 @@ protected:
     virtual void RenderTo(float local, bool callbacks) = 0;
     // Back to the start of a loop before a restart, without callbacks.
     virtual void Rewind() {}
-    virtual void Deactivate() { m_Active = false; }
+    virtual void Deactivate();
     void SetDuration(float duration) { m_Duration = duration; }
     bool InSequence() const { return m_InSequence; }
 
@@ -105,6 +108,7 @@ private:
     std::function<void()> m_OnStart;
     std::function<void()> m_OnUpdate;
     std::function<void()> m_OnComplete;
+    std::function<void()> m_OnKill;
 
     bool m_Active = true;
     bool m_Playing = true;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Sequence.h"
 
 #include <functional>
 #include <string>
@@ -34,6 +35,11 @@ public:
     // Outside time mode the text becomes "{progress truncated}/{maxProgress}"; in every mode the fill becomes
     // progress / maxProgress.
     void SetProgress(float progress, float maxProgress);
+    // Animates the progress from origalProgress to targetProgress over duration (quadratic ease-in) while a "+n"
+    // tip rises and fades in, then fades the tip out over another duration and runs the callback. A running
+    // animation is killed where it stands first; equal start and target run the callback at once.
+    void SetProgress(float origalProgress, float maxProgress, float targetProgress, float duration,
+                     std::function<void()> callback);
     // In time mode only: the text becomes timeStr.
     void SetTime(const std::string& timeStr);
     // The progress group (outside time mode) shows for Underfill; the claim marker, and the red dot when the
@@ -56,6 +62,7 @@ public:
     engine::Ref<engine::GameObject> progressObj;
     engine::Ref<engine::RectTransform> tips;
     engine::Ref<engine::Text> tipsTxt;
+    engine::tween::SequencePtr ani;
     bool isProgressTime = false;
     bool ctrlRedDot = true;
 };

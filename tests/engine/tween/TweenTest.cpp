@@ -195,6 +195,29 @@ TEST_F(TweenTimeline, CompletingAnEndlessTweenEndsTheLoopItIsIn) {
     EXPECT_FALSE(handle->IsActive());
 }
 
+TEST_F(TweenTimeline, OnKillRunsOnceHoweverTheTweenEnds) {
+    std::vector<std::string> events;
+    const auto record = [&events](tween::TweenPtr t, const char* name) {
+        t->OnKill([&events, name] { events.push_back(std::string(name) + " kill"); });
+        t->OnComplete([&events, name] { events.push_back(std::string(name) + " complete"); });
+        return t;
+    };
+    auto finished = record(FloatTween(1.0f, 0.25f), "finished");
+    auto killed = record(FloatTween(1.0f, 1.0f), "killed");
+    auto completed = record(FloatTween(1.0f, 1.0f), "completed");
+    auto object = GameObject::Create("Linked");
+    record(FloatTween(1.0f, 1.0f)->SetLink(Ref<Object>(object)), "linked");
+    RunTo(0.5f);
+    killed->Kill();
+    killed->Kill();
+    completed->Complete();
+    Object::DestroyImmediate(Ref<Object>(object));
+    RunTo(1.5f);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"finished kill", "finished complete", "killed kill", "completed kill",
+                                                "completed complete", "linked kill"}));
+}
+
 TEST_F(TweenTimeline, PausedTweensHoldTheirValue) {
     auto handle = FloatTween(1.0f, 1.0f)->SetEase(Ease::Linear);
     At(0.25f);

@@ -32,6 +32,10 @@ protected:
             GameObject::Create("Bar", button->progressObj->transform())->AddComponent<engine::Image>();
         button->redDot = GameObject::Create("RedDot", root->transform());
         button->claimObj = GameObject::Create("Claim", root->transform());
+        auto tip = GameObject::Create("Tip", root->transform());
+        button->tips = tip->AddComponent<engine::RectTransform>();
+        button->tipsTxt = tip->AddComponent<engine::Text>();
+        tip->SetActive(false);
     }
     ~PeripheralBtnTest() override { engine::Scene::Reset(); }
 
@@ -109,6 +113,38 @@ TEST_F(PeripheralBtnTest, AClickReachesTheListenerAndInteractivityIsTheButtons) 
 
     button->SetInteractive(false);
     EXPECT_FALSE(button->btn->interactable());
+}
+
+TEST_F(PeripheralBtnTest, AnimatedProgressRisesWithItsTipThenRunsTheCallback) {
+    int done = 0;
+    button->SetProgress(2.0f, 10.0f, 5.0f, 0.5f, [&done] { ++done; });
+    EXPECT_EQ(button->tipsTxt->text(), "+3");
+    world.RunFor(0.25f);
+    EXPECT_TRUE(button->tips->gameObject()->activeSelf());
+    EXPECT_GT(button->progressImg->fillAmount(), 0.2f);
+    EXPECT_LT(button->progressImg->fillAmount(), 0.5f);
+    world.RunFor(0.3f);
+    EXPECT_EQ(button->progressTxt->text(), "5/10");
+    EXPECT_FLOAT_EQ(button->tips->anchoredPosition().y, 100.0f);
+    EXPECT_EQ(done, 0);
+    world.RunFor(0.6f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(button->tipsTxt->color().a, 0.0f);
+}
+
+TEST_F(PeripheralBtnTest, ANewAnimationKillsTheRunningOneAndNoChangeCallsBackAtOnce) {
+    int first = 0;
+    int second = 0;
+    button->SetProgress(0.0f, 4.0f, 4.0f, 1.0f, [&first] { ++first; });
+    world.RunFor(0.25f);
+    button->SetProgress(1.0f, 4.0f, 1.0f, 1.0f, [&second] { ++second; });
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(button->progressTxt->text(), "1/4");
+    world.RunFor(3.0f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(button->progressTxt->text(), "1/4");
+    button->SetProgress(3.0f, 4.0f, 1.0f, 0.1f, {});
+    EXPECT_EQ(button->tipsTxt->text(), "-2");
 }
 
 TEST_F(PeripheralBtnTest, MarkersAndTheWholeButtonShowAndHide) {
