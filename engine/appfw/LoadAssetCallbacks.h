@@ -4,10 +4,13 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine::appfw {
+
+class ResourceComponent;
 
 // Why a load failed.
 enum class LoadResourceStatus : int {
@@ -36,6 +39,14 @@ struct LoadAssetCallbacks {
     LoadAssetCallbacks() = default;
     LoadAssetCallbacks(LoadAssetSuccessCallback success, LoadAssetFailureCallback failure = nullptr)
         : LoadAssetSuccess(std::move(success)), LoadAssetFailure(std::move(failure)) {}
+
+    // Answers that reach their manager only while it lives (`alive` locks to true). Once it is gone, a loaded
+    // asset's use is given back to `resource` and a failure is dropped.
+    static LoadAssetCallbacks WhileAlive(
+        std::weak_ptr<bool> alive, std::weak_ptr<ResourceComponent> resource,
+        std::function<void(const std::string& assetName, const Asset& asset, float duration)> success,
+        std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage)>
+            failure);
 
     LoadAssetSuccessCallback LoadAssetSuccess;
     LoadAssetFailureCallback LoadAssetFailure;

@@ -385,25 +385,12 @@ int UIComponent::OpenUIForm(const std::string& uiFormAssetName, const std::strin
     }
     m_UIFormsBeingLoaded.Add(serialId, uiFormAssetName);
     OpenUIFormInfo info{serialId, group, pauseCoveredUIForm, std::move(userData)};
-    std::weak_ptr<bool> alive = m_Alive;
-    std::weak_ptr<ResourceComponent> weakResource = resource;
-    LoadAssetCallbacks callbacks(
-        [this, alive, weakResource, info](const std::string& assetName, const Asset& asset, float duration,
-                                          const std::any&) {
-            auto self = alive.lock();
-            if (!self || !*self) {
-                // The manager is gone: only the use of the asset is given back.
-                if (auto owner = weakResource.lock())
-                    owner->UnloadAsset(asset);
-                return;
-            }
+    const LoadAssetCallbacks callbacks = LoadAssetCallbacks::WhileAlive(
+        m_Alive, resource,
+        [this, info](const std::string& assetName, const Asset& asset, float duration) {
             OnLoadSuccess(assetName, asset, duration, info);
         },
-        [this, alive, info](const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
-                            const std::any&) {
-            auto self = alive.lock();
-            if (!self || !*self)
-                return;
+        [this, info](const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage) {
             OnLoadFailure(assetName, status, errorMessage, info);
         });
     resource->LoadAsset(uiFormAssetName, AssetKind::Template, callbacks, {}, priority);
