@@ -102,38 +102,28 @@ void VexaScrollList::SetItem(const ItemView& child) {
     PinTopLeft(item);
     item->SetSizeDelta(size);
     item->SetAnchoredPosition({0.0f, 0.0f});
-    float& w = mItemSize.x;
-    float& h = mItemSize.y;
     mItemSize = size;
+    if (arrangement == Arrangement::Vertical)
+        FitAcrossLine(mItemSize.x, mItemSize.y, columuSpace, viewPort.x - marginLeft - marginRight);
+    else if (arrangement == Arrangement::Horizontal)
+        FitAcrossLine(mItemSize.y, mItemSize.x, rowSpace, viewPort.y - marginTop - marginBottom);
+    ReBuild();
+}
+
+void VexaScrollList::FitAcrossLine(float& across, float& along, float& gap, float room) const {
     const float n = static_cast<float>(maxPerLine);
-    if (arrangement == Arrangement::Vertical) {
-        const float share = (viewPort.x - columuSpace * (n - 1) - marginLeft - marginRight) / n;
-        if (maxPerLine < 2) {
-            if (w > share)
-                w = share;
-        } else if (mIsAutoLayout) {
-            if (w > share) {
-                h = h * share / w;
-                w = share;
-            } else if (w < share) {
-                columuSpace = (viewPort.x - n * w - marginLeft - marginRight) / (n - 1);
-            }
-        }
-    } else if (arrangement == Arrangement::Horizontal) {
-        const float share = (viewPort.y - rowSpace * (n - 1) - marginTop - marginBottom) / n;
-        if (maxPerLine < 2) {
-            if (h > share)
-                h = share;
-        } else if (mIsAutoLayout) {
-            if (h > share) {
-                w = w * share / h;
-                h = share;
-            } else if (h < share) {
-                rowSpace = (viewPort.y - n * h - marginTop - marginBottom) / (n - 1);
-            }
+    const float share = (room - gap * (n - 1)) / n;
+    if (maxPerLine < 2) {
+        if (across > share)
+            across = share;
+    } else if (mIsAutoLayout) {
+        if (across > share) {
+            along = along * share / across;
+            across = share;
+        } else if (across < share) {
+            gap = (room - n * across) / (n - 1);
         }
     }
-    ReBuild();
 }
 
 void VexaScrollList::ReSize(engine::Vector2 nsize) {

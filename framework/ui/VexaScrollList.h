@@ -160,6 +160,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Fits the item's size across a line of N items (`room`: the view's span less the margins): a single item is
+    // capped at the room; with auto layout larger items shrink keeping their shape and smaller ones widen the gap.
+    void FitAcrossLine(float& across, float& along, float& gap, float room) const;
     void UpdateRectItem(int firstLine, bool force);
     void PlaceInWindow(int index, const ItemView& view, int firstLine);
     void FillView(int index, const ItemView& view);

@@ -135,6 +135,15 @@ TEST_F(VexaScrollListTest, GridFitsTheColumnsToTheWidth) {
     EXPECT_EQ(list->ContentSize(), (engine::Vector2{400.0f, 1100.0f}));
 }
 
+TEST_F(VexaScrollListTest, ItemsTooWideForTheirShareShrinkKeepingTheirShape) {
+    Build(2, 300);
+    list->SetChildCount(4);
+    Step();
+    EXPECT_EQ(list->ItemSize(), (engine::Vector2{200.0f, 200.0f / 3.0f}));
+    EXPECT_FLOAT_EQ(list->columuSpace, 0.0f);
+    EXPECT_EQ(list->Items().front()->sizeDelta(), list->ItemSize());
+}
+
 TEST_F(VexaScrollListTest, ScrollingWithinALineRefillsNothing) {
     Build(1, 400);
     list->SetChildCount(20);
