@@ -232,7 +232,7 @@ void VexaScrollList::SetChildCount(int value) {
     childCount = std::max(value, 0);
     if (mTotalCount <= 0)
         return;
-    const std::size_t wanted = static_cast<std::size_t>(std::min(value, mTotalCount * maxPerLine));
+    const std::size_t wanted = static_cast<std::size_t>(std::min(childCount, mTotalCount * maxPerLine));
     while (mItems.size() < wanted) {
         const int p = static_cast<int>(mItems.size());
         ItemView view;

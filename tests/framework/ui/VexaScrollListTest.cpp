@@ -169,6 +169,20 @@ TEST_F(VexaScrollListTest, ACountWrittenBeforeStartIsAppliedWhenBuiltAndTheFirst
     EXPECT_EQ(firstLayouts, 1);
 }
 
+TEST_F(VexaScrollListTest, ANegativeCountMeansNoItems) {
+    Build(1, 400);
+    list->SetChildCount(20);
+    Step();
+    list->SetChildCount(-4);
+    EXPECT_EQ(list->ChildCount(), 0);
+    EXPECT_TRUE(Shown().empty());
+    list->RemoveChild(0);
+    list->AddChild(-1);
+    EXPECT_EQ(list->ChildCount(), 0);
+    list->AddChild(0);
+    EXPECT_EQ(Shown(), std::vector<int>{0});
+}
+
 TEST_F(VexaScrollListTest, RebuildingKeepsTheOtherValueChangedListeners) {
     Build(1, 400);
     int foreignCalls = 0;
