@@ -183,6 +183,40 @@ TEST_F(VexaScrollListTest, ANegativeCountMeansNoItems) {
     EXPECT_EQ(Shown(), std::vector<int>{0});
 }
 
+TEST_F(VexaScrollListTest, WithoutContentTheListStaysInertAndDoesNotReportItsStart) {
+    Build(1, 400);
+    view->SetContent(nullptr);
+    Ref<VexaScrollList> bare = view->gameObject()->AddComponent<VexaScrollList>();
+    bool started = false;
+    bare->onInitVexaScrollList = [&started] { started = true; };
+    bare->item = list->item;
+    bare->SetChildCount(20);
+    Step();
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(bare->Items().empty());
+    EXPECT_EQ(bare->ContentSize(), engine::Vector2());
+    EXPECT_EQ(bare->MaxPerLine(), 1);
+}
+
+TEST_F(VexaScrollListTest, DraggingRecordsTheLastVerticalDirection) {
+    Build(1, 400);
+    engine::PointerEventData drag;
+    drag.position = {100, 100};
+    list->OnBeginDrag(drag);
+    EXPECT_TRUE(list->GetIsDragging());
+    drag.position = {100, 140};
+    list->OnDrag(drag);
+    EXPECT_EQ(list->GetMoveType(), VexaScrollList::SMoveType::Up);
+    drag.position = {100, 60};
+    list->OnDrag(drag);
+    EXPECT_EQ(list->GetMoveType(), VexaScrollList::SMoveType::Down);
+    drag.position = {300, 100};
+    list->OnDrag(drag);
+    list->OnEndDrag(drag);
+    EXPECT_FALSE(list->GetIsDragging());
+    EXPECT_EQ(list->GetMoveType(), VexaScrollList::SMoveType::Down);
+}
+
 TEST_F(VexaScrollListTest, RebuildingKeepsTheOtherValueChangedListeners) {
     Build(1, 400);
     int foreignCalls = 0;
