@@ -1,0 +1,147 @@
+#include "framework/ui/VexaCardView.h"
+
+#include "engine/scene/RectTransform.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Ref;
+
+// A carousel of `count` cards named "Test-0", "Test-1", ... (names that are not numbers), offset 100 apart.
+class VexaCardViewTest : public ui_test::UiTest {
+protected:
+    VexaCardViewTest() {
+        canvas = MakeCanvas("Canvas");
+        view = MakeRect("Cards", canvas->gameObject(), {0, 0, 400, 400})->gameObject()->AddComponent<VexaCardView>();
+        view->onTopChanged = [this](const Ref<engine::GameObject>&, int index) { tops.push_back(index); };
+    }
+
+    void SpawnCards(int count) {
+        for (int i = 0; i < count; ++i)
+            view->Spawn("Test-" + std::to_string(i));
+        view->Refresh();
+        tops.clear();
+    }
+
+    void DragBy(float dx) {
+        engine::PointerEventData data;
+        view->OnBeginDrag(data);
+        data.delta = {dx, 0.0f};
+        view->OnDrag(data);
+        view->OnEndDrag(data);
+        world.RunFor(0.3f);
+    }
+
+    float CardX(int index) const {
+        return view->Cards()[static_cast<std::size_t>(index)]
+            .root->GetComponent<engine::RectTransform>()
+            ->anchoredPosition()
+            .x;
+    }
+
+    Ref<engine::Canvas> canvas;
+    Ref<VexaCardView> view;
+    std::vector<int> tops;
+};
+
+struct DragCase {
+    std::string name;
+    float start;
+    float dragX;
+    float expected;
+};
+
+class VexaCardViewDragTest : public VexaCardViewTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(VexaCardViewDragTest, ReleaseSnapsToAWholeCardInsideTheRow) {
+    const DragCase& c = GetParam();
+    SpawnCards(3);
+    view->SetCurrent(c.start);
+    view->Refresh();
+    DragBy(c.dragX);
+    EXPECT_FLOAT_EQ(view->Current(), c.expected);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(CardX(i), 100.0f * (static_cast<float>(i) - c.expected)) << i;
+    EXPECT_EQ(view->GetTop(), view->Cards()[static_cast<std::size_t>(c.expected)].root);
+    EXPECT_EQ(view->GetTop()->transform()->GetSiblingIndex(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, VexaCardViewDragTest,
+                         ::testing::Values(DragCase{"HalfPastOneSnapsUpToTwo", 0, -150, 2},
+                                           DragCase{"HalfSnapsDownToEvenZero", 1, 50, 0},
+                                           DragCase{"PullPastFirstStaysOnFirst", 0, 100, 0},
+                                           DragCase{"PushPastLastStaysOnLast", 2, -200, 2},
+                                           DragCase{"SmallPullReturns", 1, -20, 1}),
+                         [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+
+TEST_F(VexaCardViewTest, LoopingDistancesWrapTheShorterWay) {
+    view->IfLoop = true;
+    SpawnCards(4);
+    EXPECT_FLOAT_EQ(view->Distance(3), -1.0f);
+    EXPECT_FLOAT_EQ(view->Distance(1), 1.0f);
+    EXPECT_FLOAT_EQ(CardX(3), -100.0f);
+}
+
+TEST_F(VexaCardViewTest, SideCardsShrinkByDistance) {
+    view->m_IsScale = true;
+    SpawnCards(6);
+    const std::vector<std::pair<int, float>> expected = {{0, 1.0f}, {1, 0.8f}, {2, 0.6f}, {5, 0.0f}};
+    for (const auto& [index, scale] : expected)
+        EXPECT_NEAR(view->Cards()[static_cast<std::size_t>(index)].root->transform()->localScale().x, scale, 1e-5f)
+            << index;
+}
+
+TEST_F(VexaCardViewTest, AutoAdvanceWalksToTheEndAndBackByTheCardsOwnPositions) {
+    view->m_AutoChangeTop = true;
+    SpawnCards(3);
+    view->ResetAutoChangeTime();
+    std::vector<float> seen;
+    for (int step = 0; step < 5; ++step) {
+        world.RunFor(5.3f);
+        seen.push_back(view->Current());
+    }
+    EXPECT_EQ(seen, (std::vector<float>{1, 2, 1, 0, 1}));
+}
+
+TEST_F(VexaCardViewTest, AutoAdvanceWaitsFiveSecondsAfterADrag) {
+    view->m_AutoChangeTop = true;
+    SpawnCards(3);
+    view->ResetAutoChangeTime();
+    world.RunFor(4.0f);
+    DragBy(-20);
+    world.RunFor(4.0f);
+    EXPECT_FLOAT_EQ(view->Current(), 0.0f);
+    world.RunFor(1.5f);
+    EXPECT_FLOAT_EQ(view->Current(), 1.0f);
+}
+
+TEST_F(VexaCardViewTest, RemovedCardClosesTheGapForTheAutoAdvance) {
+    view->m_AutoChangeTop = true;
+    SpawnCards(3);
+    view->Remove("Test-1");
+    ASSERT_EQ(view->Cards().size(), 2u);
+    EXPECT_EQ(view->Cards()[1].position, 2);
+    world.RunFor(5.3f);
+    EXPECT_FLOAT_EQ(view->Current(), 1.0f);
+    world.RunFor(5.3f);
+    EXPECT_FLOAT_EQ(view->Current(), 0.0f);
+    // A spawn reuses the cached object.
+    Ref<engine::GameObject> reused = view->Spawn("Again");
+    EXPECT_EQ(reused->transform()->parent(), view->transform());
+    EXPECT_EQ(view->Cards()[2].position, 3);
+}
+
+TEST_F(VexaCardViewTest, SnapRaisesTheTopChangeForTheNewFrontCard) {
+    SpawnCards(3);
+    view->TweenTo(1.0f);
+    world.RunFor(0.3f);
+    ASSERT_FALSE(tops.empty());
+    EXPECT_EQ(tops.back(), 1);
+}
+
+} // namespace
