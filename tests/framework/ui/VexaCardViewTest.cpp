@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct DragCase {
     float dragX;
     float expected;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaCardViewDragTest : public VexaCardViewTest, public ::testing::WithParamInterface<DragCase> {};
 

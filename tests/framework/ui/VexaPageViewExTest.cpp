@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct ThrowCase {
     float sensitivity;
     int expectedPage;
 };
+
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VexaPageViewExThrowTest : public VexaPageViewExTest, public ::testing::WithParamInterface<ThrowCase> {};
 
