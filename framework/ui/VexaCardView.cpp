@@ -55,9 +55,7 @@ void VexaCardView::Remove(const std::string& name) {
     if (found == cards.end())
         return;
     engine::Ref<engine::GameObject> object = found->root;
-    object->transform()->SetParent(transform()->parent(), false);
-    cache.push_back(object);
-    object->SetActive(false);
+    Cache(object);
     const int removedPosition = found->position;
     cards.erase(found);
     // Later cards close the gap so positions stay 1 .. count.
@@ -153,18 +151,104 @@ void VexaCardView::SetAlpha() {
     }
 }
 
-void VexaCardView::TweenTo(float target) {
+void VexaCardView::TweenTo(float target, bool invokeWhileMoving) {
     if (cursorTween)
         cursorTween->Kill();
     engine::Ref<VexaCardView> self = engine::Ref<VexaCardView>(this);
     cursorTween = engine::tween::To<float>([self] { return self ? self->current : 0.0f; },
-                                           [self](float value) {
+                                           [self, invokeWhileMoving](float value) {
                                                if (!self)
                                                    return;
                                                self->current = value;
-                                               self->Refresh();
+                                               self->Refresh(invokeWhileMoving);
                                            },
                                            target, kSnapSeconds);
+    if (!invokeWhileMoving)
+        cursorTween->OnComplete([self] {
+            if (self)
+                self->Refresh();
+        });
+}
+
+void VexaCardView::OnPointerClick(engine::PointerEventData& eventData) {
+    if (draging || !eventData.pointerPress)
+        return;
+    engine::Ref<engine::Transform> pressed = eventData.pointerPress->transform();
+    if (top && pressed == engine::Ref<engine::Transform>(top))
+        return;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const engine::Ref<engine::Transform> root = cards[i].root->transform();
+        if (pressed == root || pressed->IsChildOf(root)) {
+            TweenTo(static_cast<float>(i), false);
+            ResetAutoChangeTime();
+            return;
+        }
+    }
+}
+
+void VexaCardView::Cache(const engine::Ref<engine::GameObject>& object) {
+    object->transform()->SetParent(transform()->parent(), false);
+    cache.push_back(object);
+    object->SetActive(false);
+}
+
+void VexaCardView::Clear() {
+    for (const Card& card : cards)
+        engine::Object::Destroy(card.root);
+    cards.clear();
+    top = nullptr;
+    mDisableDrag = false;
+    draging = false;
+}
+
+void VexaCardView::ClearToCache() {
+    for (const Card& card : cards)
+        Cache(card.root);
+    cards.clear();
+    top = nullptr;
+}
+
+engine::Ref<engine::Transform> VexaCardView::SetCardName(int index, const std::string& name) {
+    if (index < 0 || index >= static_cast<int>(cards.size()))
+        return nullptr;
+    cards[static_cast<std::size_t>(index)].root->SetName(name);
+    return cards[static_cast<std::size_t>(index)].root->transform();
+}
+
+engine::Ref<engine::Transform> VexaCardView::GetCardByName(const std::string& name) const {
+    for (const Card& card : cards)
+        if (card.root->name() == name)
+            return card.root->transform();
+    return nullptr;
+}
+
+void VexaCardView::SetOthersActive(bool active) {
+    const int last = transform()->childCount() - 1;
+    for (int i = 0; i < last; ++i)
+        transform()->GetChild(i)->gameObject()->SetActive(active);
+}
+
+void VexaCardView::Move(const engine::Vector2& target, float scale, float duration) {
+    if (!top)
+        return;
+    SetOthersActive(false);
+    mDisableDrag = true;
+    engine::tween::Move(top, {target.x, target.y, 0.0f}, duration)->SetEase(engine::tween::Ease::Linear);
+    engine::tween::Scale(top, scale, duration)->SetEase(engine::tween::Ease::Linear);
+}
+
+void VexaCardView::MoveBack(float duration) {
+    if (!top)
+        return;
+    engine::tween::Move(top, {0.0f, 0.0f, 0.0f}, duration)->SetEase(engine::tween::Ease::Linear);
+    engine::Ref<VexaCardView> self(this);
+    engine::tween::Scale(top, 1.0f, duration)->SetEase(engine::tween::Ease::Linear)->OnComplete([self] {
+        if (!self)
+            return;
+        self->SetOthersActive(true);
+        self->mDisableDrag = false;
+        self->Refresh();
+    });
 }
 
 void VexaCardView::OnBeginDrag(engine::PointerEventData& eventData) {

@@ -13,6 +13,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class Transform;
 } // namespace engine
 
 // A horizontal carousel: the card at the cursor is in front, its neighbours sit offset to the sides, smaller
@@ -21,7 +22,8 @@ class RectTransform;
 class VexaCardView : public engine::Behaviour,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
-                     public engine::IEndDragHandler {
+                     public engine::IEndDragHandler,
+                     public engine::IPointerClickHandler {
 public:
     struct Card {
         engine::Ref<engine::GameObject> root;
@@ -40,10 +42,20 @@ public:
     void Remove(const std::string& name);
     void BringUp(const std::string& name);
     engine::Ref<engine::GameObject> GetTop() const;
+    // Destroys every card; input is live again.
+    void Clear();
+    // Hides every card into the cache for reuse.
+    void ClearToCache();
+    engine::Ref<engine::Transform> SetCardName(int index, const std::string& name);
+    engine::Ref<engine::Transform> GetCardByName(const std::string& name) const;
+    // Moves the front card out to a world position and scale, hiding the others and freezing input and layout.
+    void Move(const engine::Vector2& target, float scale, float duration);
+    // Brings the front card back; when it is back, the others show again and input resumes.
+    void MoveBack(float duration);
     void Refresh(bool isInvoke = true);
     void ResetAutoChangeTime();
     // Tweens the cursor to a card index over 0.2 s, laying the cards out at each step.
-    void TweenTo(float target);
+    void TweenTo(float target, bool invokeWhileMoving = true);
 
     float Current() const { return current; }
     void SetCurrent(float value) { current = value; }
@@ -54,6 +66,8 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
+    // Brings a tapped side card to the front; the top change is raised once, when it arrives.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
@@ -77,6 +91,8 @@ protected:
 private:
     void SetAlpha();
     void AutoAdvance();
+    void SetOthersActive(bool active);
+    void Cache(const engine::Ref<engine::GameObject>& object);
 
     bool draging = false;
     float current = 0.0f;

@@ -149,4 +149,54 @@ TEST_F(VexaCardViewTest, SnapRaisesTheTopChangeForTheNewFrontCard) {
     EXPECT_EQ(tops.back(), 1);
 }
 
+TEST_F(VexaCardViewTest, TappingASideCardBringsItUpAndRaisesTheTopChangeOnceAtTheEnd) {
+    SpawnCards(3);
+    engine::PointerEventData data;
+    data.pointerPress = view->Cards()[0].root;
+    view->OnPointerClick(data);
+    EXPECT_TRUE(tops.empty());
+    data.pointerPress = view->Cards()[1].root;
+    view->OnPointerClick(data);
+    world.RunFor(0.1f);
+    EXPECT_TRUE(tops.empty());
+    world.RunFor(0.2f);
+    EXPECT_FLOAT_EQ(view->Current(), 1.0f);
+    EXPECT_EQ(tops, std::vector<int>{1});
+}
+
+TEST_F(VexaCardViewTest, MovingTheFrontCardOutFreezesTheRestUntilItIsBack) {
+    SpawnCards(3);
+    Ref<engine::GameObject> front = view->GetTop();
+    view->Move({50, 60}, 2.0f, 0.2f);
+    world.RunFor(0.3f);
+    EXPECT_NEAR(front->transform()->position().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(front->transform()->localScale().x, 2.0f, 1e-5f);
+    EXPECT_FALSE(view->Cards()[1].root->activeSelf());
+    DragBy(-150);
+    EXPECT_FLOAT_EQ(view->Current(), 0.0f);
+    view->MoveBack(0.2f);
+    world.RunFor(0.3f);
+    EXPECT_NEAR(front->transform()->localScale().x, 1.0f, 1e-5f);
+    EXPECT_TRUE(view->Cards()[1].root->activeSelf());
+    DragBy(-150);
+    EXPECT_FLOAT_EQ(view->Current(), 2.0f);
+}
+
+TEST_F(VexaCardViewTest, NamesAndClearing) {
+    SpawnCards(3);
+    EXPECT_FALSE(view->SetCardName(3, "X"));
+    ASSERT_TRUE(view->SetCardName(2, "Last"));
+    EXPECT_EQ(view->GetCardByName("Last"), view->Cards()[2].root->transform());
+    EXPECT_FALSE(view->GetCardByName("Missing"));
+    view->BringUp("Last");
+    EXPECT_FLOAT_EQ(view->Current(), 2.0f);
+    view->ClearToCache();
+    EXPECT_TRUE(view->Cards().empty());
+    EXPECT_FALSE(view->GetTop());
+    Ref<engine::GameObject> reused = view->Spawn("New");
+    EXPECT_TRUE(reused->activeSelf());
+    view->Clear();
+    EXPECT_TRUE(view->Cards().empty());
+}
+
 } // namespace
