@@ -1,6 +1,7 @@
 #include "framework/ui/VexaCardView.h"
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,12 +93,17 @@ TEST_F(VexaCardViewTest, LoopingDistancesWrapTheShorterWay) {
     EXPECT_FLOAT_EQ(CardX(3), -100.0f);
 }
 
-TEST_F(VexaCardViewTest, SideCardsShrinkByDistance) {
+TEST_F(VexaCardViewTest, SideCardsShrinkAndFadeByDistance) {
     view->m_IsScale = true;
     SpawnCards(6);
     const std::vector<std::pair<int, float>> expected = {{0, 1.0f}, {1, 0.8f}, {2, 0.6f}, {5, 0.0f}};
     for (const auto& [index, scale] : expected)
         EXPECT_NEAR(view->Cards()[static_cast<std::size_t>(index)].root->transform()->localScale().x, scale, 1e-5f)
+            << index;
+    const std::vector<std::pair<int, float>> alphas = {{0, 1.0f}, {1, 0.7f}, {2, 0.5f}, {5, 0.5f}};
+    for (const auto& [index, alpha] : alphas)
+        EXPECT_FLOAT_EQ(
+            view->Cards()[static_cast<std::size_t>(index)].root->GetComponent<engine::CanvasGroup>()->alpha(), alpha)
             << index;
 }
 
