@@ -19,7 +19,7 @@ constexpr int kItemLimit = 1000000;
         "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
 }
 
-// Alignment counts UTF-16 code units (a character outside the BMP counts two), as the design counts characters.
+// Alignment counts UTF-16 code units (a character outside the BMP counts two), as text lengths are counted everywhere else.
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     for (unsigned char c : text) {

@@ -6,7 +6,7 @@
 
 namespace engine::Utf16 {
 
-// Text is UTF-8; these helpers count and index it in UTF-16 code units, as the design's lengths and indices
+// Text is UTF-8; these helpers count and index it in UTF-16 code units, as the game's text lengths and indices
 // do. A character outside the basic plane counts as two units. Invalid UTF-8 is read as U+FFFD, one unit per
 // maximal invalid subsequence, never as undefined behaviour. Converting UTF-16 back to UTF-8 turns a lone
 // surrogate (for example half of a pair cut by Substring) into U+FFFD.
