@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # may include, the module itself, the test world and the shared test support.
 
 # <module>=<modules it may include, ;-separated>. A module may always include itself.
-set(engine_all "engine/base;engine/json;engine/runtime;engine/scene;engine/native;engine/render;engine/audio;engine/ui;engine/tween;engine/appfw;engine/codec")
+set(engine_all "engine/base;engine/json;engine/runtime;engine/scene;engine/native;engine/render;engine/audio;engine/ui;engine/tween;engine/appfw;engine/codec;engine/anim;engine/video")
 set(layers
     "engine/base=NONE"
     "engine/json=engine/base"
@@ -19,6 +19,8 @@ set(layers
     "engine/ui=engine/base,engine/runtime,engine/scene,engine/render"
     "engine/tween=engine/base,engine/runtime,engine/scene,engine/render,engine/ui"
     "engine/appfw=engine/base,engine/runtime,engine/json,engine/scene,engine/render,engine/ui,engine/audio"
+    "engine/anim=engine/base,engine/json,engine/runtime,engine/scene,engine/render,engine/ui,engine/tween,engine/audio,engine/appfw"
+    "engine/video=engine/base,engine/json,engine/runtime,engine/scene,engine/render,engine/ui,engine/tween,engine/audio,engine/appfw,engine/codec,engine/anim"
     "engine/testing=ENGINE"
     "framework/core=ENGINE"
     "framework/platform=ENGINE,framework/core"
