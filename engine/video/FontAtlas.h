@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Math.h"
+#include "engine/video/FontFace.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::video {
+
+// A glyph in an atlas page. Uv is in texture coordinates (v upwards, so y is the bottom edge of the glyph's
+// pixels); Left and Top place the Width x Height pixels relative to the pen position on the baseline (top is
+// upwards). A glyph without pixels (a space) has no page.
+struct FontGlyph {
+    std::shared_ptr<Texture2D> Page;
+    int PageIndex = -1;
+    Rect Uv;
+    int Width = 0;
+    int Height = 0;
+    int Left = 0;
+    int Top = 0;
+};
+
+// The glyphs of one face at one size and style, packed row by row into square RGBA pages: white with the
+// coverage as alpha, so that a vertex colour tints them. Glyphs go to the newest page; one that does not fit
+// opens a new page. Pixels once written are never changed, so a page may be uploaded incrementally.
+class FontAtlas {
+public:
+    FontAtlas(std::string name, int pageSize);
+
+    // The glyph if it was added before, else null.
+    const FontGlyph* Find(std::uint32_t glyph) const;
+    // Packs the bitmap (top row first) as the glyph. A bitmap larger than a page is logged and kept empty.
+    const FontGlyph& Add(std::uint32_t glyph, const GlyphBitmap& bitmap);
+
+    const std::vector<std::shared_ptr<Texture2D>>& Pages() const { return m_Pages; }
+    int PageSize() const { return m_PageSize; }
+    // How many glyphs were added, each after being rasterised.
+    int RasterisedCount() const { return m_Added; }
+
+private:
+    void OpenPage();
+
+    // Space left free around each glyph so that filtering does not pick up its neighbours.
+    static constexpr int Padding = 1;
+
+    std::string m_Name;
+    int m_PageSize;
+    std::vector<std::shared_ptr<Texture2D>> m_Pages;
+    std::unordered_map<std::uint32_t, FontGlyph> m_Glyphs;
+    int m_CursorX = 0;
+    int m_CursorY = 0;
+    int m_RowHeight = 0;
+    int m_Added = 0;
+};
+
+} // namespace engine::video
