@@ -139,7 +139,7 @@ struct FontCatalog::Impl {
 };
 
 FontCatalog::FontCatalog(const Options& options) : m_Impl(std::make_unique<Impl>()) {
-    m_Impl->config = options.SystemFonts ? FcInitLoadConfigAndFonts() : FcConfigCreate();
+    m_Impl->config = options.SystemFonts ? FcInitLoadConfigAndFonts() : FcInitLoadConfig();
     if (m_Impl->config == nullptr) {
         Log::Error("Fonts: fontconfig could not be initialised; no font is known");
         return;

@@ -30,7 +30,7 @@ const std::vector<std::string>& GameLanguages();
 class FontCatalog {
 public:
     struct Options {
-        // Read the system's fontconfig configuration and fonts; off, only FontFiles are known.
+        // Know the system's fonts; off, only FontFiles are known. The system's matching rules apply either way.
         bool SystemFonts = true;
         // Extra font files made known to this catalog only.
         std::vector<std::filesystem::path> FontFiles;

@@ -242,6 +242,18 @@ ShapedText FontSystem::Shape(std::string_view text, int size, FontStyle style, c
         const bool embolden = chain.Embolden[entry];
         FontFace& face = *m_Faces[static_cast<std::size_t>(faceId)];
         Merge(shaped.Metrics, face.LineMetrics(size, embolden));
+        hb_font_t* font = face.Shaper(size);
+        if (font == nullptr) {
+            // SDL2_ttf refused the file at this size (logged): the run is left without glyphs.
+            for (std::size_t index = start; index < end; ++index) {
+                for (int unit = unitStart[index]; unit < unitStart[index + 1]; ++unit)
+                    shaped.Characters[static_cast<std::size_t>(unit)] = {pen, 0.0f, -1, 0, faceId};
+                if (!control[index])
+                    ++shaped.MissingGlyphs;
+            }
+            start = end;
+            continue;
+        }
 
         hb_buffer_clear_contents(buffer);
         hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(codePoints.data()),
@@ -252,7 +264,7 @@ ShapedText FontSystem::Shape(std::string_view text, int size, FontStyle style, c
         hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
         hb_buffer_set_flags(buffer, static_cast<hb_buffer_flags_t>((start == 0 ? HB_BUFFER_FLAG_BOT : 0) |
                                                                    (end == count ? HB_BUFFER_FLAG_EOT : 0)));
-        hb_shape(face.Shaper(size), buffer, nullptr, 0);
+        hb_shape(font, buffer, nullptr, 0);
         unsigned glyphCount = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphCount);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &glyphCount);

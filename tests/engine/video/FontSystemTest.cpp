@@ -118,6 +118,29 @@ TEST(FontChain, BoldAsksForABoldFaceOrASyntheticBold) {
     EXPECT_GT(fonts.Measure("Hello", 32, FontStyle::Bold).Width, fonts.Measure("Hello", 32).Width);
 }
 
+// A bold request that only a regular face can serve is drawn with a synthetic bold that also advances further.
+TEST(FontChain, ARegularFaceServesBoldSynthetically) {
+    engine::testing::World world;
+    const FontSource latin = FontconfigChoice("en", U'A');
+    ASSERT_FALSE(latin.Path.empty());
+    const std::filesystem::path regular = world.DataPath() / "Regular.ttf";
+    std::filesystem::copy_file(latin.Path, regular);
+    FontSystem::Options options;
+    options.Catalog.SystemFonts = false;
+    options.Catalog.FontFiles = {regular};
+    FontSystem fonts(options);
+    const int face = fonts.FaceFor(U'A', FontStyle::Bold);
+    ASSERT_GE(face, 0);
+    if (!fonts.Source(face).Embolden)
+        GTEST_SKIP() << "fontconfig's rules ask for no synthetic bold";
+    EXPECT_EQ(face, fonts.FaceFor(U'A', FontStyle::Normal));
+    const ShapedText bold = fonts.Shape("AA", 48, FontStyle::Bold);
+    const ShapedText normal = fonts.Shape("AA", 48);
+    EXPECT_NEAR(bold.Width - normal.Width, 2.0f * FontFace::EmboldenAdvance(48), 1e-3f);
+    EXPECT_GT(fonts.Glyph(bold.Glyphs[0])->Width, fonts.Glyph(normal.Glyphs[0])->Width);
+    EXPECT_NE(fonts.Glyph(bold.Glyphs[0])->Page, fonts.Glyph(normal.Glyphs[0])->Page) << "one atlas per style";
+}
+
 TEST(FontChain, ANamedFamilyComesFirstAndOthersStillFallBack) {
     const std::string thai = FontconfigChoice("th", U'ก').Family;
     ASSERT_FALSE(thai.empty());
