@@ -38,8 +38,8 @@ struct AudioLogEntry {
     int Frame = 0;
 };
 
-// The process-wide record of what the audio sources played, stopped and paused, in order. There is no output
-// device: tests read this, and a mixer can later read it (and AudioSource's live state) instead. Main thread only.
+// The process-wide record of what the audio sources played, stopped and paused, in order. Tests read it, and the
+// SDL mixer (engine/video/SdlAudio) follows it together with AudioSource's live state. Main thread only.
 class AudioLog {
 public:
     static const std::vector<AudioLogEntry>& Entries();

@@ -103,24 +103,33 @@ void HaltSource(int sourceId, bool mainOnly) {
             Halt(static_cast<int>(i));
 }
 
+// What a channel's source asks for now.
+struct Wanted {
+    int Volume = 0;
+    bool Paused = false;
+};
+
+Wanted WantedBy(const AudioSource& source, float volumeScale) {
+    const float volume = source.mute() ? 0.0f : Clamp01(source.volume() * volumeScale * AudioListener::volume());
+    const bool paused =
+        State().ApplicationPaused || source.isPaused() || (AudioListener::pause() && !source.ignoreListenerPause());
+    return {static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)), paused};
+}
+
 // Volume and pause of a channel from its source; false when the source is gone.
 bool Apply(int index) {
-    MixerState& state = State();
-    Channel& channel = state.Channels[static_cast<std::size_t>(index)];
+    Channel& channel = State().Channels[static_cast<std::size_t>(index)];
     const AudioSource* source = channel.Source.Get();
     if (!source)
         return false;
-    const float volume =
-        source->mute() ? 0.0f : Clamp01(source->volume() * channel.VolumeScale * AudioListener::volume());
-    Mix_Volume(index, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    const bool paused =
-        state.ApplicationPaused || source->isPaused() || (AudioListener::pause() && !source->ignoreListenerPause());
-    if (paused != channel.Paused) {
-        if (paused)
+    const Wanted wanted = WantedBy(*source, channel.VolumeScale);
+    Mix_Volume(index, wanted.Volume);
+    if (wanted.Paused != channel.Paused) {
+        if (wanted.Paused)
             Mix_Pause(index);
         else
             Mix_Resume(index);
-        channel.Paused = paused;
+        channel.Paused = wanted.Paused;
     }
     return true;
 }
@@ -145,22 +154,18 @@ void Start(const Ref<AudioSource>& source, Mix_Chunk* chunk, bool main, bool loo
                      source->name() + "' plays nothing.");
         return;
     }
-    MixerState& state = State();
-    Channel& channel = state.Channels[static_cast<std::size_t>(index)];
-    channel = Channel{true, source->GetInstanceID(), source, chunk, main, looped, volumeScale, false, ++state.Starts};
-    // Volume before the first sample is mixed; a channel that must hold pauses at once.
-    Apply(index);
-    const bool paused = channel.Paused;
-    channel.Paused = false;
+    const Wanted wanted = WantedBy(*source, volumeScale);
+    // Set before the first sample is mixed.
+    Mix_Volume(index, wanted.Volume);
     if (Mix_PlayChannel(index, chunk, looped ? -1 : 0) < 0) {
         Log::Error(std::string("A sound channel can not start: ") + Mix_GetError());
-        channel = Channel();
         return;
     }
-    if (paused) {
+    if (wanted.Paused)
         Mix_Pause(index);
-        channel.Paused = true;
-    }
+    MixerState& state = State();
+    state.Channels[static_cast<std::size_t>(index)] =
+        Channel{true, source->GetInstanceID(), source, chunk, main, looped, volumeScale, wanted.Paused, ++state.Starts};
 }
 
 void Follow(const AudioLogEntry& entry) {
@@ -280,9 +285,8 @@ void SdlAudio::Update() {
     // A cleared log starts over.
     if (state.Cursor > entries.size())
         state.Cursor = 0;
-    // By index: following an entry never writes to the log, but the vector is read afresh each time.
-    for (; state.Cursor < AudioLog::Entries().size(); ++state.Cursor)
-        Follow(AudioLog::Entries()[state.Cursor]);
+    for (; state.Cursor < entries.size(); ++state.Cursor)
+        Follow(entries[state.Cursor]);
     for (std::size_t i = 0; i < state.Channels.size(); ++i) {
         if (!state.Channels[i].Used)
             continue;

@@ -13,7 +13,8 @@ namespace engine::video {
 //   source is muted;
 // - paused: while the source is paused, the listener is paused (unless the source ignores it) or the application
 //   is paused.
-// A looped clip loops on its channel; a source that is destroyed, disabled or stopped halts its channels.
+// A looped clip loops on its channel; a source that is destroyed, disabled or stopped halts its channels. Pitch and
+// spatial blend are not applied. Channels grow from 16 to at most 256 as sounds overlap.
 //
 // A clip's sound is decoded once from the file it was loaded from (WAV, MP3 or OGG) and kept while the clip
 // lives. A clip that has no file or that does not decode is logged once, under its source path or name, and
@@ -28,7 +29,8 @@ public:
     static void Close();
     static bool IsOpen();
 
-    // The application's pause: every channel holds while it is set.
+    // The application's pause: every channel holds while it is set. The window's event loop sets it when the
+    // application goes to the background and clears it when it comes back.
     static void SetApplicationPaused(bool paused);
     static bool IsApplicationPaused();
 

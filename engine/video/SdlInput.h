@@ -31,7 +31,8 @@ public:
     static constexpr int MousePointerId = -1;
 
     // The window's size in its event coordinates and the size of its drawable area in pixels (the screen the
-    // event system sees). Until set, both are the engine Screen's size. Sizes below 1 are ignored.
+    // event system sees). Until set, both are the engine Screen's size. Sizes below 1 are ignored. The window's
+    // owner sets them at start and after every size change.
     void SetWindowSize(int width, int height) { SetWindowSize(width, height, width, height); }
     void SetWindowSize(int width, int height, int drawableWidth, int drawableHeight);
 

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -124,6 +125,23 @@ TEST_F(SdlAudioTest, PlayingAgainRestartsOnOneChannelAndOneShotsPlayBesideIt) {
     EXPECT_EQ(SdlAudio::ChannelsOf(*source).size(), 2u);
     // One sound, decoded once, for the clip on both channels.
     EXPECT_EQ(SdlAudio::CachedSoundCount(), 1);
+}
+
+TEST_F(SdlAudioTest, MoreOverlappingSoundsThanChannelsAddChannels) {
+    std::vector<Ref<AudioSource>> sources;
+    std::vector<int> channels;
+    for (int i = 0; i < 40; ++i) {
+        sources.push_back(MakeSource("Source" + std::to_string(i), tone));
+        sources.back()->Play();
+    }
+    world.Step();
+
+    for (const Ref<AudioSource>& source : sources)
+        channels.push_back(ChannelOf(source));
+    std::sort(channels.begin(), channels.end());
+    EXPECT_GE(channels.front(), 0);
+    EXPECT_EQ(std::adjacent_find(channels.begin(), channels.end()), channels.end()) << "a channel is shared";
+    EXPECT_EQ(Mix_AllocateChannels(-1), 64);
 }
 
 TEST_F(SdlAudioTest, ADestroyedOrDisabledSourceFallsSilent) {
