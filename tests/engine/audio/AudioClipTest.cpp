@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Exception.h"
+#include "tests/support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,10 @@ using namespace engine;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put(Bytes& bytes, const std::string& text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
-void Put32(Bytes& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void Put16(Bytes& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+using engine::testing::Bytes;
+using engine::testing::Put;
+using engine::testing::Put16;
+using engine::testing::Put32;
 
 // A WAV header that declares dataSize bytes of samples (none are present), with an extra chunk before the format.
 Bytes WavHeader(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,

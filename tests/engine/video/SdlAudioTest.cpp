@@ -1,4 +1,5 @@
 #include "engine/video/SdlAudio.h"
+#include "tests/support/LittleEndianBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -23,21 +24,10 @@ using engine::video::SdlAudio;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put32(Bytes& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void Put16(Bytes& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put(Bytes& bytes, const char* tag) {
-    bytes.insert(bytes.end(), tag, tag + 4);
-}
+using engine::testing::Bytes;
+using engine::testing::Put;
+using engine::testing::Put16;
+using engine::testing::Put32;
 
 // A 16-bit mono WAV file of a 440 Hz tone.
 Bytes ToneWav(int milliseconds) {
