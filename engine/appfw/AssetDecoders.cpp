@@ -272,7 +272,9 @@ DecodedAsset DecodeAsset(const std::string& assetName, AssetKind kind, std::stri
         return DecodeMaterial(assetName, bytes);
     case AssetKind::AudioClip: {
         DecodedAsset decoded;
-        decoded.Target = Asset(AudioClip::Load(Bytes(bytes), AssetStem(assetName)));
+        std::shared_ptr<AudioClip> clip = AudioClip::Load(Bytes(bytes), AssetStem(assetName));
+        clip->SetSource(assetName);
+        decoded.Target = Asset(std::move(clip));
         return decoded;
     }
     case AssetKind::Text:

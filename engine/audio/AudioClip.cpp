@@ -103,7 +103,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::span<const std::uint8_t> bytes, 
         return LoadMp3(bytes, std::move(name));
     if (bytes.size() >= 2 && bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0)
         return LoadMp3(bytes, std::move(name));
-    throw FormatException("Audio clip '" + name + "' is neither a WAV nor an MP3 file.");
+    if (Tag(bytes, 0, "OggS"))
+        return LoadOgg(bytes, std::move(name));
+    throw FormatException("Audio clip '" + name + "' is neither a WAV nor an MP3 nor an OGG file.");
+}
+
+std::shared_ptr<AudioClip> AudioClip::Keep(std::shared_ptr<AudioClip> clip, std::span<const std::uint8_t> bytes) {
+    clip->m_Data = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(std::span<const std::uint8_t> bytes, std::string name) {
@@ -136,8 +143,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(std::span<const std::uint8_t> byte
                 throw fail("the data chunk comes before the format chunk.");
             // A streamed file leaves the size open; the bytes present are then all there is.
             const std::uint64_t dataSize = size == 0xFFFFFFFFu ? bytes.size() - body : size;
-            return Create(std::move(name), ClampSamples(dataSize / static_cast<std::uint64_t>(blockAlign)), channels,
-                          frequency);
+            return Keep(Create(std::move(name), ClampSamples(dataSize / static_cast<std::uint64_t>(blockAlign)),
+                               channels, frequency),
+                        bytes);
         }
         at = body + size + (size & 1);
     }
@@ -165,7 +173,45 @@ std::shared_ptr<AudioClip> AudioClip::LoadMp3(std::span<const std::uint8_t> byte
         samples += static_cast<std::uint64_t>(frame.Samples);
         at += frame.Length;
     }
-    return Create(std::move(name), ClampSamples(samples), first.Channels, first.Frequency);
+    return Keep(Create(std::move(name), ClampSamples(samples), first.Channels, first.Frequency), bytes);
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadOgg(std::span<const std::uint8_t> bytes, std::string name) {
+    const auto fail = [&](const std::string& reason) -> FormatException {
+        return FormatException("Audio clip '" + name + "' is not a valid OGG Vorbis file: " + reason);
+    };
+    // A page: "OggS", version, flags, granule position (8 bytes), stream serial, sequence, checksum, segment
+    // count, the segment sizes, then the data. The first page holds the Vorbis identification header alone.
+    static constexpr std::size_t PageHeader = 27;
+    const auto pageData = [&](std::size_t at) { return at + PageHeader + bytes[at + 26]; };
+    if (bytes.size() < PageHeader || !Tag(bytes, 0, "OggS") || pageData(0) + 16 > bytes.size())
+        throw fail("the first page is missing.");
+    const std::size_t id = pageData(0);
+    static constexpr std::uint8_t Vorbis[7] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
+    for (std::size_t i = 0; i < 7; ++i)
+        if (bytes[id + i] != Vorbis[i])
+            throw fail("the first packet is no Vorbis identification header.");
+    const int channels = bytes[id + 11];
+    const int frequency = static_cast<int>(ReadU32(bytes, id + 12));
+    if (channels < 1 || frequency < 1)
+        throw fail("the identification header gives no channels or rate.");
+    const std::uint32_t serial = ReadU32(bytes, 14);
+    std::uint64_t samples = 0;
+    // The last complete page header of the stream gives the length; whatever is not a page ends the walk.
+    for (std::size_t at = 0; at + PageHeader <= bytes.size() && Tag(bytes, at, "OggS");) {
+        const std::size_t data = pageData(at);
+        if (data > bytes.size())
+            break;
+        const std::uint64_t granule = static_cast<std::uint64_t>(ReadU32(bytes, at + 6)) |
+                                      static_cast<std::uint64_t>(ReadU32(bytes, at + 10)) << 32;
+        if (ReadU32(bytes, at + 14) == serial && granule != ~std::uint64_t{0})
+            samples = granule;
+        std::size_t length = 0;
+        for (std::size_t i = at + PageHeader; i < data; ++i)
+            length += bytes[i];
+        at = data + length;
+    }
+    return Keep(Create(std::move(name), ClampSamples(samples), channels, frequency), bytes);
 }
 
 } // namespace engine

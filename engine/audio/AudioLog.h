@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class AudioClip;
 
 enum class AudioEvent : int {
     Play = 0,
@@ -21,6 +24,8 @@ const char* ToString(AudioEvent event);
 struct AudioLogEntry {
     AudioEvent Event = AudioEvent::Play;
     std::string ClipName;
+    // The clip itself while it lives, so that a mixer can reach its sound data.
+    std::weak_ptr<AudioClip> Clip;
     // The source's volume when the entry was written (times the volume scale for a one-shot).
     float Volume = 1.0f;
     float Pitch = 1.0f;
@@ -33,8 +38,8 @@ struct AudioLogEntry {
     int Frame = 0;
 };
 
-// The process-wide record of what the audio sources played, stopped and paused, in order. There is no output
-// device: tests read this, and a mixer can later read it (and AudioSource's live state) instead. Main thread only.
+// The process-wide record of what the audio sources played, stopped and paused, in order. Tests read it, and the
+// SDL mixer (engine/video/SdlAudio) follows it together with AudioSource's live state. Main thread only.
 class AudioLog {
 public:
     static const std::vector<AudioLogEntry>& Entries();

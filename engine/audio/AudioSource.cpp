@@ -58,10 +58,11 @@ void AudioSource::SetTime(float seconds) {
     m_Time = std::isfinite(seconds) ? Clamp(seconds, 0.0f, length) : 0.0f;
 }
 
-void AudioSource::Write(AudioEvent event, const std::string& clipName, float volume) const {
+void AudioSource::Write(AudioEvent event, const std::shared_ptr<AudioClip>& clip, float volume) const {
     AudioLogEntry entry;
     entry.Event = event;
-    entry.ClipName = clipName;
+    entry.ClipName = clip ? clip->name() : std::string();
+    entry.Clip = clip;
     entry.Volume = volume;
     entry.Pitch = m_Pitch;
     entry.Loop = m_Loop;
@@ -94,7 +95,7 @@ void AudioSource::Play() {
     m_Paused = false;
     m_Time = 0.0f;
     Register();
-    Write(AudioEvent::Play, m_Clip->name(), m_Volume);
+    Write(AudioEvent::Play, m_Clip, m_Volume);
 }
 
 void AudioSource::Stop() {
@@ -104,21 +105,21 @@ void AudioSource::Stop() {
     m_Paused = false;
     m_Time = 0.0f;
     m_Voices.clear();
-    Write(AudioEvent::Stop, m_Clip ? m_Clip->name() : std::string(), m_Volume);
+    Write(AudioEvent::Stop, m_Clip, m_Volume);
 }
 
 void AudioSource::Pause() {
     if (m_Paused || (!m_Playing && m_Voices.empty()))
         return;
     m_Paused = true;
-    Write(AudioEvent::Pause, m_Clip ? m_Clip->name() : std::string(), m_Volume);
+    Write(AudioEvent::Pause, m_Clip, m_Volume);
 }
 
 void AudioSource::UnPause() {
     if (!m_Paused)
         return;
     m_Paused = false;
-    Write(AudioEvent::UnPause, m_Clip ? m_Clip->name() : std::string(), m_Volume);
+    Write(AudioEvent::UnPause, m_Clip, m_Volume);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -133,7 +134,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     const float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 1.0f;
     m_Voices.push_back({clip, scale, clip->length()});
     Register();
-    Write(AudioEvent::PlayOneShot, clip->name(), m_Volume * scale);
+    Write(AudioEvent::PlayOneShot, clip, m_Volume * scale);
 }
 
 void AudioSource::OnEnable() {
@@ -155,7 +156,7 @@ void AudioSource::Step(float delta) {
             } else {
                 m_Playing = false;
                 m_Time = 0.0f;
-                Write(AudioEvent::End, m_Clip ? m_Clip->name() : std::string(), m_Volume);
+                Write(AudioEvent::End, m_Clip, m_Volume);
             }
         }
     }
@@ -164,7 +165,7 @@ void AudioSource::Step(float delta) {
         if (it->Remaining <= 0.0f) {
             const Voice ended = *it;
             it = m_Voices.erase(it);
-            Write(AudioEvent::End, ended.Clip->name(), m_Volume * ended.VolumeScale);
+            Write(AudioEvent::End, ended.Clip, m_Volume * ended.VolumeScale);
         } else {
             ++it;
         }

@@ -97,7 +97,7 @@ private:
     static void ResetAll();
     static void DropIdle();
     void Step(float delta);
-    void Write(AudioEvent event, const std::string& clipName, float volume) const;
+    void Write(AudioEvent event, const std::shared_ptr<AudioClip>& clip, float volume) const;
     void Register();
 
     std::shared_ptr<AudioClip> m_Clip;

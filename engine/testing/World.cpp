@@ -1,6 +1,7 @@
 #include "engine/testing/World.h"
 
 #include "engine/appfw/AssetReader.h"
+#include "engine/appfw/BackKey.h"
 #include "engine/appfw/DevicePrefs.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
@@ -35,6 +36,7 @@ void ResetEngine() {
     engine::appfw::Framework::Reset();
     engine::appfw::ReferencePool::ClearAll();
     engine::appfw::AssetReader::Reset();
+    engine::appfw::BackKey::Reset();
     engine::appfw::DevicePrefs::Reset();
     engine::appfw::Reachability::Reset();
     engine::native::JavaBridge::Reset();

@@ -154,6 +154,18 @@ void InputField::InsertText(const std::string& typed) {
     m_OnValueChanged.Invoke(m_Text);
 }
 
+void InputField::Backspace() {
+    if (!m_Focused || m_ReadOnly || m_Text.empty())
+        return;
+    std::size_t end = m_Text.size() - 1;
+    // Back over the continuation bytes to the lead byte of the last code point.
+    while (end > 0 && (static_cast<unsigned char>(m_Text[end]) & 0xC0) == 0x80)
+        --end;
+    m_Text.erase(end);
+    UpdateLabel();
+    m_OnValueChanged.Invoke(m_Text);
+}
+
 void InputField::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left)
         return;

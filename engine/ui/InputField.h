@@ -69,6 +69,8 @@ public:
     void DeactivateInputField();
     // Text typed into a focused, editable field: appended, filtered and limited.
     void InsertText(const std::string& typed);
+    // Removes the last character (one code point) of a focused, editable field.
+    void Backspace();
 
     UIEvent<const std::string&>& onValueChanged() { return m_OnValueChanged; }
     UIEvent<const std::string&>& onEndEdit() { return m_OnEndEdit; }

@@ -173,6 +173,7 @@ TEST_F(ResourceComponentTest, KindsAreTakenFromTheSuffixOrTheRequest) {
     auto clip = Loaded("Sounds/Click.wav").As<engine::AudioClip>();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "Click");
+    EXPECT_EQ(clip->source(), "Assets/GameMain/ResourcesTest/Sounds/Click.wav");
     EXPECT_FLOAT_EQ(clip->length(), 2.0f);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Exception.h"
+#include "tests/support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,10 @@ using namespace engine;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void Put(Bytes& bytes, const std::string& text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
-void Put32(Bytes& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void Put16(Bytes& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
+using engine::testing::Bytes;
+using engine::testing::Put;
+using engine::testing::Put16;
+using engine::testing::Put32;
 
 // A WAV header that declares dataSize bytes of samples (none are present), with an extra chunk before the format.
 Bytes WavHeader(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
@@ -83,6 +73,39 @@ INSTANTIATE_TEST_SUITE_P(AudioClip, WavTable,
                                            WavCase{"NoSamples", 1, 2, 22050, 16, 0, 0, 0.0f}),
                          [](const ::testing::TestParamInfo<WavCase>& info) { return std::string(info.param.Name); });
 
+// One OGG page of one packet (under 255 bytes) at a granule position.
+Bytes OggPage(std::uint32_t serial, std::uint64_t granule, const Bytes& packet) {
+    Bytes bytes;
+    Put(bytes, "OggS");
+    bytes.insert(bytes.end(), {0, 0});
+    Put32(bytes, static_cast<std::uint32_t>(granule));
+    Put32(bytes, static_cast<std::uint32_t>(granule >> 32));
+    Put32(bytes, serial);
+    Put32(bytes, 0);
+    Put32(bytes, 0);
+    bytes.push_back(1);
+    bytes.push_back(static_cast<std::uint8_t>(packet.size()));
+    bytes.insert(bytes.end(), packet.begin(), packet.end());
+    return bytes;
+}
+
+Bytes VorbisId(std::uint8_t channels, std::uint32_t rate) {
+    Bytes packet = {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, channels};
+    Put32(packet, rate);
+    packet.insert(packet.end(), 14, 0);
+    return packet;
+}
+
+// A Vorbis stream of two channels at 22050 Hz whose last page ends at sample 33075, with pages of another stream
+// and a page that ends no packet (granule position -1) in between.
+Bytes Ogg() {
+    Bytes bytes = OggPage(7, 0, VorbisId(2, 22050));
+    for (const Bytes& page : {OggPage(7, 11025, Bytes(100, 1)), OggPage(9, 90000, Bytes(10, 2)),
+                              OggPage(7, 33075, Bytes(50, 3)), OggPage(7, ~std::uint64_t{0}, Bytes(20, 4))})
+        bytes.insert(bytes.end(), page.begin(), page.end());
+    return bytes;
+}
+
 struct BadCase {
     const char* Name;
     Bytes Data;
@@ -123,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"Compressed", WavHeader(2, 1, 8000, 4, 100), "format 2 is not supported"},
                       BadCase{"NoDataChunk", Cut(WavHeader(1, 1, 8000, 8, 100), 48), "data chunk is missing"},
                       BadCase{"DataBeforeFormat", WithoutFormat(), "before the format chunk"},
-                      BadCase{"NoMp3Frame", {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0, 1, 2, 3}, "no audio frame"}),
+                      BadCase{"NoMp3Frame", {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0, 1, 2, 3}, "no audio frame"},
+                      BadCase{"OggWithoutVorbis", OggPage(1, 0, Bytes(30, 'x')), "no Vorbis identification"},
+                      BadCase{"OggCutShort", Cut(Ogg(), 40), "first page is missing"},
+                      BadCase{"OggWithoutRate", OggPage(1, 0, VorbisId(1, 0)), "no channels or rate"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
 
 // MPEG-1 layer III, 128 kbit/s, 44100 Hz, joint stereo: 417 bytes and 1152 samples a frame.
@@ -156,6 +182,23 @@ TEST(AudioClip, AnEmptyClipHasTheGivenLength) {
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
     EXPECT_THROW(AudioClip::Create("Bad", 10, 0, 44100), ArgumentException);
     EXPECT_THROW(AudioClip::Create("Bad", -1, 1, 44100), ArgumentException);
+}
+
+TEST(AudioClip, AnOggVorbisFileIsMeasuredByItsLastPage) {
+    const std::shared_ptr<AudioClip> clip = AudioClip::Load(Ogg(), "Endless1");
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->samples(), 33075);
+    EXPECT_FLOAT_EQ(clip->length(), 1.5f);
+}
+
+TEST(AudioClip, ALoadedClipKeepsItsFileForTheMixer) {
+    for (const Bytes& bytes : {WavHeader(1, 1, 8000, 8, 100), Mp3(3, true), Ogg()}) {
+        const std::shared_ptr<AudioClip> clip = AudioClip::Load(bytes, "Sound");
+        ASSERT_TRUE(clip->data());
+        EXPECT_EQ(*clip->data(), bytes);
+    }
+    EXPECT_FALSE(AudioClip::Create("Silence", 10, 1, 8000)->data());
 }
 
 } // namespace
