@@ -1,0 +1,78 @@
+#include "engine/anim/SkeletonData.h"
+
+#include "engine/anim/AnimJson.h"
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+using anim::detail::Json;
+using anim::detail::JsonException;
+
+constexpr const char* DefaultSkin = "default";
+
+} // namespace
+
+SkeletonData::SkeletonData() : m_Skins{DefaultSkin} {}
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, const std::string& source) {
+    auto skeleton = std::make_shared<SkeletonData>();
+    skeleton->m_Name = source;
+    try {
+        const Json root = engine::json::Parse(json);
+        anim::detail::RequireObject(root, "the skeleton");
+        const Json& skins = anim::detail::Array(root, "skins", "the skeleton");
+        for (std::size_t i = 0; i < skins.size(); ++i) {
+            if (!skins[i].is_string())
+                throw JsonException("skins[" + std::to_string(i) + "] must be a text, not " +
+                                    std::string(engine::json::KindName(skins[i])));
+            const std::string skin = skins[i].get<std::string>();
+            if (skin.empty())
+                throw JsonException("skins[" + std::to_string(i) + "] is empty");
+            if (!skeleton->HasSkin(skin))
+                skeleton->m_Skins.push_back(skin);
+        }
+        const Json& animations = anim::detail::Array(root, "animations", "the skeleton");
+        for (std::size_t i = 0; i < animations.size(); ++i) {
+            const std::string where = "animations[" + std::to_string(i) + "]";
+            anim::detail::RequireObject(animations[i], where);
+            Animation animation;
+            animation.name = anim::detail::Text(animations[i], "name", where, true);
+            if (animation.name.empty())
+                throw JsonException(where + ": the name is empty");
+            if (skeleton->FindAnimation(animation.name))
+                throw JsonException(where + ": the clip '" + animation.name + "' is named twice");
+            animation.duration = anim::detail::Seconds(animations[i], "duration", where, 0.0f);
+            skeleton->m_Animations.push_back(std::move(animation));
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Skeleton '" + source + "' can not be read: " + e.what());
+        auto empty = std::make_shared<SkeletonData>();
+        empty->m_Name = source;
+        return empty;
+    }
+    return skeleton;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {
+    if (std::optional<std::string> text = anim::detail::ReadFile(path, "Skeleton"))
+        return Parse(*text, path.string());
+    auto empty = std::make_shared<SkeletonData>();
+    empty->m_Name = path.string();
+    return empty;
+}
+
+const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {
+    auto it = std::find_if(m_Animations.begin(), m_Animations.end(),
+                           [name](const Animation& animation) { return animation.name == name; });
+    return it == m_Animations.end() ? nullptr : &*it;
+}
+
+bool SkeletonData::HasSkin(std::string_view skin) const {
+    return std::find(m_Skins.begin(), m_Skins.end(), skin) != m_Skins.end();
+}
+
+} // namespace engine
