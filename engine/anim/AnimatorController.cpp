@@ -3,7 +3,6 @@
 #include "engine/anim/AnimJson.h"
 #include "engine/base/Log.h"
 
-
 namespace engine {
 
 namespace {

@@ -155,8 +155,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
         m_State = std::make_unique<SkeletonAnimationState>(m_Data);
 }
 
-std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int trackIndex, std::string_view animationName,
-                                                            bool loop) {
+std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
     if (!m_State) {
         Log::Error("'" + name() + "' has no skeleton to play '" + std::string(animationName) + "' on.");
         return nullptr;

@@ -209,20 +209,23 @@ TEST_P(BadControllerTest, IsLoggedAndGivesAnEmptyController) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadControllerTest,
-    ::testing::Values(
-        BadControllerCase{"NotJson", "{states", "can not be read"},
-        BadControllerCase{"NotAnObject", "[]", "must be an object"},
-        BadControllerCase{"NoStates", "{}", "no states"},
-        BadControllerCase{"LengthNotANumber", R"({"states": [{"name": "A", "length": "1"}]})", "states[0]: 'length'"},
-        BadControllerCase{"NegativeLength", R"({"states": [{"name": "A", "length": -1}]})", "0 or more"},
-        BadControllerCase{"StateTwice", R"({"states": [{"name": "A"}, {"name": "A"}]})", "named twice"},
-        BadControllerCase{"UnknownDefault", R"({"defaultState": "B", "states": [{"name": "A"}]})", "'B'"},
-        BadControllerCase{"UnknownTarget", R"({"states": [{"name": "A"}], "transitions": [
-            {"from": "A", "to": "B", "trigger": "T"}]})", "transitions[0]: no state is named 'B'"},
-        BadControllerCase{"NeitherTriggerNorEnd", R"({"states": [{"name": "A"}], "transitions": [
-            {"from": "A", "to": "A"}]})", "either"},
-        BadControllerCase{"EndFromAnyState", R"({"states": [{"name": "A"}], "transitions": [
-            {"from": "*", "to": "A", "atEnd": true}]})", "any state"}),
+    ::testing::Values(BadControllerCase{"NotJson", "{states", "can not be read"},
+                      BadControllerCase{"NotAnObject", "[]", "must be an object"},
+                      BadControllerCase{"NoStates", "{}", "no states"},
+                      BadControllerCase{"LengthNotANumber", R"({"states": [{"name": "A", "length": "1"}]})",
+                                        "states[0]: 'length'"},
+                      BadControllerCase{"NegativeLength", R"({"states": [{"name": "A", "length": -1}]})", "0 or more"},
+                      BadControllerCase{"StateTwice", R"({"states": [{"name": "A"}, {"name": "A"}]})", "named twice"},
+                      BadControllerCase{"UnknownDefault", R"({"defaultState": "B", "states": [{"name": "A"}]})", "'B'"},
+                      BadControllerCase{"UnknownTarget", R"({"states": [{"name": "A"}], "transitions": [
+            {"from": "A", "to": "B", "trigger": "T"}]})",
+                                        "transitions[0]: no state is named 'B'"},
+                      BadControllerCase{"NeitherTriggerNorEnd", R"({"states": [{"name": "A"}], "transitions": [
+            {"from": "A", "to": "A"}]})",
+                                        "either"},
+                      BadControllerCase{"EndFromAnyState", R"({"states": [{"name": "A"}], "transitions": [
+            {"from": "*", "to": "A", "atEnd": true}]})",
+                                        "any state"}),
     engine::testing::NameField());
 
 TEST(AnimatorControllerFile, AMissingFileIsLoggedAndAnAnimatorWithItStaysInNoState) {

@@ -35,9 +35,8 @@ protected:
         Scene::Reset();
         view = GameObject::Create("Egg")->AddComponent<SkeletonAnimation>();
         view->SetSkeletonData(SkeletonData::Parse(EggSkeleton, "Egg.skeleton.json"));
-        view->AnimationState()->Complete.Add([this](const std::shared_ptr<TrackEntry>& entry) {
-            completions.push_back(entry->animationName());
-        });
+        view->AnimationState()->Complete.Add(
+            [this](const std::shared_ptr<TrackEntry>& entry) { completions.push_back(entry->animationName()); });
         world.Step(Eighth); // starts the view
     }
     ~SkeletonAnimationTest() override { Scene::Reset(); }

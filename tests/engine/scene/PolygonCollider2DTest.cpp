@@ -27,18 +27,15 @@ TEST_P(PolygonContainsTest, TheEvenOddRuleWithEdgesInside) {
     EXPECT_EQ(PolygonCollider2D::Contains(UShape, GetParam().point), GetParam().inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(UShape, PolygonContainsTest,
-                         ::testing::Values(PointCase{"LeftArm", {50, 250}, true},
-                                           PointCase{"RightArm", {250, 250}, true},
-                                           PointCase{"Base", {150, 50}, true},
-                                           PointCase{"InTheNotch", {150, 200}, false},
-                                           PointCase{"LevelWithTheNotchFloor", {150, 100}, true},
-                                           PointCase{"OutsideToTheRight", {350, 150}, false},
-                                           PointCase{"Below", {150, -1}, false},
-                                           PointCase{"OnTheOuterEdge", {0, 150}, true},
-                                           PointCase{"OnACorner", {300, 300}, true},
-                                           PointCase{"OnTheNotchWall", {100, 200}, true}),
-                         engine::testing::NameField());
+INSTANTIATE_TEST_SUITE_P(
+    UShape, PolygonContainsTest,
+    ::testing::Values(PointCase{"LeftArm", {50, 250}, true}, PointCase{"RightArm", {250, 250}, true},
+                      PointCase{"Base", {150, 50}, true}, PointCase{"InTheNotch", {150, 200}, false},
+                      PointCase{"LevelWithTheNotchFloor", {150, 100}, true},
+                      PointCase{"OutsideToTheRight", {350, 150}, false}, PointCase{"Below", {150, -1}, false},
+                      PointCase{"OnTheOuterEdge", {0, 150}, true}, PointCase{"OnACorner", {300, 300}, true},
+                      PointCase{"OnTheNotchWall", {100, 200}, true}),
+    engine::testing::NameField());
 
 TEST(PolygonContains, FewerThanThreePointsHoldNothing) {
     EXPECT_FALSE(PolygonCollider2D::Contains({}, {0, 0}));

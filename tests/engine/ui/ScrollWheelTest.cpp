@@ -23,7 +23,8 @@ class ScrollWheelTest : public ui_test::UiTest {
 protected:
     ScrollWheelTest() {
         canvas = MakeCanvas("Canvas");
-        scroll = MakeRect("Scroll", canvas->gameObject(), {100, 100, 200, 200})->gameObject()->AddComponent<ScrollRect>();
+        scroll =
+            MakeRect("Scroll", canvas->gameObject(), {100, 100, 200, 200})->gameObject()->AddComponent<ScrollRect>();
         scroll->gameObject()->AddComponent<Image>();
         content = MakeRect("Content", scroll->gameObject(), {0, 0, 200, 1000});
         content->SetAnchorMin({0, 1});

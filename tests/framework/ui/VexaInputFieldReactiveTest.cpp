@@ -86,8 +86,9 @@ TEST_F(InputFieldHelpersTest, DraggingOnAFieldScrollsTheListItWasGiven) {
     list->SetHorizontal(false);
     list->SetInertia(false);
     list->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
-    Ref<engine::InputField> rowField =
-        MakeImage("RowField", content->gameObject(), {100, 1500, 400, 100})->gameObject()->AddComponent<engine::InputField>();
+    Ref<engine::InputField> rowField = MakeImage("RowField", content->gameObject(), {100, 1500, 400, 100})
+                                           ->gameObject()
+                                           ->AddComponent<engine::InputField>();
     Ref<InputFieldDragHandler> handler = rowField->gameObject()->AddComponent<InputFieldDragHandler>();
     handler->parentScrollRect = list;
     ASSERT_EQ(TopAt({300, 350}), "RowField");

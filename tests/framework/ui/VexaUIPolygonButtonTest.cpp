@@ -1,5 +1,6 @@
 #include "framework/ui/VexaUIPolygonButton.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/CaseName.h"
@@ -44,8 +45,7 @@ TEST_P(PolygonHitTest, OnlyTouchesInsideThePolygonHitTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, PolygonHitTest,
-                         ::testing::Values(HitCase{"LeftArm", {150, 350}, true},
-                                           HitCase{"Base", {250, 150}, true},
+                         ::testing::Values(HitCase{"LeftArm", {150, 350}, true}, HitCase{"Base", {250, 150}, true},
                                            HitCase{"ConcaveNotch", {250, 300}, false},
                                            HitCase{"InsideTheRectangleBesideTheShape", {450, 150}, false},
                                            HitCase{"OutsideTheRectangle", {600, 150}, false}),
@@ -66,6 +66,17 @@ TEST_F(VexaUIPolygonButtonTest, ItDrawsNothingAndKeepsTheColliderItFoundFirst) {
     engine::Object::DestroyImmediate(collider);
     EXPECT_FALSE(button->Polygon());
     EXPECT_FALSE(button->IsRaycastLocationValid({150, 350}, nullptr));
+}
+
+TEST_F(VexaUIPolygonButtonTest, ThroughACameraTheTouchIsTakenIntoTheWorldAtDepthZero) {
+    // One world unit per pixel, the screen's centre at the world origin.
+    Ref<engine::Camera> camera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->SetOrthographicSize(960);
+    button->transform()->SetPosition({0, 0, 0});
+    EXPECT_TRUE(button->IsRaycastLocationValid({540 + 50, 960 + 250}, camera));
+    EXPECT_FALSE(button->IsRaycastLocationValid({540 + 150, 960 + 250}, camera));
+    EXPECT_FALSE(button->IsRaycastLocationValid({540 - 50, 960 + 250}, camera));
 }
 
 TEST_F(VexaUIPolygonButtonTest, WithoutAColliderNothingHits) {
