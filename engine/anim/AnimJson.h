@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace engine::anim::detail {
 
@@ -24,27 +25,28 @@ inline const Json* Member(const Json& object, const char* key) {
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-inline std::string Text(const Json& object, const char* key, const std::string& where, bool required) {
+// The member when present and not null; a value of another kind throws, naming `kind`.
+inline const Json* Typed(const Json& object, const char* key, const std::string& where, bool (Json::*is)() const,
+                         const char* kind) {
     const Json* value = Member(object, key);
-    if (!value) {
-        if (required)
-            throw JsonException(where + ": '" + key + "' is missing");
-        return {};
-    }
-    if (!value->is_string())
-        throw JsonException(where + ": '" + key + "' must be a text, not " +
+    if (value && !((*value).*is)())
+        throw JsonException(where + ": '" + key + "' must be " + kind + ", not " +
                             std::string(engine::json::KindName(*value)));
-    return value->get<std::string>();
+    return value;
+}
+
+inline std::string Text(const Json& object, const char* key, const std::string& where, bool required) {
+    const Json* value = Typed(object, key, where, &Json::is_string, "a text");
+    if (!value && required)
+        throw JsonException(where + ": '" + key + "' is missing");
+    return value ? value->get<std::string>() : std::string();
 }
 
 // A finite number of 0 or more.
 inline float Seconds(const Json& object, const char* key, const std::string& where, float fallback) {
-    const Json* value = Member(object, key);
+    const Json* value = Typed(object, key, where, &Json::is_number, "a number");
     if (!value)
         return fallback;
-    if (!value->is_number())
-        throw JsonException(where + ": '" + key + "' must be a number, not " +
-                            std::string(engine::json::KindName(*value)));
     const double seconds = value->get<double>();
     if (!std::isfinite(seconds) || seconds < 0.0)
         throw JsonException(where + ": '" + key + "' must be 0 or more");
@@ -52,29 +54,31 @@ inline float Seconds(const Json& object, const char* key, const std::string& whe
 }
 
 inline bool Flag(const Json& object, const char* key, const std::string& where, bool fallback) {
-    const Json* value = Member(object, key);
-    if (!value)
-        return fallback;
-    if (!value->is_boolean())
-        throw JsonException(where + ": '" + key + "' must be a boolean, not " +
-                            std::string(engine::json::KindName(*value)));
-    return value->get<bool>();
+    const Json* value = Typed(object, key, where, &Json::is_boolean, "a boolean");
+    return value ? value->get<bool>() : fallback;
 }
 
 inline const Json& Array(const Json& object, const char* key, const std::string& where) {
     static const Json empty = Json::array();
-    const Json* value = Member(object, key);
-    if (!value)
-        return empty;
-    if (!value->is_array())
-        throw JsonException(where + ": '" + key + "' must be an array, not " +
-                            std::string(engine::json::KindName(*value)));
-    return *value;
+    const Json* value = Typed(object, key, where, &Json::is_array, "an array");
+    return value ? *value : empty;
 }
 
 inline void RequireObject(const Json& value, const std::string& where) {
     if (!value.is_object())
         throw JsonException(where + " must be an object, not " + std::string(engine::json::KindName(value)));
+}
+
+// Runs `read` over the parsed text. Bad text or a throw from `read` is logged as one error naming `what` and
+// `source`, and answers false.
+template <class Read> bool ReadJson(std::string_view text, const char* what, const std::string& source, Read&& read) {
+    try {
+        read(engine::json::Parse(text));
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " '" + source + "' can not be read: " + e.what());
+        return false;
+    }
 }
 
 // The file's text; std::nullopt, logged as an error naming `what`, when it can not be opened.

@@ -21,9 +21,7 @@ int StateIndex(const AnimatorController& controller, const std::string& name, co
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json, const std::string& source) {
     auto controller = std::make_shared<AnimatorController>();
-    controller->m_Name = source;
-    try {
-        const Json root = engine::json::Parse(json);
+    const bool read = anim::detail::ReadJson(json, "Animator controller", source, [&controller](const Json& root) {
         anim::detail::RequireObject(root, "the controller");
         const Json& states = anim::detail::Array(root, "states", "the controller");
         if (states.empty())
@@ -60,21 +58,20 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view j
                 throw JsonException(where + ": a transition from any state needs a trigger");
             controller->m_Transitions.push_back(std::move(transition));
         }
-    } catch (const std::exception& e) {
-        Log::Error("Animator controller '" + source + "' can not be read: " + e.what());
-        auto empty = std::make_shared<AnimatorController>();
-        empty->m_Name = source;
-        return empty;
-    }
-    return controller;
+    });
+    return read ? Named(std::move(controller), source) : Named(std::make_shared<AnimatorController>(), source);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path) {
     if (std::optional<std::string> text = anim::detail::ReadFile(path, "Animator controller"))
         return Parse(*text, path.string());
-    auto empty = std::make_shared<AnimatorController>();
-    empty->m_Name = path.string();
-    return empty;
+    return Named(std::make_shared<AnimatorController>(), path.string());
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::Named(std::shared_ptr<AnimatorController> controller,
+                                                              std::string name) {
+    controller->m_Name = std::move(name);
+    return controller;
 }
 
 int AnimatorController::FindState(std::string_view name) const {

@@ -51,6 +51,8 @@ public:
     bool HasTrigger(std::string_view trigger) const;
 
 private:
+    static std::shared_ptr<AnimatorController> Named(std::shared_ptr<AnimatorController> controller, std::string name);
+
     std::string m_Name;
     std::vector<State> m_States;
     std::vector<Transition> m_Transitions;

@@ -20,9 +20,7 @@ SkeletonData::SkeletonData() : m_Skins{DefaultSkin} {}
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, const std::string& source) {
     auto skeleton = std::make_shared<SkeletonData>();
-    skeleton->m_Name = source;
-    try {
-        const Json root = engine::json::Parse(json);
+    const bool read = anim::detail::ReadJson(json, "Skeleton", source, [&skeleton](const Json& root) {
         anim::detail::RequireObject(root, "the skeleton");
         const Json& skins = anim::detail::Array(root, "skins", "the skeleton");
         for (std::size_t i = 0; i < skins.size(); ++i) {
@@ -48,21 +46,19 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, const s
             animation.duration = anim::detail::Seconds(animations[i], "duration", where, 0.0f);
             skeleton->m_Animations.push_back(std::move(animation));
         }
-    } catch (const std::exception& e) {
-        Log::Error("Skeleton '" + source + "' can not be read: " + e.what());
-        auto empty = std::make_shared<SkeletonData>();
-        empty->m_Name = source;
-        return empty;
-    }
-    return skeleton;
+    });
+    return read ? Named(std::move(skeleton), source) : Named(std::make_shared<SkeletonData>(), source);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {
     if (std::optional<std::string> text = anim::detail::ReadFile(path, "Skeleton"))
         return Parse(*text, path.string());
-    auto empty = std::make_shared<SkeletonData>();
-    empty->m_Name = path.string();
-    return empty;
+    return Named(std::make_shared<SkeletonData>(), path.string());
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Named(std::shared_ptr<SkeletonData> skeleton, std::string name) {
+    skeleton->m_Name = std::move(name);
+    return skeleton;
 }
 
 const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name) const {

@@ -37,6 +37,8 @@ public:
     bool HasSkin(std::string_view skin) const;
 
 private:
+    static std::shared_ptr<SkeletonData> Named(std::shared_ptr<SkeletonData> skeleton, std::string name);
+
     std::string m_Name;
     std::vector<Animation> m_Animations;
     std::vector<std::string> m_Skins;
