@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine::anim::detail {
 
@@ -69,11 +70,15 @@ inline void RequireObject(const Json& value, const std::string& where) {
         throw JsonException(where + " must be an object, not " + std::string(engine::json::KindName(value)));
 }
 
-// Runs `read` over the parsed text. Bad text or a throw from `read` is logged as one error naming `what` and
-// `source`, and answers false.
-template <class Read> bool ReadJson(std::string_view text, const char* what, const std::string& source, Read&& read) {
+// Runs `read` over a JSON value, or over the parse of JSON text. Bad text or a throw from `read` is logged as one
+// error naming `what` and `source`, and answers false.
+template <class Input, class Read>
+bool ReadJson(const Input& input, const char* what, const std::string& source, Read&& read) {
     try {
-        read(engine::json::Parse(text));
+        if constexpr (std::is_convertible_v<const Input&, std::string_view>)
+            read(engine::json::Parse(input));
+        else
+            read(input);
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(what) + " '" + source + "' can not be read: " + e.what());

@@ -19,47 +19,60 @@ int StateIndex(const AnimatorController& controller, const std::string& name, co
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json, const std::string& source) {
+template <class Input>
+std::shared_ptr<AnimatorController> AnimatorController::ReadFrom(const Input& input, const std::string& source) {
     auto controller = std::make_shared<AnimatorController>();
-    const bool read = anim::detail::ReadJson(json, "Animator controller", source, [&controller](const Json& root) {
-        anim::detail::RequireObject(root, "the controller");
-        const Json& states = anim::detail::Array(root, "states", "the controller");
-        if (states.empty())
-            throw JsonException("the controller has no states");
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            const std::string where = "states[" + std::to_string(i) + "]";
-            anim::detail::RequireObject(states[i], where);
-            State state;
-            state.name = anim::detail::Text(states[i], "name", where, true);
-            if (state.name.empty() || state.name == "*")
-                throw JsonException(where + ": '" + state.name + "' can not name a state");
-            if (controller->FindState(state.name) >= 0)
-                throw JsonException(where + ": the state '" + state.name + "' is named twice");
-            state.length = anim::detail::Seconds(states[i], "length", where, 0.0f);
-            state.loop = anim::detail::Flag(states[i], "loop", where, false);
-            controller->m_States.push_back(std::move(state));
-        }
-        const std::string first = anim::detail::Text(root, "defaultState", "the controller", false);
-        controller->m_DefaultState = first.empty() ? 0 : StateIndex(*controller, first, "defaultState");
+    const bool read = anim::detail::ReadJson(input, "Animator controller", source,
+                                             [&controller](const Json& root) { controller->Read(root); });
+    return Named(read ? std::move(controller) : std::make_shared<AnimatorController>(), source);
+}
 
-        const Json& transitions = anim::detail::Array(root, "transitions", "the controller");
-        for (std::size_t i = 0; i < transitions.size(); ++i) {
-            const std::string where = "transitions[" + std::to_string(i) + "]";
-            anim::detail::RequireObject(transitions[i], where);
-            Transition transition;
-            const std::string from = anim::detail::Text(transitions[i], "from", where, true);
-            transition.from = from == "*" ? -1 : StateIndex(*controller, from, where);
-            transition.to = StateIndex(*controller, anim::detail::Text(transitions[i], "to", where, true), where);
-            transition.trigger = anim::detail::Text(transitions[i], "trigger", where, false);
-            const bool atEnd = anim::detail::Flag(transitions[i], "atEnd", where, false);
-            if (atEnd == !transition.trigger.empty())
-                throw JsonException(where + ": a transition takes either a 'trigger' or 'atEnd': true");
-            if (atEnd && transition.from < 0)
-                throw JsonException(where + ": a transition from any state needs a trigger");
-            controller->m_Transitions.push_back(std::move(transition));
-        }
-    });
-    return read ? Named(std::move(controller), source) : Named(std::make_shared<AnimatorController>(), source);
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view json, const std::string& source) {
+    return ReadFrom(json, source);
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const engine::json::Json& root,
+                                                                 const std::string& source) {
+    return ReadFrom(root, source);
+}
+
+void AnimatorController::Read(const engine::json::Json& root) {
+    anim::detail::RequireObject(root, "the controller");
+    const Json& states = anim::detail::Array(root, "states", "the controller");
+    if (states.empty())
+        throw JsonException("the controller has no states");
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const std::string where = "states[" + std::to_string(i) + "]";
+        anim::detail::RequireObject(states[i], where);
+        State state;
+        state.name = anim::detail::Text(states[i], "name", where, true);
+        if (state.name.empty() || state.name == "*")
+            throw JsonException(where + ": '" + state.name + "' can not name a state");
+        if (FindState(state.name) >= 0)
+            throw JsonException(where + ": the state '" + state.name + "' is named twice");
+        state.length = anim::detail::Seconds(states[i], "length", where, 0.0f);
+        state.loop = anim::detail::Flag(states[i], "loop", where, false);
+        m_States.push_back(std::move(state));
+    }
+    const std::string first = anim::detail::Text(root, "defaultState", "the controller", false);
+    m_DefaultState = first.empty() ? 0 : StateIndex(*this, first, "defaultState");
+
+    const Json& transitions = anim::detail::Array(root, "transitions", "the controller");
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        const std::string where = "transitions[" + std::to_string(i) + "]";
+        anim::detail::RequireObject(transitions[i], where);
+        Transition transition;
+        const std::string from = anim::detail::Text(transitions[i], "from", where, true);
+        transition.from = from == "*" ? -1 : StateIndex(*this, from, where);
+        transition.to = StateIndex(*this, anim::detail::Text(transitions[i], "to", where, true), where);
+        transition.trigger = anim::detail::Text(transitions[i], "trigger", where, false);
+        const bool atEnd = anim::detail::Flag(transitions[i], "atEnd", where, false);
+        if (atEnd == !transition.trigger.empty())
+            throw JsonException(where + ": a transition takes either a 'trigger' or 'atEnd': true");
+        if (atEnd && transition.from < 0)
+            throw JsonException(where + ": a transition from any state needs a trigger");
+        m_Transitions.push_back(std::move(transition));
+    }
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesystem::path& path) {

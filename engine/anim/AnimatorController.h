@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@ public:
     // Reads a controller from JSON text. Bad text or a bad value is logged as an error naming `source` and the
     // place, and answers an empty controller.
     static std::shared_ptr<AnimatorController> Parse(std::string_view json, const std::string& source);
+    // The same from a JSON value (a controller given inside a template).
+    static std::shared_ptr<AnimatorController> FromJson(const engine::json::Json& root, const std::string& source);
     // Reads the file; a missing or unreadable file is logged and answers an empty controller.
     static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& path);
 
@@ -51,6 +55,10 @@ public:
     bool HasTrigger(std::string_view trigger) const;
 
 private:
+    // Fills an empty model; throws engine::json::JsonException on a bad value.
+    void Read(const engine::json::Json& root);
+    template <class Input>
+    static std::shared_ptr<AnimatorController> ReadFrom(const Input& input, const std::string& source);
     static std::shared_ptr<AnimatorController> Named(std::shared_ptr<AnimatorController> controller, std::string name);
 
     std::string m_Name;

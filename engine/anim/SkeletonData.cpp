@@ -18,36 +18,48 @@ constexpr const char* DefaultSkin = "default";
 
 SkeletonData::SkeletonData() : m_Skins{DefaultSkin} {}
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, const std::string& source) {
+template <class Input>
+std::shared_ptr<SkeletonData> SkeletonData::ReadFrom(const Input& input, const std::string& source) {
     auto skeleton = std::make_shared<SkeletonData>();
-    const bool read = anim::detail::ReadJson(json, "Skeleton", source, [&skeleton](const Json& root) {
-        anim::detail::RequireObject(root, "the skeleton");
-        const Json& skins = anim::detail::Array(root, "skins", "the skeleton");
-        for (std::size_t i = 0; i < skins.size(); ++i) {
-            if (!skins[i].is_string())
-                throw JsonException("skins[" + std::to_string(i) + "] must be a text, not " +
-                                    std::string(engine::json::KindName(skins[i])));
-            const std::string skin = skins[i].get<std::string>();
-            if (skin.empty())
-                throw JsonException("skins[" + std::to_string(i) + "] is empty");
-            if (!skeleton->HasSkin(skin))
-                skeleton->m_Skins.push_back(skin);
-        }
-        const Json& animations = anim::detail::Array(root, "animations", "the skeleton");
-        for (std::size_t i = 0; i < animations.size(); ++i) {
-            const std::string where = "animations[" + std::to_string(i) + "]";
-            anim::detail::RequireObject(animations[i], where);
-            Animation animation;
-            animation.name = anim::detail::Text(animations[i], "name", where, true);
-            if (animation.name.empty())
-                throw JsonException(where + ": the name is empty");
-            if (skeleton->FindAnimation(animation.name))
-                throw JsonException(where + ": the clip '" + animation.name + "' is named twice");
-            animation.duration = anim::detail::Seconds(animations[i], "duration", where, 0.0f);
-            skeleton->m_Animations.push_back(std::move(animation));
-        }
-    });
-    return read ? Named(std::move(skeleton), source) : Named(std::make_shared<SkeletonData>(), source);
+    const bool read =
+        anim::detail::ReadJson(input, "Skeleton", source, [&skeleton](const Json& root) { skeleton->Read(root); });
+    return Named(read ? std::move(skeleton) : std::make_shared<SkeletonData>(), source);
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, const std::string& source) {
+    return ReadFrom(json, source);
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const engine::json::Json& root, const std::string& source) {
+    return ReadFrom(root, source);
+}
+
+void SkeletonData::Read(const engine::json::Json& root) {
+    anim::detail::RequireObject(root, "the skeleton");
+    const Json& skins = anim::detail::Array(root, "skins", "the skeleton");
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        if (!skins[i].is_string())
+            throw JsonException("skins[" + std::to_string(i) + "] must be a text, not " +
+                                std::string(engine::json::KindName(skins[i])));
+        const std::string skin = skins[i].get<std::string>();
+        if (skin.empty())
+            throw JsonException("skins[" + std::to_string(i) + "] is empty");
+        if (!HasSkin(skin))
+            m_Skins.push_back(skin);
+    }
+    const Json& animations = anim::detail::Array(root, "animations", "the skeleton");
+    for (std::size_t i = 0; i < animations.size(); ++i) {
+        const std::string where = "animations[" + std::to_string(i) + "]";
+        anim::detail::RequireObject(animations[i], where);
+        Animation animation;
+        animation.name = anim::detail::Text(animations[i], "name", where, true);
+        if (animation.name.empty())
+            throw JsonException(where + ": the name is empty");
+        if (FindAnimation(animation.name))
+            throw JsonException(where + ": the clip '" + animation.name + "' is named twice");
+        animation.duration = anim::detail::Seconds(animations[i], "duration", where, 0.0f);
+        m_Animations.push_back(std::move(animation));
+    }
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::filesystem::path& path) {

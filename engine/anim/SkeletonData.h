@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ public:
 
     // Bad text or a bad value is logged as an error naming `source` and the place, and answers an empty skeleton.
     static std::shared_ptr<SkeletonData> Parse(std::string_view json, const std::string& source);
+    // The same from a JSON value (a skeleton given inside a template).
+    static std::shared_ptr<SkeletonData> FromJson(const engine::json::Json& root, const std::string& source);
     // A missing or unreadable file is logged and answers an empty skeleton.
     static std::shared_ptr<SkeletonData> Load(const std::filesystem::path& path);
 
@@ -37,6 +41,9 @@ public:
     bool HasSkin(std::string_view skin) const;
 
 private:
+    // Fills an empty model; throws engine::json::JsonException on a bad value.
+    void Read(const engine::json::Json& root);
+    template <class Input> static std::shared_ptr<SkeletonData> ReadFrom(const Input& input, const std::string& source);
     static std::shared_ptr<SkeletonData> Named(std::shared_ptr<SkeletonData> skeleton, std::string name);
 
     std::string m_Name;

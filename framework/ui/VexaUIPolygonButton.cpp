@@ -1,10 +1,33 @@
 #include "framework/ui/VexaUIPolygonButton.h"
 
 #include "engine/appfw/ComponentRegistry.h"
+#include "engine/appfw/TemplateValue.h"
 #include "engine/ui/VertexHelper.h"
 
 void VexaUIPolygonButton::RegisterComponentType() {
+    using engine::PolygonCollider2D;
+    using engine::appfw::TemplateValue;
     engine::appfw::ComponentRegistry::Register<VexaUIPolygonButton>("VexaUIPolygonButton");
+    engine::appfw::ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D")
+        .Property("offset", &PolygonCollider2D::offset, &PolygonCollider2D::SetOffset)
+        .Custom(
+            [](PolygonCollider2D& collider, const engine::json::Json& properties) {
+                auto it = properties.find("points");
+                if (it == properties.end() || it->is_null())
+                    return;
+                if (!it->is_array())
+                    throw engine::appfw::TemplateException("'points' must be an array of [x, y].");
+                std::vector<engine::Vector2> points;
+                for (const engine::json::Json& point : *it)
+                    points.push_back(TemplateValue<engine::Vector2>::Read(point));
+                collider.SetPoints(std::move(points));
+            },
+            [](const PolygonCollider2D& collider, engine::json::Json& properties) {
+                engine::json::Json points = engine::json::Json::array();
+                for (const engine::Vector2& point : collider.points())
+                    points.push_back(TemplateValue<engine::Vector2>::Write(point));
+                properties["points"] = std::move(points);
+            });
 }
 
 engine::Ref<engine::PolygonCollider2D> VexaUIPolygonButton::Polygon() {

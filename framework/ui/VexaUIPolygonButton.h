@@ -11,6 +11,7 @@ public:
     // The copy looks its own collider up again.
     VexaUIPolygonButton(const VexaUIPolygonButton& other) : engine::Image(other) {}
 
+    // Also registers "PolygonCollider2D" for templates: "offset" [x, y] and "points", an array of [x, y].
     static void RegisterComponentType();
 
     // The collider on the same object, looked up at the first call and kept; null when there is none.

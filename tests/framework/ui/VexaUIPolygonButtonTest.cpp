@@ -1,5 +1,8 @@
 #include "framework/ui/VexaUIPolygonButton.h"
 
+#include "engine/appfw/Template.h"
+#include "engine/appfw/TemplateReader.h"
+#include "engine/appfw/TemplateWriter.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -77,6 +80,22 @@ TEST_F(VexaUIPolygonButtonTest, ThroughACameraTheTouchIsTakenIntoTheWorldAtDepth
     EXPECT_TRUE(button->IsRaycastLocationValid({540 + 50, 960 + 250}, camera));
     EXPECT_FALSE(button->IsRaycastLocationValid({540 + 150, 960 + 250}, camera));
     EXPECT_FALSE(button->IsRaycastLocationValid({540 - 50, 960 + 250}, camera));
+}
+
+TEST_F(VexaUIPolygonButtonTest, ATemplateGivesTheColliderItsPointsAndWritesThemBack) {
+    VexaUIPolygonButton::RegisterComponentType();
+    const auto layout = engine::appfw::TemplateReader::Read(
+        std::string_view(R"({"name": "Shape", "rect": {}, "components": [{"type": "VexaUIPolygonButton"},
+            {"type": "PolygonCollider2D", "properties": {"offset": [1, 2], "points": [[0, 0], [10, 0], [0, 10]]}}]})"),
+        "Shape.template");
+    const Ref<engine::PolygonCollider2D> read = layout->Root()->GetComponent<engine::PolygonCollider2D>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->offset(), Vector2(1, 2));
+    EXPECT_EQ(read->points(), (std::vector<Vector2>{{0, 0}, {10, 0}, {0, 10}}));
+    EXPECT_EQ(layout->Root()->GetComponent<VexaUIPolygonButton>()->Polygon(), read);
+
+    const std::string written = engine::json::Dump(engine::appfw::TemplateWriter::Write(layout->Root()));
+    EXPECT_NE(written.find(R"("points":[[0.0,0.0],[10.0,0.0],[0.0,10.0]])"), std::string::npos) << written;
 }
 
 TEST_F(VexaUIPolygonButtonTest, WithoutAColliderNothingHits) {
