@@ -67,6 +67,9 @@ public:
     Vector2 delta;
     // Where the pointer went down.
     Vector2 pressPosition;
+    // The wheel's turn in this event, in lines: y > 0 turned away from the user, x > 0 tilted to the right. Zero
+    // outside scroll events.
+    Vector2 scrollDelta;
     // Presses on the same object in quick succession.
     int clickCount = 0;
     // Real seconds since start at the last press.
@@ -96,6 +99,7 @@ public:
     Ref<Camera> enterEventCamera() const { return pointerCurrentRaycast.eventCamera; }
     Ref<Camera> pressEventCamera() const { return pointerPressRaycast.eventCamera; }
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+    bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }
 };
 
 } // namespace engine

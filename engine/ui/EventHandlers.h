@@ -63,6 +63,12 @@ public:
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
+// Called on the nearest object under the pointer that takes it when the wheel turns.
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnSelect(BaseEventData& eventData) = 0;

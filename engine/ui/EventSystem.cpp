@@ -175,6 +175,17 @@ void EventSystem::Click(const Vector2& position, int pointerId) {
     PointerUp(position, pointerId);
 }
 
+void EventSystem::Scroll(const Vector2& position, const Vector2& delta, int pointerId) {
+    if (!IsActive() || delta.sqrMagnitude() <= 0.0f)
+        return;
+    PointerEventData& data = Prepare(position, pointerId);
+    Hover(data, data.pointerCurrentRaycast.gameObject);
+    data.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject, data,
+                                                    &IScrollHandler::OnScroll);
+    data.scrollDelta = Vector2::zero();
+}
+
 void EventSystem::Drag(PointerEventData& data) {
     if (!data.pressed || !data.pointerDrag || !data.IsPointerMoving())
         return;

@@ -26,6 +26,8 @@ namespace engine {
 //   being dragged).
 // - Up: pointer up to the pressed object; a click when the first object at the release point that takes clicks is
 //   the pressed object; drop and end drag when a drag was under way.
+// - Scroll: exit and enter as for a move, then scroll to the object under the pointer or its nearest parent that
+//   takes it; scrollDelta holds the wheel's turn during that event only.
 // Main thread only.
 class EventSystem final : public UIBehaviour {
 public:
@@ -53,6 +55,9 @@ public:
     void PointerUp(const Vector2& position, int pointerId = 0);
     // Down and up at the same point.
     void Click(const Vector2& position, int pointerId = 0);
+    // The wheel turned by `delta` lines (see PointerEventData::scrollDelta) with the pointer at `position`. Nothing
+    // for a zero turn.
+    void Scroll(const Vector2& position, const Vector2& delta, int pointerId = 0);
 
     // The pointer's state; null for a pointer that has not been reported.
     const PointerEventData* GetPointerData(int pointerId) const;

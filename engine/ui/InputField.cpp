@@ -134,12 +134,14 @@ void InputField::ActivateInputField() {
     if (m_Focused || !IsActive() || !IsInteractable())
         return;
     m_Focused = true;
+    m_TouchKeyboardOpen = true;
 }
 
 void InputField::DeactivateInputField() {
     if (!m_Focused)
         return;
     m_Focused = false;
+    m_TouchKeyboardOpen = false;
     m_OnEndEdit.Invoke(m_Text);
 }
 

@@ -54,8 +54,13 @@ public:
     void SetLineType(LineType type);
     bool readOnly() const { return m_ReadOnly; }
     void SetReadOnly(bool value) { m_ReadOnly = value; }
+    // On a touch screen: the typed text shows only in the field, not on a line above the keyboard.
     bool shouldHideMobileInput() const { return m_ShouldHideMobileInput; }
     void SetShouldHideMobileInput(bool value) { m_ShouldHideMobileInput = value; }
+    // The on-screen keyboard opens when the field is focused and closes when the edit ends. The platform layer
+    // shows it while open and reports a dismissal with HideTouchKeyboard; the field stays focused then.
+    bool touchKeyboardOpen() const { return m_TouchKeyboardOpen; }
+    void HideTouchKeyboard() { m_TouchKeyboardOpen = false; }
 
     Ref<Text> textComponent() const { return m_TextComponent; }
     void SetTextComponent(const Ref<Text>& text);
@@ -63,9 +68,9 @@ public:
     void SetPlaceholder(const Ref<Graphic>& placeholder);
 
     bool isFocused() const { return m_Focused; }
-    // Focuses the field when it can be used (see Selectable).
+    // Focuses the field when it can be used (see Selectable) and opens the keyboard.
     void ActivateInputField();
-    // Ends the edit: onEndEdit runs with the text. Nothing when the field is not focused.
+    // Ends the edit and closes the keyboard: onEndEdit runs with the text. Nothing when the field is not focused.
     void DeactivateInputField();
     // Text typed into a focused, editable field: appended, filtered and limited.
     void InsertText(const std::string& typed);
@@ -99,6 +104,7 @@ private:
     Ref<Text> m_TextComponent;
     Ref<Graphic> m_Placeholder;
     bool m_Focused = false;
+    bool m_TouchKeyboardOpen = false;
     UIEvent<const std::string&> m_OnValueChanged;
     UIEvent<const std::string&> m_OnEndEdit;
 };

@@ -22,7 +22,7 @@ float Along(const Vector2& v, int axis) {
 
 ScrollRect::ScrollRect(const ScrollRect& other)
     : UIBehaviour(other), IInitializePotentialDragHandler(other), IBeginDragHandler(other), IDragHandler(other),
-      IEndDragHandler(other), m_Content(other.m_Content), m_Viewport(other.m_Viewport),
+      IEndDragHandler(other), IScrollHandler(other), m_Content(other.m_Content), m_Viewport(other.m_Viewport),
       m_Horizontal(other.m_Horizontal), m_Vertical(other.m_Vertical), m_MovementType(other.m_MovementType),
       m_Elasticity(other.m_Elasticity), m_Inertia(other.m_Inertia), m_DecelerationRate(other.m_DecelerationRate),
       m_ScrollSensitivity(other.m_ScrollSensitivity) {}
@@ -160,6 +160,29 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button == InputButton::Left)
         m_Dragging = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+    if (!IsActive() || !m_Content)
+        return;
+    // The wheel turned away from the user shows what lies above: the content moves down.
+    Vector2 delta(eventData.scrollDelta.x, -eventData.scrollDelta.y);
+    if (m_Vertical && !m_Horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y))
+            delta.y = delta.x;
+        delta.x = 0.0f;
+    } else if (m_Horizontal && !m_Vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x))
+            delta.x = delta.y;
+        delta.y = 0.0f;
+    } else if (!m_Horizontal && !m_Vertical) {
+        return;
+    }
+    const Vector2 current = m_Content->anchoredPosition();
+    Vector2 position = current + delta * m_ScrollSensitivity;
+    if (m_MovementType == MovementType::Clamped)
+        position += CalculateOffset(position - current);
+    SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnEnable() {

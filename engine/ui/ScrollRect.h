@@ -13,8 +13,12 @@ namespace engine {
 // window's). Dragging moves the content by the pointer's movement in the viewport's units; with Clamped or Elastic
 // movement the content is kept covering the window (Elastic snaps back at once: there is no spring here). When a
 // drag ends with inertia on, the content glides on with the drag's velocity, slowing by decelerationRate per second
-// (unscaled time), and stops below 1 unit per second. onValueChanged runs with the normalised position whenever the
-// content moves, also when something else moved it (checked after every scene update).
+// (unscaled time), and stops below 1 unit per second. A wheel turn (x, y) moves the content by scrollSensitivity
+// times (x, -y) units, so turning the wheel away from the user shows more of the content's top; on a scroll rect
+// that moves along one axis only, the larger of the two parts moves it along that axis. Clamped movement keeps the
+// content covering the window at once, Elastic brings it back after the frame, Unrestricted lets it go.
+// onValueChanged runs with the normalised position whenever the content moves, also when something else moved it
+// (checked after every scene update).
 //
 // The content is expected to be a child of the viewport (or of the scroll rect) without rotation or scale, so that
 // content and viewport units agree.
@@ -22,7 +26,8 @@ class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType : int {
         Unrestricted = 0,
@@ -75,6 +80,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     void VisitReferences(ReferenceVisitor& visit) override {
         visit("m_Content", m_Content);
