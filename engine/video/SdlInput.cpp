@@ -166,9 +166,11 @@ bool SdlInput::HandleWheel(const SDL_MouseWheelEvent& event) {
 }
 
 bool SdlInput::Scroll(const Vector2& position, const Vector2& delta) {
-    (void)position;
-    (void)delta;
-    return false;
+    const Ref<EventSystem> system = EventSystem::current();
+    if (!system)
+        return false;
+    system->Scroll(position, delta, MousePointerId);
+    return true;
 }
 
 } // namespace engine::video

@@ -24,7 +24,7 @@ namespace engine::video {
 // - Typed text goes to the selected object's input field while it is focused; Backspace removes its last
 //   character, Return ends a single-line edit (a new line in a multi-line field).
 // - Escape and the Android back key are presses of appfw::BackKey (repeats of a held key are not).
-// - The mouse wheel reaches Scroll, which has no receiver yet (see there).
+// - The mouse wheel scrolls what is under the mouse pointer (EventSystem::Scroll), y up away from the user.
 // Main thread only.
 class SdlInput {
 public:
@@ -53,8 +53,7 @@ private:
     bool HandleKey(const SDL_KeyboardEvent& event);
     bool HandleText(const SDL_TextInputEvent& event);
     bool HandleWheel(const SDL_MouseWheelEvent& event);
-    // The wheel at a screen point, y up away from the user. The event system has no scroll entry yet: this is the
-    // call site to wire to it, and until then the wheel is not passed on.
+    // The wheel at a screen point, y up away from the user.
     bool Scroll(const Vector2& position, const Vector2& delta);
     void Size(float& windowWidth, float& windowHeight, float& drawableWidth, float& drawableHeight) const;
 

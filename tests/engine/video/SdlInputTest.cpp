@@ -96,6 +96,24 @@ protected:
         return button;
     }
 
+    // A 400 x 400 vertical view (screen pixels 100..500) onto a 400 x 2000 content whose top starts at the view's
+    // top, clamped and without inertia.
+    Ref<ScrollRect> MakeScrollView() {
+        Ref<ScrollRect> scroll =
+            MakeRect("Scroll", canvas->gameObject(), {100, 100, 400, 400})->gameObject()->AddComponent<ScrollRect>();
+        scroll->gameObject()->AddComponent<Image>();
+        Ref<RectTransform> content = MakeRect("Content", scroll->gameObject(), {0, 0, 400, 2000});
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 1});
+        content->SetAnchoredPosition({0, 0});
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+        scroll->SetInertia(false);
+        return scroll;
+    }
+
     SdlInput input;
     Ref<Canvas> canvas;
 };
@@ -171,19 +189,8 @@ INSTANTIATE_TEST_SUITE_P(SdlInput, SdlInputTopmost,
                          [](const ::testing::TestParamInfo<TopCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SdlInputTest, ADragPastTheThresholdScrollsAScrollViewAndIsNoClick) {
-    // A 400 x 400 window onto a 400 x 2000 content whose top starts at the window's top.
-    Ref<ScrollRect> scroll =
-        MakeRect("Scroll", canvas->gameObject(), {100, 100, 400, 400})->gameObject()->AddComponent<ScrollRect>();
-    scroll->gameObject()->AddComponent<Image>();
-    Ref<RectTransform> content = MakeRect("Content", scroll->gameObject(), {0, 0, 400, 2000});
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({0, 1});
-    content->SetPivot({0, 1});
-    content->SetAnchoredPosition({0, 0});
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
-    scroll->SetInertia(false);
+    Ref<ScrollRect> scroll = MakeScrollView();
+    Ref<RectTransform> content = scroll->content();
     int clicks = 0;
     MakeButton("Row", {0, 1800, 400, 200}, clicks, content->gameObject());
 
@@ -195,6 +202,31 @@ TEST_F(SdlInputTest, ADragPastTheThresholdScrollsAScrollViewAndIsNoClick) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100.0f);
     EXPECT_FALSE(scroll->isDragging());
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SdlInputTest, TheWheelScrollsTheViewUnderTheMouse) {
+    Ref<ScrollRect> scroll = MakeScrollView();
+    scroll->SetScrollSensitivity(40.0f);
+    auto wheel = [](int x, int y, float turn) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        event.wheel.y = static_cast<Sint32>(turn);
+        event.wheel.preciseY = turn;
+        event.wheel.mouseX = x;
+        event.wheel.mouseY = y;
+        return event;
+    };
+
+    // Window (150, 800) is screen (300, 320), inside the view; a turn toward the user shows what lies below.
+    ASSERT_EQ(Send({wheel(150, 800, -2.0f)}), 1);
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 80.0f);
+    // Away from the user past the top: clamped at the top.
+    Send({wheel(150, 800, 5.0f)});
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0.0f);
+    // Outside the view nothing moves.
+    Send({wheel(500, 100, -2.0f)});
+    EXPECT_FLOAT_EQ(scroll->content()->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(SdlInputTest, EachFingerIsItsOwnPointer) {
