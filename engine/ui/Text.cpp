@@ -80,8 +80,7 @@ void Text::SetFont(std::shared_ptr<Font> font) {
     if (font == m_Font)
         return;
     m_Font = std::move(font);
-    if (m_Tracked.font)
-        Track(true);
+    Track(isActiveAndEnabled());
     Changed();
     SetMaterialDirty();
 }
