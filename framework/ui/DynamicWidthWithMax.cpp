@@ -117,6 +117,9 @@ void DynamicWidthWithMax::UpdateLayoutImmediate() {
     if (!container || !textRect || m_Updating)
         return;
     m_Updating = true;
+    // Measured unpinned: a pinned element would report maxWidth itself, and the text would be let go again.
+    if (layoutElement)
+        layoutElement->SetEnabled(false);
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(container);
     const float width = engine::LayoutUtility::GetPreferredWidth(textRect);
     if (width + extraPadding > maxWidth) {

@@ -11,7 +11,7 @@
 // Lets a text grow with its content up to maxWidth; beyond it the text's layout element pins the width at maxWidth
 // and the text shrinks its font to fit (best fit between bestFitMin and bestFitMax). The decision runs when the
 // component is created or enabled and whenever the text's layout or material is marked dirty with a new text or
-// maxWidth.
+// maxWidth. The text is measured with the layout element off, so a pinned text stays pinned while it is too wide.
 class DynamicWidthWithMax : public engine::UIBehaviour {
 public:
     DynamicWidthWithMax() = default;
