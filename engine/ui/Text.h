@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Font.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/TextGenerator.h"
@@ -22,7 +23,7 @@ namespace engine {
 // rebuilt the text rebuilds its geometry and raises its material-dirty notification.
 class Text : public MaskableGraphic, public ILayoutElement {
 public:
-    static constexpr float CharacterAdvance = 0.5f;
+    static constexpr float CharacterAdvance = FixedAdvanceFontMetrics::CharacterAdvance;
 
     Text() = default;
     Text(const Text& other) = default;
