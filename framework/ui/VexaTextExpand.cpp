@@ -270,8 +270,6 @@ void VexaTextExpand::AddUnderlineVertTriangle(engine::VertexHelper&, int startIn
 }
 
 void VexaTextExpand::SetGradientColors(int i, int j) {
-    if (gradientColors.size() != 6)
-        gradientColors.assign(6, engine::Color());
     const engine::Color c1 = Unit(gradientColor1);
     const engine::Color c2 = Unit(gradientColor2);
     const engine::Color c3 = Unit(gradientColor3);
