@@ -252,7 +252,7 @@ void Text::OnPopulateMesh(VertexHelper& vertices) {
         Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
         CharacterInfo info;
         if (m_Font && m_Font->GetCharacterInfo(CodePointAt(units, static_cast<std::size_t>(i)), info,
-                                                layout.pixelFontSize(), m_FontStyle))
+                                               layout.pixelFontSize(), m_FontStyle))
             uv = Rect::MinMaxRect(info.uvBottomLeft.x, info.uvBottomLeft.y, info.uvTopRight.x, info.uvTopRight.y);
         vertices.AddUIVertexQuad({UIVertex::Simple({xMin, yMin}, tint, {uv.xMin(), uv.yMin()}),
                                   UIVertex::Simple({xMin, yMax}, tint, {uv.xMin(), uv.yMax()}),

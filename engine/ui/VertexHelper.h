@@ -33,8 +33,8 @@ struct UIVertex {
     static Vector4 UV(const Vector2& uv) { return {uv.x, uv.y, 0.0f, 0.0f}; }
 
     friend bool operator==(const UIVertex& a, const UIVertex& b) {
-        return a.position == b.position && a.color == b.color && a.uv0 == b.uv0 && a.uv1 == b.uv1 &&
-               a.uv2 == b.uv2 && a.uv3 == b.uv3 && a.normal == b.normal && a.tangent == b.tangent;
+        return a.position == b.position && a.color == b.color && a.uv0 == b.uv0 && a.uv1 == b.uv1 && a.uv2 == b.uv2 &&
+               a.uv3 == b.uv3 && a.normal == b.normal && a.tangent == b.tangent;
     }
 };
 
