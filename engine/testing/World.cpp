@@ -16,9 +16,11 @@
 #include "engine/base/TimeZone.h"
 #include "engine/native/JavaBridge.h"
 #include "engine/native/NativeMessages.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Reset.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +44,8 @@ void ResetEngine() {
     engine::native::JavaBridge::Reset();
     engine::native::NativeMessages::Reset();
     engine::AudioLog::Reset();
+    engine::ResetFontMetrics();
+    engine::LayoutRebuilder::Reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant());
     ResetAll();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
+    LayoutRebuilder::RebuildPending();
     UpdatePlacement();
 }
 

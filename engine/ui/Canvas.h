@@ -23,6 +23,26 @@ enum class RenderMode : int {
 const char* ToString(RenderMode mode);
 bool TryParse(std::string_view text, RenderMode& mode);
 
+// Vertex channels a canvas passes to shaders beyond position, colour and the first texture coordinates. Flags.
+enum class AdditionalCanvasShaderChannels : int {
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16,
+};
+
+constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannels a, AdditionalCanvasShaderChannels b) {
+    return static_cast<AdditionalCanvasShaderChannels>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr AdditionalCanvasShaderChannels operator&(AdditionalCanvasShaderChannels a, AdditionalCanvasShaderChannels b) {
+    return static_cast<AdditionalCanvasShaderChannels>(static_cast<int>(a) & static_cast<int>(b));
+}
+constexpr bool HasChannel(AdditionalCanvasShaderChannels set, AdditionalCanvasShaderChannels channel) {
+    return (set & channel) == channel;
+}
+
 // The root of a drawn UI tree. A canvas with no active and enabled canvas above it is a root canvas; a root canvas
 // places its own rectangle: in screen space it covers the screen (through its camera, when it has one) and its
 // rectangle is the screen size divided by the scale factor. A nested canvas lies in its parent's rectangle like
@@ -68,6 +88,9 @@ public:
     float referencePixelsPerUnit() const { return m_ReferencePixelsPerUnit; }
     void SetReferencePixelsPerUnit(float value) { m_ReferencePixelsPerUnit = value; }
 
+    AdditionalCanvasShaderChannels additionalShaderChannels() const { return m_AdditionalShaderChannels; }
+    void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { m_AdditionalShaderChannels = channels; }
+
     bool isRootCanvas() const;
     // The topmost canvas this one is nested in (itself for a root canvas).
     Ref<Canvas> rootCanvas() const;
@@ -106,6 +129,7 @@ private:
     bool m_PixelPerfect = false;
     float m_ScaleFactor = 1.0f;
     float m_ReferencePixelsPerUnit = 100.0f;
+    AdditionalCanvasShaderChannels m_AdditionalShaderChannels = AdditionalCanvasShaderChannels::None;
 };
 
 } // namespace engine

@@ -80,9 +80,10 @@ void Graphic::OnPopulateMesh(VertexHelper& vertices) {
     vertices.Clear();
     const Rect r = GetPixelAdjustedRect();
     const Color32 color(m_Color);
-    vertices.AddUIVertexQuad(
-        {UIVertex{{r.xMin(), r.yMin()}, color, {0.0f, 0.0f}}, UIVertex{{r.xMin(), r.yMax()}, color, {0.0f, 1.0f}},
-         UIVertex{{r.xMax(), r.yMax()}, color, {1.0f, 1.0f}}, UIVertex{{r.xMax(), r.yMin()}, color, {1.0f, 0.0f}}});
+    vertices.AddUIVertexQuad({UIVertex::Simple({r.xMin(), r.yMin()}, color, {0.0f, 0.0f}),
+                              UIVertex::Simple({r.xMin(), r.yMax()}, color, {0.0f, 1.0f}),
+                              UIVertex::Simple({r.xMax(), r.yMax()}, color, {1.0f, 1.0f}),
+                              UIVertex::Simple({r.xMax(), r.yMin()}, color, {1.0f, 0.0f})});
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera) {

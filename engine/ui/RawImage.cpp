@@ -34,10 +34,10 @@ void RawImage::OnPopulateMesh(VertexHelper& vertices) {
     const Rect r = GetPixelAdjustedRect();
     const Color32 tint(color());
     const Rect& uv = m_UvRect;
-    vertices.AddUIVertexQuad({UIVertex{{r.xMin(), r.yMin()}, tint, {uv.xMin(), uv.yMin()}},
-                              UIVertex{{r.xMin(), r.yMax()}, tint, {uv.xMin(), uv.yMax()}},
-                              UIVertex{{r.xMax(), r.yMax()}, tint, {uv.xMax(), uv.yMax()}},
-                              UIVertex{{r.xMax(), r.yMin()}, tint, {uv.xMax(), uv.yMin()}}});
+    vertices.AddUIVertexQuad({UIVertex::Simple({r.xMin(), r.yMin()}, tint, {uv.xMin(), uv.yMin()}),
+                              UIVertex::Simple({r.xMin(), r.yMax()}, tint, {uv.xMin(), uv.yMax()}),
+                              UIVertex::Simple({r.xMax(), r.yMax()}, tint, {uv.xMax(), uv.yMax()}),
+                              UIVertex::Simple({r.xMax(), r.yMin()}, tint, {uv.xMax(), uv.yMin()})});
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/base/Utf16.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -35,16 +36,14 @@ std::size_t TagLength(std::string_view text, std::size_t at) {
     return close - at + 1;
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return lines;
-        start = end + 1;
-    }
+// The code point a UTF-16 unit belongs to; a lone surrogate stands for itself.
+char32_t CodePointAt(const std::u16string& units, std::size_t i) {
+    const char16_t unit = units[i];
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+        return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+    if (unit >= 0xDC00 && unit < 0xE000 && i > 0 && units[i - 1] >= 0xD800 && units[i - 1] < 0xDC00)
+        return CodePointAt(units, i - 1);
+    return unit;
 }
 
 } // namespace
@@ -65,6 +64,7 @@ std::string Text::StripRichText(std::string_view text) {
 }
 
 void Text::Changed() {
+    m_TextCache.Invalidate();
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -80,7 +80,39 @@ void Text::SetFont(std::shared_ptr<Font> font) {
     if (font == m_Font)
         return;
     m_Font = std::move(font);
+    Track(isActiveAndEnabled());
     Changed();
+    SetMaterialDirty();
+}
+
+void Text::Track(bool on) {
+    const Delegate<void()> callback(this, &Text::FontTextureChanged);
+    if (m_Tracked.font)
+        m_Tracked.font->UnregisterTextureRebuiltCallback(callback);
+    m_Tracked.font = on ? m_Font : nullptr;
+    if (m_Tracked.font)
+        m_Tracked.font->RegisterTextureRebuiltCallback(callback);
+}
+
+void Text::OnEnable() {
+    Track(true);
+    MaskableGraphic::OnEnable();
+}
+
+void Text::OnDisable() {
+    Track(false);
+    MaskableGraphic::OnDisable();
+}
+
+void Text::OnDestroy() {
+    Track(false);
+    MaskableGraphic::OnDestroy();
+}
+
+void Text::FontTextureChanged() {
+    if (m_DisableFontTextureRebuiltCallback)
+        return;
+    SetVerticesDirty();
     SetMaterialDirty();
 }
 
@@ -158,67 +190,74 @@ std::string Text::visibleText() const {
     return m_SupportRichText ? StripRichText(m_Text) : m_Text;
 }
 
+float Text::pixelsPerUnit() const {
+    const Ref<Canvas> owner = canvas();
+    return owner ? owner->scaleFactor() : 1.0f;
+}
+
+TextGenerationSettings Text::GetGenerationSettings(const Vector2& extents) const {
+    TextGenerationSettings settings;
+    const float scale = pixelsPerUnit();
+    settings.font = m_Font.get();
+    settings.fontSize = m_FontSize;
+    settings.fontStyle = m_FontStyle;
+    settings.lineSpacing = m_LineSpacing;
+    settings.textAnchor = m_Alignment;
+    settings.horizontalOverflow = m_HorizontalOverflow;
+    settings.verticalOverflow = m_VerticalOverflow;
+    settings.resizeTextForBestFit = m_ResizeTextForBestFit;
+    settings.resizeTextMinSize = m_ResizeTextMinSize;
+    settings.resizeTextMaxSize = m_ResizeTextMaxSize;
+    settings.generationExtents = {extents.x * scale, extents.y * scale};
+    const Ref<RectTransform> rect = rectTransform();
+    settings.pivot = rect ? rect->pivot() : Vector2(0.5f, 0.5f);
+    settings.scaleFactor = scale;
+    return settings;
+}
+
+const TextGenerator& Text::cachedTextGenerator() const {
+    const Rect r = GetPixelAdjustedRect();
+    m_TextCache.Populate(visibleText(), GetGenerationSettings({r.width, r.height}));
+    return m_TextCache;
+}
+
 float Text::preferredWidth() const {
-    const std::string visible = visibleText();
-    int widest = 0;
-    for (std::string_view line : Lines(visible))
-        widest = std::max(widest, Utf16::Length(line));
-    return static_cast<float>(widest) * CharacterAdvance * static_cast<float>(m_FontSize);
+    return TextGenerator::GetPreferredWidth(visibleText(), GetGenerationSettings({0.0f, 0.0f})) / pixelsPerUnit();
 }
 
 float Text::preferredHeight() const {
-    const std::string visible = visibleText();
-    const float advance = CharacterAdvance * static_cast<float>(m_FontSize);
     const float width = GetPixelAdjustedRect().width;
-    int lineCount = 0;
-    for (std::string_view line : Lines(visible)) {
-        const float lineWidth = static_cast<float>(Utf16::Length(line)) * advance;
-        if (m_HorizontalOverflow == HorizontalWrapMode::Wrap && width > 0.0f && lineWidth > width) {
-            // Whole units per line, at least one.
-            const int perLine = std::max(1, static_cast<int>(std::floor(width / advance)));
-            lineCount += (Utf16::Length(line) + perLine - 1) / perLine;
-        } else {
-            ++lineCount;
-        }
-    }
-    return static_cast<float>(lineCount) * static_cast<float>(m_FontSize) * m_LineSpacing;
+    return TextGenerator::GetPreferredHeight(visibleText(), GetGenerationSettings({width, 0.0f})) / pixelsPerUnit();
 }
 
 void Text::OnPopulateMesh(VertexHelper& vertices) {
     vertices.Clear();
     const std::string visible = visibleText();
-    const Rect r = GetPixelAdjustedRect();
-    const float size = static_cast<float>(m_FontSize);
-    const float advance = CharacterAdvance * size;
-    const float lineHeight = size * m_LineSpacing;
-    const std::vector<std::string_view> lines = Lines(visible);
-    const int column = static_cast<int>(m_Alignment) % 3;
-    const int row = static_cast<int>(m_Alignment) / 3;
-    const float blockHeight = static_cast<float>(lines.size()) * lineHeight;
-    float top = r.yMax();
-    if (row == 1)
-        top = r.center().y + blockHeight * 0.5f;
-    else if (row == 2)
-        top = r.yMin() + blockHeight;
+    const TextGenerator& layout = cachedTextGenerator();
+    if (m_Font) {
+        // The text's own request may rebuild the texture; the texture coordinates below are read after it.
+        m_DisableFontTextureRebuiltCallback = true;
+        m_Font->RequestCharactersInTexture(visible, layout.pixelFontSize(), m_FontStyle);
+        m_DisableFontTextureRebuiltCallback = false;
+    }
+    const std::u16string& units = layout.units();
+    const float unitsPerPixel = 1.0f / pixelsPerUnit();
     const Color32 tint(color());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u16string units = Utf16::ToUtf16(lines[i]);
-        const float lineWidth = static_cast<float>(units.size()) * advance;
-        float x = r.xMin();
-        if (column == 1)
-            x = r.center().x - lineWidth * 0.5f;
-        else if (column == 2)
-            x = r.xMax() - lineWidth;
-        const float yMax = top - static_cast<float>(i) * lineHeight;
-        const float yMin = yMax - size;
-        for (char16_t unit : units) {
-            if (unit != u' ' && unit != u'\t')
-                vertices.AddUIVertexQuad({UIVertex{{x, yMin}, tint, {0.0f, 0.0f}},
-                                          UIVertex{{x, yMax}, tint, {0.0f, 1.0f}},
-                                          UIVertex{{x + advance, yMax}, tint, {1.0f, 1.0f}},
-                                          UIVertex{{x + advance, yMin}, tint, {1.0f, 0.0f}}});
-            x += advance;
-        }
+    for (int i = 0; i < layout.characterCountVisible(); ++i) {
+        const Rect box = layout.GlyphRect(i);
+        const float xMin = box.xMin() * unitsPerPixel;
+        const float xMax = box.xMax() * unitsPerPixel;
+        const float yMin = box.yMin() * unitsPerPixel;
+        const float yMax = box.yMax() * unitsPerPixel;
+        Rect uv(0.0f, 0.0f, 1.0f, 1.0f);
+        CharacterInfo info;
+        if (m_Font && m_Font->GetCharacterInfo(CodePointAt(units, static_cast<std::size_t>(i)), info,
+                                               layout.pixelFontSize(), m_FontStyle))
+            uv = Rect::MinMaxRect(info.uvBottomLeft.x, info.uvBottomLeft.y, info.uvTopRight.x, info.uvTopRight.y);
+        vertices.AddUIVertexQuad({UIVertex::Simple({xMin, yMin}, tint, {uv.xMin(), uv.yMin()}),
+                                  UIVertex::Simple({xMin, yMax}, tint, {uv.xMin(), uv.yMax()}),
+                                  UIVertex::Simple({xMax, yMax}, tint, {uv.xMax(), uv.yMax()}),
+                                  UIVertex::Simple({xMax, yMin}, tint, {uv.xMax(), uv.yMin()})});
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/render/Font.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/TextGenerator.h"
 
 #include <memory>
 #include <string>
@@ -9,31 +12,18 @@
 
 namespace engine {
 
-enum class TextAnchor : int {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
-
-enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
-enum class VerticalWrapMode : int { Truncate = 0, Overflow = 1 };
-
 // Shows a string (UTF-8). With supportRichText the markup tags <b>, <i>, <color=...>, <size=...> and <material=...>
 // and their closing tags style the text: text() keeps them as set, and only measuring leaves them out; other tags
 // are plain text.
 //
-// There is no glyph rasteriser: every UTF-16 code unit is taken to be CharacterAdvance x fontSize wide and a line
-// fontSize x lineSpacing high, which is what preferredWidth and preferredHeight report and what the geometry (one
-// quad per visible unit, laid out by alignment) uses.
-class Text : public MaskableGraphic {
+// The visible text is laid out by a TextGenerator in the text's pixels (pixelsPerUnit per UI unit), measured by the
+// glyph-metrics provider: by default every UTF-16 code unit is CharacterAdvance x fontSize wide and a line
+// fontSize x lineSpacing high. preferredWidth, preferredHeight and the geometry (one quad per character, blanks
+// without width, texture coordinates from the font's glyphs) all come from that layout. When the font's texture is
+// rebuilt the text rebuilds its geometry and raises its material-dirty notification.
+class Text : public MaskableGraphic, public ILayoutElement {
 public:
-    static constexpr float CharacterAdvance = 0.5f;
+    static constexpr float CharacterAdvance = FixedAdvanceFontMetrics::CharacterAdvance;
 
     Text() = default;
     Text(const Text& other) = default;
@@ -68,19 +58,37 @@ public:
     // The text as shown: without the markup tags when supportRichText is set.
     std::string visibleText() const;
     // The widest line of the visible text.
-    float preferredWidth() const;
+    float preferredWidth() const override;
     // The lines of the visible text; with horizontalOverflow Wrap, lines wider than the rectangle take as many
     // lines as they need.
-    float preferredHeight() const;
+    float preferredHeight() const override;
+    float minWidth() const override { return 0.0f; }
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float flexibleHeight() const override { return -1.0f; }
+    int layoutPriority() const override { return 0; }
+
+    // Pixels of the layout per UI unit: the canvas's scale factor, 1 without a canvas.
+    float pixelsPerUnit() const;
+    // The settings of a layout in a rectangle of that size (in UI units).
+    TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
+    // The layout of the visible text in the current rectangle, the one the geometry is built from.
+    const TextGenerator& cachedTextGenerator() const;
+    // Called when the font's texture was rebuilt.
+    void FontTextureChanged();
 
     // Removes the markup tags from a rich text.
     static std::string StripRichText(std::string_view text);
 
 protected:
     void OnPopulateMesh(VertexHelper& vertices) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Changed();
+    void Track(bool on);
 
     std::string m_Text;
     std::shared_ptr<Font> m_Font;
@@ -95,6 +103,17 @@ private:
     bool m_ResizeTextForBestFit = false;
     int m_ResizeTextMinSize = 10;
     int m_ResizeTextMaxSize = 40;
+    // The font whose texture-rebuilt callbacks hold this text; a copy starts without one.
+    struct TrackedFont {
+        std::shared_ptr<Font> font;
+        TrackedFont() = default;
+        TrackedFont(const TrackedFont&) {}
+        TrackedFont& operator=(const TrackedFont&) { return *this; }
+    };
+
+    mutable TextGenerator m_TextCache;
+    TrackedFont m_Tracked;
+    bool m_DisableFontTextureRebuiltCallback = false;
 };
 
 } // namespace engine

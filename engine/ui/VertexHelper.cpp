@@ -8,7 +8,12 @@ void VertexHelper::Clear() {
 }
 
 void VertexHelper::AddVert(const Vector3& position, const Color32& color, const Vector2& uv0) {
-    m_Vertices.push_back({position, color, uv0});
+    m_Vertices.push_back(UIVertex::Simple(position, color, uv0));
+}
+
+void VertexHelper::AddVert(const Vector3& position, const Color32& color, const Vector4& uv0, const Vector4& uv1,
+                           const Vector4& uv2, const Vector4& uv3, const Vector3& normal, const Vector4& tangent) {
+    m_Vertices.push_back({position, color, uv0, uv1, uv2, uv3, normal, tangent});
 }
 
 void VertexHelper::AddTriangle(int index0, int index1, int index2) {

@@ -57,7 +57,7 @@ TEST_F(MeshTest, AnEnabledMeshEffectChangesTheGeometryAndTogglingItRebuildsIt) {
     EXPECT_FLOAT_EQ(image->mesh().vertices[0].position.x, 0.0f);
 }
 
-TEST_F(MeshTest, TextDrawsAQuadPerVisibleUnitPlacedByItsAlignment) {
+TEST_F(MeshTest, TextDrawsAQuadPerCharacterPlacedByItsAlignment) {
     Ref<Text> text = MakeRect("Label", canvas->gameObject(), {0, 0, 100, 40})->gameObject()->AddComponent<Text>();
     text->SetFontSize(20);
     text->SetAlignment(TextAnchor::MiddleRight);
@@ -65,10 +65,12 @@ TEST_F(MeshTest, TextDrawsAQuadPerVisibleUnitPlacedByItsAlignment) {
 
     const UIMesh& mesh = text->mesh();
 
-    ASSERT_EQ(mesh.vertices.size(), 8u);
-    // Three units of 10 end at the right edge; the line is centred vertically.
+    ASSERT_EQ(mesh.vertices.size(), 12u);
+    // Three units of 10 end at the right edge; the line is centred vertically; the space's quad has no width.
     EXPECT_EQ(mesh.vertices[0].position, Vector3(70, 10, 0));
-    EXPECT_EQ(mesh.vertices[6].position, Vector3(100, 30, 0));
+    EXPECT_EQ(mesh.vertices[4].position, Vector3(80, 10, 0));
+    EXPECT_EQ(mesh.vertices[6].position, Vector3(80, 30, 0));
+    EXPECT_EQ(mesh.vertices[10].position, Vector3(100, 30, 0));
 }
 
 } // namespace
