@@ -169,17 +169,22 @@ void CanvasDrawer::DrawSprites(DrawStats& stats) {
                 continue;
             const Vector2 size = renderer->size();
             const Vector2 pivot = sprite.normalizedPivot();
-            const Vector2 min{-pivot.x * size.x, -pivot.y * size.y};
-            const Vector2 max{min.x + size.x, min.y + size.y};
+            Vector2 min{-pivot.x * size.x, -pivot.y * size.y};
+            Vector2 max{min.x + size.x, min.y + size.y};
+            // A flip mirrors the quad around the pivot.
+            if (renderer->flipX()) {
+                min.x = -min.x;
+                max.x = -max.x;
+            }
+            if (renderer->flipY()) {
+                min.y = -min.y;
+                max.y = -max.y;
+            }
             const Rect& pixels = sprite.textureRect();
             const float tw = static_cast<float>(sprite.texture()->width());
             const float th = static_cast<float>(sprite.texture()->height());
-            float u0 = pixels.xMin() / tw, u1 = pixels.xMax() / tw;
-            float v0 = pixels.yMin() / th, v1 = pixels.yMax() / th;
-            if (renderer->flipX())
-                std::swap(u0, u1);
-            if (renderer->flipY())
-                std::swap(v0, v1);
+            const float u0 = pixels.xMin() / tw, u1 = pixels.xMax() / tw;
+            const float v0 = pixels.yMin() / th, v1 = pixels.yMax() / th;
             const Color& tint = renderer->color();
             const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
             const Ref<Transform> t = renderer->transform();
