@@ -22,12 +22,11 @@ void CutToFill(float& start, float& size, float amount, bool fromEnd) {
 constexpr float Pi = 3.14159265358979f;
 
 // A quad from its bottom-left and top-right corners, in the order bottom-left, top-left, top-right, bottom-right.
-void AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, const Vector2& uvMin,
-             const Vector2& uvMax, const Color32& tint) {
-    vertices.AddUIVertexQuad({UIVertex{{min.x, min.y}, tint, {uvMin.x, uvMin.y}},
-                              UIVertex{{min.x, max.y}, tint, {uvMin.x, uvMax.y}},
-                              UIVertex{{max.x, max.y}, tint, {uvMax.x, uvMax.y}},
-                              UIVertex{{max.x, min.y}, tint, {uvMax.x, uvMin.y}}});
+void AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax,
+             const Color32& tint) {
+    vertices.AddUIVertexQuad(
+        {UIVertex{{min.x, min.y}, tint, {uvMin.x, uvMin.y}}, UIVertex{{min.x, max.y}, tint, {uvMin.x, uvMax.y}},
+         UIVertex{{max.x, max.y}, tint, {uvMax.x, uvMax.y}}, UIVertex{{max.x, min.y}, tint, {uvMax.x, uvMin.y}}});
 }
 
 // Border widths (left, bottom, right, top) shrunk in proportion where two of them do not fit the rectangle.
@@ -317,7 +316,8 @@ Rect Image::PreserveAspect(Rect r, const Vector2& spriteSize) const {
 void Image::PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
     const std::shared_ptr<Sprite>& shown = activeSprite();
     const Vector4& pixels = shown->border();
-    const Vector2 texture{static_cast<float>(shown->texture()->width()), static_cast<float>(shown->texture()->height())};
+    const Vector2 texture{static_cast<float>(shown->texture()->width()),
+                          static_cast<float>(shown->texture()->height())};
     // The border in UI units, as drawn at the image's pixels per unit.
     const float scale = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
     const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);

@@ -98,8 +98,7 @@ bool TextureCache::Upload(const Texture2D& texture, Entry& entry) {
     }
     if (!entry.Device) {
         // Rows go up as they are kept (bottom row first), so texture row 0 is the model's v = 0.
-        entry.Device =
-            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry.Device = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!entry.Device)
             return false;
         SDL_SetTextureBlendMode(entry.Device, SDL_BLENDMODE_BLEND);

@@ -137,8 +137,7 @@ TEST_F(DrawerTest, ACanvasGroupAtZeroAlphaDrawsNothing) {
 }
 
 TEST_F(DrawerTest, ARawImageDrawsItsPartOfTheTexture) {
-    Ref<RawImage> raw =
-        MakeRect("Raw", canvas->gameObject(), {0, 0, 64, 64})->gameObject()->AddComponent<RawImage>();
+    Ref<RawImage> raw = MakeRect("Raw", canvas->gameObject(), {0, 0, 64, 64})->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(QuadrantTexture(32));
     // The top-right quadrant only: white.
     raw->SetUvRect({0.5f, 0.5f, 0.5f, 0.5f});
@@ -149,8 +148,7 @@ TEST_F(DrawerTest, ARawImageDrawsItsPartOfTheTexture) {
 }
 
 TEST_F(DrawerTest, APictureWithoutPixelsIsLoggedOnceAndDrawnAsNothing) {
-    Ref<RawImage> raw =
-        MakeRect("Raw", canvas->gameObject(), {0, 0, 64, 64})->gameObject()->AddComponent<RawImage>();
+    Ref<RawImage> raw = MakeRect("Raw", canvas->gameObject(), {0, 0, 64, 64})->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(std::make_shared<NoPixels>());
 
     EXPECT_EQ(target->DrawFrame(Black).Graphics, 0);

@@ -55,10 +55,10 @@ TEST_F(GoldenTest, ASlicedImageKeepsItsBorderAndStretchesItsCentre) {
     const video::ScreenImage frame = target->ReadPixels();
 
     // Rows from the top: the wide image spans y 4..35 on screen.
-    EXPECT_TRUE(Near(frame.At(48, 20), Color32(255, 255, 0, 255)));  // stretched centre
-    EXPECT_TRUE(Near(frame.At(6, 20), Color32(0, 0, 128, 255)));     // left border, 4 pixels wide
+    EXPECT_TRUE(Near(frame.At(48, 20), Color32(255, 255, 0, 255))); // stretched centre
+    EXPECT_TRUE(Near(frame.At(6, 20), Color32(0, 0, 128, 255)));    // left border, 4 pixels wide
     EXPECT_TRUE(Near(frame.At(9, 20), Color32(255, 255, 0, 255)));
-    EXPECT_TRUE(Near(frame.At(24, 50), Color32(0, 0, 0, 255)));      // no centre
+    EXPECT_TRUE(Near(frame.At(24, 50), Color32(0, 0, 0, 255))); // no centre
     EXPECT_TRUE(MatchesGolden(frame, "sliced"));
 }
 
@@ -123,8 +123,8 @@ TEST_F(GoldenTest, PreserveAspectFitsThePictureByThePivot) {
     target->DrawFrame(Black);
     const video::ScreenImage frame = target->ReadPixels();
 
-    EXPECT_TRUE(Near(frame.At(16, 10), Color32(0, 0, 0, 255)));  // above the 24 x 12 wide picture
-    EXPECT_TRUE(Near(frame.At(34, 30), Color32(0, 0, 0, 255)));  // left of the 12 x 24 tall picture
+    EXPECT_TRUE(Near(frame.At(16, 10), Color32(0, 0, 0, 255))); // above the 24 x 12 wide picture
+    EXPECT_TRUE(Near(frame.At(34, 30), Color32(0, 0, 0, 255))); // left of the 12 x 24 tall picture
     EXPECT_TRUE(MatchesGolden(frame, "preserve-aspect"));
 }
 
@@ -196,10 +196,10 @@ TEST_F(GoldenTest, AScrollViewShowsItsContentOnlyInsideItsViewport) {
     const video::ScreenImage frame = target->ReadPixels();
 
     // The viewport spans screen rows 24..71 and columns 8..55.
-    EXPECT_TRUE(Near(frame.At(30, 20), Color32(0, 0, 0, 255)));   // above: the cut top stripe
-    EXPECT_TRUE(Near(frame.At(30, 76), Color32(0, 0, 0, 255)));   // below: the cut bottom stripe
-    EXPECT_TRUE(Near(frame.At(30, 70), Color32(255, 0, 0, 255))); // first stripe, inside
-    EXPECT_TRUE(Near(frame.At(9, 25), Color32(255, 255, 255, 255)));  // the nested mask's line, cut by both
+    EXPECT_TRUE(Near(frame.At(30, 20), Color32(0, 0, 0, 255)));      // above: the cut top stripe
+    EXPECT_TRUE(Near(frame.At(30, 76), Color32(0, 0, 0, 255)));      // below: the cut bottom stripe
+    EXPECT_TRUE(Near(frame.At(30, 70), Color32(255, 0, 0, 255)));    // first stripe, inside
+    EXPECT_TRUE(Near(frame.At(9, 25), Color32(255, 255, 255, 255))); // the nested mask's line, cut by both
     EXPECT_TRUE(Near(frame.At(6, 25), Color32(0, 0, 0, 255)));
     EXPECT_TRUE(MatchesGolden(frame, "scroll-clip"));
 }

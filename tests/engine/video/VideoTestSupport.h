@@ -68,10 +68,9 @@ protected:
         const int half = size / 2;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                engine::Color32 c = x < half ? (y < half ? engine::Color32(255, 0, 0, 255)
-                                                         : engine::Color32(0, 0, 255, 255))
-                                             : (y < half ? engine::Color32(0, 255, 0, 255)
-                                                         : engine::Color32(255, 255, 255, 255));
+                engine::Color32 c =
+                    x < half ? (y < half ? engine::Color32(255, 0, 0, 255) : engine::Color32(0, 0, 255, 255))
+                             : (y < half ? engine::Color32(0, 255, 0, 255) : engine::Color32(255, 255, 255, 255));
                 if (x == 0 || y == 0 || x == size - 1 || y == size - 1)
                     c = engine::Color32(0, 0, 0, 255);
                 texture->SetPixel32(x, y, c);
