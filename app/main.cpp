@@ -6,6 +6,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/video/OffscreenTarget.h"
 #include "engine/video/Window.h"
 #include "game/shell/GameEntry.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
         const bool shown = options.Headless ? RunHeadless(options) : RunWindow(options);
 
         Report(config, steps, options.Headless ? "headless" : "in a window");
+        engine::Scene::SendApplicationQuit();
         entry.OnDisable();
         VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType::Quit);
         SDL_Quit();

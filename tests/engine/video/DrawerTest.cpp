@@ -1,5 +1,7 @@
 #include "VideoTestSupport.h"
 
+#include "engine/appfw/Template.h"
+#include "engine/appfw/TemplateReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -127,6 +129,30 @@ TEST_F(DrawerTest, AMaskClipsLikeARectMaskAndCanHideItsOwnGraphic) {
 
     mask->SetShowMaskGraphic(false);
     EXPECT_EQ(target->DrawFrame(Black).Graphics, 1);
+}
+
+TEST_F(DrawerTest, TemplatesKnowBothMasks) {
+    const auto layout = appfw::TemplateReader::Read(std::string_view(R"({
+        "name": "Masks",
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "children": [
+            {"name": "Left", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "RectMask2D"}],
+             "children": [{"name": "Wide", "rect": {"sizeDelta": [200, 200]},
+                           "components": [{"type": "Image", "properties": {"color": [1, 0, 0, 1]}}]}]},
+            {"name": "Right", "rect": {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+             "components": [{"type": "Image", "properties": {"color": [0, 0, 1, 1]}},
+                            {"type": "Mask", "properties": {"showMaskGraphic": false}}]}
+        ]})"),
+                                                    "Masks");
+    ASSERT_TRUE(layout);
+    Ref<GameObject> masks = layout->Instantiate(canvas->transform());
+    ASSERT_TRUE(masks->transform()->Find("Right")->GetComponent<Mask>());
+
+    target->DrawFrame(Black);
+
+    EXPECT_EQ(At(16, 32), Red32);
+    EXPECT_EQ(At(48, 32), Black32);
 }
 
 TEST_F(DrawerTest, ACanvasGroupAtZeroAlphaDrawsNothing) {
