@@ -134,15 +134,8 @@ TEST_F(GoldenTest, AHigherSortingOrderDrawsOnTopWhicheverCanvasCameFirst) {
     Ref<Canvas> back = MakeCanvas("Back", 1);
     MakeImage("Blue", back->gameObject(), {24, 24, 32, 32}, {0, 0, 1, 1});
     // A nested canvas that overrides sorting goes below both; one that does not keeps its parent's place.
-    Ref<GameObject> nested = GameObject::Create("Nested", back->transform());
-    Ref<RectTransform> nestedRect = nested->AddComponent<RectTransform>();
-    nestedRect->SetAnchorMin({0, 0});
-    nestedRect->SetAnchorMax({1, 1});
-    nestedRect->SetSizeDelta({0, 0});
-    Ref<Canvas> low = nested->AddComponent<Canvas>();
-    low->SetOverrideSorting(true);
-    low->SetSortingOrder(-1);
-    MakeImage("Green", nested, {16, 0, 48, 20}, {0, 1, 0, 1});
+    Ref<Canvas> low = MakeCanvas("Nested", -1, back->gameObject(), true);
+    MakeImage("Green", low->gameObject(), {16, 0, 48, 20}, {0, 1, 0, 1});
 
     target->DrawFrame(Black);
     const video::ScreenImage frame = target->ReadPixels();

@@ -2,11 +2,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/video/OffscreenTarget.h"
+#include "tests/engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,41 +14,15 @@
 
 namespace video_test {
 
-// A headless world with an empty scene and an off-screen target of the given size (the screen takes its size).
-class VideoTest : public ::testing::Test {
+// The UI test world with an off-screen target of the given size (the screen takes its size).
+class VideoTest : public ui_test::UiTest {
 protected:
     explicit VideoTest(int width = 64, int height = 64) {
-        engine::Scene::Reset();
         target = std::make_unique<engine::video::OffscreenTarget>(width, height);
     }
-    ~VideoTest() override {
-        target.reset();
-        engine::Scene::Reset();
-    }
+    ~VideoTest() override { target.reset(); }
 
-    // A root canvas drawn onto the screen at scale 1.
-    static engine::Ref<engine::Canvas> MakeCanvas(std::string name, int sortingOrder = 0) {
-        engine::Ref<engine::GameObject> object = engine::GameObject::Create(std::move(name));
-        object->AddComponent<engine::RectTransform>();
-        engine::Ref<engine::Canvas> canvas = object->AddComponent<engine::Canvas>();
-        canvas->SetSortingOrder(sortingOrder);
-        return canvas;
-    }
-
-    // A UI object covering (x, y, width, height) of its parent's rectangle from its lower-left corner; under a
-    // root canvas these are screen pixels, y up.
-    static engine::Ref<engine::RectTransform> MakeRect(std::string name, const engine::Ref<engine::GameObject>& parent,
-                                                       const engine::Rect& area) {
-        engine::Ref<engine::GameObject> object = engine::GameObject::Create(std::move(name), parent->transform());
-        engine::Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({0.0f, 0.0f});
-        rect->SetPivot({0.0f, 0.0f});
-        rect->SetAnchoredPosition({area.x, area.y});
-        rect->SetSizeDelta({area.width, area.height});
-        return rect;
-    }
-
+    // An image of one colour; see MakeRect for the area.
     static engine::Ref<engine::Image> MakeImage(std::string name, const engine::Ref<engine::GameObject>& parent,
                                                 const engine::Rect& area, const engine::Color& color) {
         engine::Ref<engine::Image> image =
@@ -81,7 +52,6 @@ protected:
 
     engine::Color32 At(int x, int y) const { return target->ReadPixels().At(x, y); }
 
-    engine::testing::World world;
     std::unique_ptr<engine::video::OffscreenTarget> target;
 };
 
