@@ -1,18 +1,31 @@
+#include "app/FirstScreen.h"
+#include "app/Options.h"
 #include "engine/appfw/AssetReader.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/video/OffscreenTarget.h"
+#include "engine/video/Window.h"
 #include "game/shell/GameEntry.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Behind the first screen until the game draws its own.
+constexpr engine::Color Background{0.93f, 0.91f, 0.86f, 1.0f};
+// Frames a headless run without --frames steps, as the boot always has.
+constexpr int BootFrames = 3;
 
 // The content tree: the configured one when it exists, else the one in the source tree this was built from;
 // generated tables come from the build tree.
@@ -31,19 +44,66 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 // One line on what the start bound: slots with behaviour apart from those that only hold their place.
-void Report(const engine::appfw::SceneConfig& config, int steps) {
+void Report(const engine::appfw::SceneConfig& config, int steps, const char* mode) {
     const std::vector<std::string> idle = VexaGameEntryBase::SlotsWithoutBehaviour();
-    std::printf("vexa-game %s: booted headless in %d binding steps; %zu of 19 framework slots with behaviour, %zu "
+    std::printf("vexa-game %s: booted %s in %d binding steps; %zu of 19 framework slots with behaviour, %zu "
                 "holding their slot only (%s); the platform simulated without a native SDK; content from %s, data "
                 "in %s\n",
-                config.VersionName.c_str(), steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(),
+                config.VersionName.c_str(), mode, steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(),
                 engine::Application::ContentRoot().c_str(), engine::Application::PersistentDataPath().c_str());
+}
+
+// Steps and draws off-screen; writes the last frame when asked.
+bool RunHeadless(const Options& options) {
+    engine::video::OffscreenTarget target(options.Width, options.Height);
+    const int frames = options.Frames > 0 ? options.Frames : BootFrames;
+    for (int frame = 0; frame < frames; ++frame) {
+        engine::FrameLoop::Step(1.0f / 60.0f);
+        target.DrawFrame(Background);
+    }
+    return options.Screenshot.empty() || target.SavePng(options.Screenshot);
+}
+
+// Runs in a window until it is closed, or for the frames asked for; writes the last frame when asked.
+bool RunWindow(const Options& options) {
+    engine::video::WindowOptions windowOptions;
+    windowOptions.Title = "Vexa";
+    windowOptions.Width = options.Width;
+    windowOptions.Height = options.Height;
+    engine::video::Window window(windowOptions);
+    window.Background = Background;
+    engine::video::ScreenImage last;
+    window.Run(options.Frames, options.Screenshot.empty() ? nullptr : &last);
+    if (options.Screenshot.empty())
+        return true;
+    if (last.Pixels.empty()) {
+        std::fprintf(stderr, "vexa-game: the window closed before frame %d; no screenshot\n", options.Frames);
+        return false;
+    }
+    return last.SavePng(options.Screenshot);
 }
 
 } // namespace
 
-// Boots the game headless as the first scene would, runs a few frames and shuts down.
-int main() {
+// Boots the game as the first scene would and shows it: in a window, or off-screen with --headless.
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "vexa-game: %s (see --help)\n", parsed.Error.c_str());
+        return 2;
+    }
+    const Options& options = parsed.Values;
+    if (options.Help) {
+        std::fputs(OptionsHelp().c_str(), stdout);
+        return 0;
+    }
+    if (!options.Headless && SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr,
+                     "vexa-game: no display to open a window on (%s); run 'vexa-game --headless' to draw "
+                     "off-screen\n",
+                     SDL_GetError());
+        return 1;
+    }
     try {
         FindContent();
         std::filesystem::create_directories(engine::Application::PersistentDataPath());
@@ -54,15 +114,19 @@ int main() {
         int steps = 0;
         entry.Start([&steps](const char*) { ++steps; });
         entry.OnEnable();
-        for (int frame = 0; frame < 3; ++frame)
-            engine::FrameLoop::Step(1.0f / 60.0f);
+        OpenFirstScreen("Welcome to Vexa.");
 
-        Report(config, steps);
+        const bool shown = options.Headless ? RunHeadless(options) : RunWindow(options);
+
+        Report(config, steps, options.Headless ? "headless" : "in a window");
+        engine::Scene::SendApplicationQuit();
         entry.OnDisable();
         VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType::Quit);
-        return 0;
+        SDL_Quit();
+        return shown ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexa-game: start-up failed: %s\n", error.what());
+        SDL_Quit();
         return 1;
     }
 }

@@ -13,7 +13,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -162,6 +164,9 @@ void RegisterBuiltins() {
         .Property("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate)
         .Property("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity)
         .Event("onValueChanged", &ScrollRect::onValueChanged);
+    ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<Mask>("Mask").Property("showMaskGraphic", &Mask::showMaskGraphic,
+                                                       &Mask::SetShowMaskGraphic);
 
     // A new sprite resets the drawn size; the template's size is kept.
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer")

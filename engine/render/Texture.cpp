@@ -104,6 +104,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     m_Width = width;
     m_Height = height;
     m_Pixels = std::move(pixels);
+    ++m_Version;
     return true;
 }
 
@@ -156,6 +157,7 @@ void Texture2D::SetPixel32(int x, int y, const Color32& color) {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height)
         return;
     m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x)] = color;
+    ++m_Version;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
@@ -163,6 +165,7 @@ void Texture2D::SetPixels32(std::vector<Color32> pixels) {
         throw ArgumentException("Texture '" + m_Name + "' needs " + std::to_string(m_Pixels.size()) + " pixels; " +
                                 std::to_string(pixels.size()) + " were given.");
     m_Pixels = std::move(pixels);
+    ++m_Version;
 }
 
 } // namespace engine

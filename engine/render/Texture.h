@@ -30,6 +30,8 @@ public:
     void SetName(std::string name) { m_Name = std::move(name); }
     int width() const { return m_Width; }
     int height() const { return m_Height; }
+    // Counts changes of the pixels, so that a copy held elsewhere (a device texture) knows when it is stale.
+    std::uint64_t version() const { return m_Version; }
 
 protected:
     Texture() = default;
@@ -39,6 +41,7 @@ protected:
     std::string m_Name;
     int m_Width = 0;
     int m_Height = 0;
+    std::uint64_t m_Version = 0;
 };
 
 // A two-dimensional texture with its pixels in memory. Row 0 is the bottom row, so that pixel (x, y) is at the
@@ -77,8 +80,8 @@ public:
     const std::vector<Color32>& GetPixels32() const { return m_Pixels; }
     // ArgumentException unless pixels holds width x height entries.
     void SetPixels32(std::vector<Color32> pixels);
-    // Uploading has no device here; kept so that code written against a device-backed texture reads the same.
-    void Apply() {}
+    // Marks the pixels changed; the setters above already do.
+    void Apply() { ++m_Version; }
 
 private:
     static void Decode(std::span<const std::uint8_t> bytes, int& width, int& height, std::vector<Color32>& pixels);

@@ -3,6 +3,10 @@
 #include "engine/scene/ScreenConversions.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -13,6 +17,112 @@ void CutToFill(float& start, float& size, float amount, bool fromEnd) {
     if (fromEnd)
         start += cut;
     size -= cut;
+}
+
+constexpr float Pi = 3.14159265358979f;
+
+// A quad from its bottom-left and top-right corners, in the order bottom-left, top-left, top-right, bottom-right.
+void AddQuad(VertexHelper& vertices, const Vector2& min, const Vector2& max, const Vector2& uvMin, const Vector2& uvMax,
+             const Color32& tint) {
+    vertices.AddUIVertexQuad({UIVertex::Simple({min.x, min.y}, tint, {uvMin.x, uvMin.y}),
+                              UIVertex::Simple({min.x, max.y}, tint, {uvMin.x, uvMax.y}),
+                              UIVertex::Simple({max.x, max.y}, tint, {uvMax.x, uvMax.y}),
+                              UIVertex::Simple({max.x, min.y}, tint, {uvMax.x, uvMin.y})});
+}
+
+// Border widths (left, bottom, right, top) shrunk in proportion where two of them do not fit the rectangle.
+Vector4 FitBorder(Vector4 border, const Rect& r) {
+    const float width = border.x + border.z;
+    if (width > r.width && width > 0.0f) {
+        const float scale = r.width / width;
+        border.x *= scale;
+        border.z *= scale;
+    }
+    const float height = border.y + border.w;
+    if (height > r.height && height > 0.0f) {
+        const float scale = r.height / height;
+        border.y *= scale;
+        border.w *= scale;
+    }
+    return border;
+}
+
+// The point where a ray from `centre` (inside or on the edge of the unit square) at `angle` (radians, counter-
+// clockwise from +x) leaves the square.
+Vector2 ExitOfUnitSquare(const Vector2& centre, float angle) {
+    float dx = std::cos(angle);
+    float dy = std::sin(angle);
+    // Rays along an edge must not see the edge they run on as their exit.
+    if (std::fabs(dx) < 1e-6f)
+        dx = 0.0f;
+    if (std::fabs(dy) < 1e-6f)
+        dy = 0.0f;
+    float t = 1e9f;
+    if (dx > 0.0f)
+        t = std::min(t, (1.0f - centre.x) / dx);
+    else if (dx < 0.0f)
+        t = std::min(t, -centre.x / dx);
+    if (dy > 0.0f)
+        t = std::min(t, (1.0f - centre.y) / dy);
+    else if (dy < 0.0f)
+        t = std::min(t, -centre.y / dy);
+    return {Clamp01(centre.x + dx * t), Clamp01(centre.y + dy * t)};
+}
+
+// The outline of the unit square swept from `start` by `sweep` radians around `centre` (clockwise when
+// negative), as a fan: the centre first, then the boundary points in sweep order.
+std::vector<Vector2> RadialFan(const Vector2& centre, float start, float sweep) {
+    struct Corner {
+        float Along;
+        Vector2 Point;
+    };
+    std::vector<Corner> corners;
+    const float span = std::fabs(sweep);
+    for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}) {
+        const Vector2 d = corner - centre;
+        if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f)
+            continue;
+        float along = (std::atan2(d.y, d.x) - start) * (sweep < 0.0f ? -1.0f : 1.0f);
+        along = std::fmod(along, 2.0f * Pi);
+        if (along < 0.0f)
+            along += 2.0f * Pi;
+        if (along > 1e-5f && along < span - 1e-5f)
+            corners.push_back({along, corner});
+    }
+    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.Along < b.Along; });
+    std::vector<Vector2> fan{centre, ExitOfUnitSquare(centre, start)};
+    for (const Corner& corner : corners)
+        fan.push_back(corner.Point);
+    fan.push_back(ExitOfUnitSquare(centre, start + sweep));
+    return fan;
+}
+
+// Where a radial fill turns around, where its clockwise sweep starts (radians) and how far it goes, by method and
+// origin: Radial90 from a corner (bottom-left, top-left, top-right, bottom-right), Radial180 from the middle of an
+// edge (bottom, left, top, right) and Radial360 from the centre, starting towards an edge (bottom, right, top,
+// left). A counter-clockwise fill of 90 or 180 degrees starts at the other side of its range.
+struct RadialShape {
+    Vector2 Centre;
+    float Start;
+    float Span;
+};
+
+RadialShape RadialShapeOf(Image::FillMethod method, int origin, bool clockwise) {
+    const int o = ((origin % 4) + 4) % 4;
+    const float quarter = Pi / 2.0f;
+    RadialShape shape{};
+    if (method == Image::FillMethod::Radial90) {
+        constexpr Vector2 corners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        shape = {corners[o], quarter * static_cast<float>(1 - o), quarter};
+    } else if (method == Image::FillMethod::Radial180) {
+        constexpr Vector2 edges[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        shape = {edges[o], quarter * static_cast<float>(2 - o), 2.0f * quarter};
+    } else {
+        return {{0.5f, 0.5f}, quarter * static_cast<float>(o - 1), 4.0f * quarter};
+    }
+    if (!clockwise)
+        shape.Start -= shape.Span;
+    return shape;
 }
 
 } // namespace
@@ -158,6 +268,15 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
         const float height = static_cast<float>(shown->texture()->height());
         uv = {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
     }
+    const Color32 tint(color());
+
+    if (m_Type == Type::Sliced && hasBorder()) {
+        PopulateSliced(vertices, r, uv, tint);
+        return;
+    }
+    if (m_PreserveAspect && shown && (m_Type == Type::Simple || m_Type == Type::Filled))
+        r = PreserveAspect(r, shown->rect().size());
+
     if (m_Type == Type::Filled && m_FillAmount < 1.0f) {
         if (m_FillAmount <= 0.0f)
             return;
@@ -169,13 +288,66 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
             const bool fromTop = m_FillOrigin == static_cast<int>(OriginVertical::Top);
             CutToFill(r.y, r.height, m_FillAmount, fromTop);
             CutToFill(uv.y, uv.height, m_FillAmount, fromTop);
+        } else {
+            PopulateRadial(vertices, r, uv, tint);
+            return;
         }
     }
-    const Color32 tint(color());
-    vertices.AddUIVertexQuad({UIVertex::Simple({r.xMin(), r.yMin()}, tint, {uv.xMin(), uv.yMin()}),
-                              UIVertex::Simple({r.xMin(), r.yMax()}, tint, {uv.xMin(), uv.yMax()}),
-                              UIVertex::Simple({r.xMax(), r.yMax()}, tint, {uv.xMax(), uv.yMax()}),
-                              UIVertex::Simple({r.xMax(), r.yMin()}, tint, {uv.xMax(), uv.yMin()})});
+    AddQuad(vertices, r.min(), r.max(), uv.min(), uv.max(), tint);
+}
+
+Rect Image::PreserveAspect(Rect r, const Vector2& spriteSize) const {
+    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || r.width <= 0.0f || r.height <= 0.0f)
+        return r;
+    const Ref<RectTransform> rect = rectTransform();
+    const Vector2 pivot = rect ? rect->pivot() : Vector2{0.5f, 0.5f};
+    const float spriteRatio = spriteSize.x / spriteSize.y;
+    if (spriteRatio > r.width / r.height) {
+        const float height = r.width / spriteRatio;
+        r.y += (r.height - height) * pivot.y;
+        r.height = height;
+    } else {
+        const float width = r.height * spriteRatio;
+        r.x += (r.width - width) * pivot.x;
+        r.width = width;
+    }
+    return r;
+}
+
+void Image::PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
+    const std::shared_ptr<Sprite>& shown = activeSprite();
+    const Vector4& pixels = shown->border();
+    const Vector2 texture{static_cast<float>(shown->texture()->width()),
+                          static_cast<float>(shown->texture()->height())};
+    // The border in UI units, as drawn at the image's pixels per unit.
+    const float scale = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
+    const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);
+    const float xs[] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
+    const float ys[] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
+    const float us[] = {uv.xMin(), uv.xMin() + pixels.x / texture.x, uv.xMax() - pixels.z / texture.x, uv.xMax()};
+    const float vs[] = {uv.yMin(), uv.yMin() + pixels.y / texture.y, uv.yMax() - pixels.w / texture.y, uv.yMax()};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!m_FillCenter && column == 1 && row == 1)
+                continue;
+            if (xs[column + 1] - xs[column] <= 0.0f || ys[row + 1] - ys[row] <= 0.0f)
+                continue;
+            AddQuad(vertices, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                    {us[column + 1], vs[row + 1]}, tint);
+        }
+    }
+}
+
+void Image::PopulateRadial(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
+    const RadialShape shape = RadialShapeOf(m_FillMethod, m_FillOrigin, m_FillClockwise);
+    const float sweep = shape.Span * m_FillAmount * (m_FillClockwise ? -1.0f : 1.0f);
+    const std::vector<Vector2> fan = RadialFan(shape.Centre, shape.Start, sweep);
+    const int first = vertices.currentVertCount();
+    for (const Vector2& p : fan)
+        vertices.AddVert({r.x + p.x * r.width, r.y + p.y * r.height, 0.0f}, tint,
+                         {uv.x + p.x * uv.width, uv.y + p.y * uv.height});
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+        vertices.AddTriangle(first, first + i, first + i + 1);
 }
 
 } // namespace engine

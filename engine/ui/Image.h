@@ -29,7 +29,9 @@ public:
         Radial180 = 3,
         Radial360 = 4,
     };
-    // Fill origins of the horizontal and vertical methods; the radial ones count corners or edges from 0.
+    // Fill origins of the horizontal and vertical methods. The radial ones count from 0: Radial90 the corners
+    // bottom-left, top-left, top-right, bottom-right; Radial180 the edges bottom, left, top, right; Radial360 the
+    // directions bottom, right, top, left.
     enum class OriginHorizontal : int { Left = 0, Right = 1 };
     enum class OriginVertical : int { Bottom = 0, Top = 1 };
 
@@ -79,12 +81,20 @@ public:
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) override;
 
 protected:
-    // The sprite's texture coordinates over the rectangle. A Filled image with a horizontal or vertical method
-    // cuts the quad at fillAmount from its origin (an empty fill draws nothing); the radial methods draw the whole
-    // quad, since no renderer reads their shape yet.
+    // The sprite's texture coordinates over the rectangle (the sprite's part of its atlas).
+    // - Simple (and Tiled, drawn the same): one quad; with preserveAspect, the largest rectangle of the sprite's
+    //   shape inside, placed by the pivot.
+    // - Sliced, when the sprite has a border: nine quads, the border drawn at the image's pixels per unit (shrunk
+    //   in proportion where it does not fit) and the centre left out unless fillCenter.
+    // - Filled: horizontal and vertical cut the quad at fillAmount from their origin; the radial methods sweep
+    //   fillAmount of their angle from their origin, clockwise or not, as a fan. An empty fill draws nothing.
     void OnPopulateMesh(VertexHelper& vertices) override;
 
 private:
+    Rect PreserveAspect(Rect r, const Vector2& spriteSize) const;
+    void PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const;
+    void PopulateRadial(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const;
+
     std::shared_ptr<Sprite> m_Sprite;
     std::shared_ptr<Sprite> m_OverrideSprite;
     Type m_Type = Type::Simple;

@@ -1,0 +1,331 @@
+#include "engine/video/CanvasDrawer.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine::video {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+bool HasOwnCanvas(const GameObject& object) {
+    for (const Ref<Canvas>& canvas : object.GetComponents<Canvas>())
+        if (canvas->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
+// The enabled clip on an object: a RectMask2D or a Mask.
+bool ClipsBelow(const GameObject& object) {
+    for (const Ref<RectMask2D>& mask : object.GetComponents<RectMask2D>())
+        if (mask->enabled())
+            return true;
+    for (const Ref<Mask>& mask : object.GetComponents<Mask>())
+        if (mask->enabled())
+            return true;
+    return false;
+}
+
+bool HidesOwnGraphic(const GameObject& object) {
+    for (const Ref<Mask>& mask : object.GetComponents<Mask>())
+        if (mask->enabled() && !mask->showMaskGraphic())
+            return true;
+    return false;
+}
+
+// The canvases below a canvas's object, depth first, that draw on their own.
+void CollectNested(const Transform& node, std::vector<Ref<Canvas>>& out) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        const Ref<Transform> child = node.GetChild(i);
+        if (!child->gameObject()->activeSelf())
+            continue;
+        for (const Ref<Canvas>& canvas : child->GetComponents<Canvas>())
+            if (canvas->isActiveAndEnabled()) {
+                out.push_back(canvas);
+                break;
+            }
+        CollectNested(*child, out);
+    }
+}
+
+// Gives each root canvas its scaler's factor for the current screen, then places the roots.
+void PlaceCanvases(const std::vector<Ref<Canvas>>& canvases) {
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas && canvas->isRootCanvas())
+            for (const Ref<CanvasScaler>& scaler : canvas->GetComponents<CanvasScaler>())
+                scaler->Handle();
+    Canvas::ForceUpdateCanvases();
+}
+
+} // namespace
+
+CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Textures(renderer) {}
+
+DrawStats CanvasDrawer::DrawFrame(const Color& background) {
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_ClipSet = false;
+    SDL_SetRenderDrawColor(m_Renderer, Channel(background.r), Channel(background.g), Channel(background.b),
+                           Channel(background.a));
+    SDL_RenderClear(m_Renderer);
+    return Draw();
+}
+
+DrawStats CanvasDrawer::Draw() {
+    DrawStats stats;
+    if (SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight) != 0 || m_OutputWidth < 1 ||
+        m_OutputHeight < 1)
+        return stats;
+    m_Textures.Collect();
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+
+    DrawSprites(stats);
+
+    const std::vector<Ref<Canvas>> enabled = Canvas::allCanvases();
+    PlaceCanvases(enabled);
+    std::vector<Ref<Canvas>> order;
+    for (const Ref<Canvas>& canvas : enabled) {
+        if (!canvas || !canvas->isRootCanvas())
+            continue;
+        order.push_back(canvas);
+        CollectNested(*canvas->transform(), order);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder() < b->sortingOrder(); });
+    for (const Ref<Canvas>& canvas : order)
+        DrawCanvas(*canvas, stats);
+    ApplyClip({});
+    return stats;
+}
+
+CanvasDrawer::View CanvasDrawer::ScreenView() const {
+    const float kx = static_cast<float>(m_OutputWidth) / static_cast<float>(std::max(1, Screen::width()));
+    const float ky = static_cast<float>(m_OutputHeight) / static_cast<float>(std::max(1, Screen::height()));
+    return {{0.0f, static_cast<float>(m_OutputHeight)}, {kx, 0.0f}, {0.0f, -ky}};
+}
+
+CanvasDrawer::View CanvasDrawer::CameraView(const Camera& camera) const {
+    // An orthographic camera maps the plane affinely: three points give the map.
+    const View screen = ScreenView();
+    const Vector3 origin = camera.WorldToScreenPoint({0.0f, 0.0f, 0.0f});
+    const Vector3 alongX = camera.WorldToScreenPoint({1.0f, 0.0f, 0.0f});
+    const Vector3 alongY = camera.WorldToScreenPoint({0.0f, 1.0f, 0.0f});
+    const Vector2 o = screen.Map(origin);
+    return {o, screen.Map(alongX) - o, screen.Map(alongY) - o};
+}
+
+void CanvasDrawer::DrawSprites(DrawStats& stats) {
+    std::vector<Ref<Camera>> cameras = Camera::allCameras();
+    if (cameras.empty())
+        return;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (const Ref<GameObject>& root : Scene::GetRootGameObjects())
+        if (root && root->activeSelf())
+            for (const Ref<SpriteRenderer>& sprite : root->GetComponentsInChildren<SpriteRenderer>())
+                if (sprite->isActiveAndEnabled() && sprite->sprite() && sprite->sprite()->texture())
+                    sprites.push_back(sprite);
+    if (sprites.empty())
+        return;
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera)
+            continue;
+        const View view = CameraView(*camera);
+        const Rect area = camera->pixelRect();
+        const View screen = ScreenView();
+        const Vector2 a = screen.Map({area.xMin(), area.yMax(), 0.0f});
+        const Vector2 b = screen.Map({area.xMax(), area.yMin(), 0.0f});
+        Clip clip{true,
+                  {static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                   static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))}};
+        if (clip.Area.w <= 0 || clip.Area.h <= 0)
+            continue;
+        ApplyClip(clip);
+        for (const Ref<SpriteRenderer>& renderer : sprites) {
+            const Sprite& sprite = *renderer->sprite();
+            SDL_Texture* device = m_Textures.Get(sprite.texture());
+            if (!device)
+                continue;
+            const Vector2 size = renderer->size();
+            const Vector2 pivot = sprite.normalizedPivot();
+            Vector2 min{-pivot.x * size.x, -pivot.y * size.y};
+            Vector2 max{min.x + size.x, min.y + size.y};
+            // A flip mirrors the quad around the pivot.
+            if (renderer->flipX()) {
+                min.x = -min.x;
+                max.x = -max.x;
+            }
+            if (renderer->flipY()) {
+                min.y = -min.y;
+                max.y = -max.y;
+            }
+            const Rect& pixels = sprite.textureRect();
+            const float tw = static_cast<float>(sprite.texture()->width());
+            const float th = static_cast<float>(sprite.texture()->height());
+            const float u0 = pixels.xMin() / tw, u1 = pixels.xMax() / tw;
+            const float v0 = pixels.yMin() / th, v1 = pixels.yMax() / th;
+            const Color& tint = renderer->color();
+            const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+            const Ref<Transform> t = renderer->transform();
+            const std::array<Vector3, 4> corners{Vector3{min.x, min.y, 0.0f}, Vector3{min.x, max.y, 0.0f},
+                                                 Vector3{max.x, max.y, 0.0f}, Vector3{max.x, min.y, 0.0f}};
+            const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{u0, v0}, SDL_FPoint{u0, v1}, SDL_FPoint{u1, v1},
+                                                SDL_FPoint{u1, v0}};
+            m_Vertices.clear();
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Vector2 p = view.Map(t->TransformPoint(corners[i]));
+                m_Vertices.push_back({{p.x, p.y}, colour, uvs[i]});
+            }
+            m_Indices.assign({0, 1, 2, 2, 3, 0});
+            Submit(device, stats);
+            ++stats.Sprites;
+        }
+    }
+}
+
+void CanvasDrawer::DrawCanvas(const Canvas& canvas, DrawStats& stats) {
+    const Ref<Canvas> root = canvas.rootCanvas();
+    const Ref<Camera> camera = root ? root->eventCamera() : Ref<Camera>();
+    const View view = camera ? CameraView(*camera) : ScreenView();
+    // Masks above a nested canvas clip it too.
+    Clip clip;
+    const Ref<Transform> own = canvas.transform();
+    std::vector<Ref<Transform>> above;
+    for (Ref<Transform> t = own->parent(); t; t = t->parent())
+        above.push_back(t);
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (ClipsBelow(*(*it)->gameObject()))
+            clip = Clipped(clip, **it, view);
+    DrawTree(*own, view, clip, true, stats);
+}
+
+void CanvasDrawer::DrawTree(const Transform& node, const View& view, Clip clip, bool isOwner, DrawStats& stats) {
+    const Ref<GameObject> object = node.gameObject();
+    if (!object->activeSelf() || (!isOwner && HasOwnCanvas(*object)))
+        return;
+    if (!clip.Active || (clip.Area.w > 0 && clip.Area.h > 0)) {
+        const bool hidden = HidesOwnGraphic(*object);
+        for (const Ref<Graphic>& graphic : object->GetComponents<Graphic>())
+            if (!hidden && graphic->isActiveAndEnabled())
+                DrawGraphic(*graphic, view, clip, stats);
+    }
+    if (ClipsBelow(*object))
+        clip = Clipped(clip, node, view);
+    for (int i = 0; i < node.childCount(); ++i)
+        DrawTree(*node.GetChild(i), view, clip, false, stats);
+}
+
+CanvasDrawer::Clip CanvasDrawer::Clipped(const Clip& clip, const Transform& mask, const View& view) const {
+    const auto* rect = dynamic_cast<const RectTransform*>(&mask);
+    if (!rect)
+        return clip;
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector3& corner : corners) {
+        const Vector2 p = view.Map(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    SDL_Rect area{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    area.w = static_cast<int>(std::lround(x1)) - area.x;
+    area.h = static_cast<int>(std::lround(y1)) - area.y;
+    Clip result{true, area};
+    if (clip.Active) {
+        const int left = std::max(area.x, clip.Area.x);
+        const int top = std::max(area.y, clip.Area.y);
+        const int right = std::min(area.x + area.w, clip.Area.x + clip.Area.w);
+        const int bottom = std::min(area.y + area.h, clip.Area.y + clip.Area.h);
+        result.Area = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+    return result;
+}
+
+void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& clip, DrawStats& stats) {
+    const std::shared_ptr<Texture> texture = graphic.mainTexture();
+    // Texts draw once the font backend gives them glyph textures.
+    if (!texture && dynamic_cast<const Text*>(&graphic))
+        return;
+    const UIMesh& mesh = graphic.mesh();
+    if (mesh.indices.empty())
+        return;
+    const float alpha = CanvasGroup::AlphaOf(*graphic.gameObject());
+    if (alpha <= 0.0f)
+        return;
+    SDL_Texture* device = nullptr;
+    if (texture) {
+        device = m_Textures.Get(texture);
+        if (!device)
+            return;
+    }
+    const auto* maskable = dynamic_cast<const MaskableGraphic*>(&graphic);
+    ApplyClip(maskable && !maskable->maskable() ? Clip{} : clip);
+
+    // The graphic's local plane to output pixels, from three points.
+    const Ref<Transform> t = graphic.transform();
+    const Vector3 o = t->TransformPoint({0.0f, 0.0f, 0.0f});
+    const Vector2 po = view.Map(o);
+    const Vector2 px = view.Map(t->TransformPoint({1.0f, 0.0f, 0.0f})) - po;
+    const Vector2 py = view.Map(t->TransformPoint({0.0f, 1.0f, 0.0f})) - po;
+
+    m_Vertices.clear();
+    m_Vertices.reserve(mesh.vertices.size());
+    for (const UIVertex& vertex : mesh.vertices) {
+        const Vector3& p = vertex.position;
+        const Uint8 a = alpha >= 1.0f ? vertex.color.a : static_cast<Uint8>(std::lround(vertex.color.a * alpha));
+        m_Vertices.push_back({{po.x + p.x * px.x + p.y * py.x, po.y + p.x * px.y + p.y * py.y},
+                              {vertex.color.r, vertex.color.g, vertex.color.b, a},
+                              {vertex.uv0.x, vertex.uv0.y}});
+    }
+    m_Indices.clear();
+    const int count = static_cast<int>(mesh.vertices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const int a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= 0 && b >= 0 && c >= 0 && a < count && b < count && c < count)
+            m_Indices.insert(m_Indices.end(), {a, b, c});
+    }
+    Submit(device, stats);
+    ++stats.Graphics;
+}
+
+void CanvasDrawer::ApplyClip(const Clip& clip) {
+    if (clip.Active == m_ClipSet && (!clip.Active || (clip.Area.x == m_ClipArea.x && clip.Area.y == m_ClipArea.y &&
+                                                      clip.Area.w == m_ClipArea.w && clip.Area.h == m_ClipArea.h)))
+        return;
+    m_ClipSet = clip.Active;
+    m_ClipArea = clip.Area;
+    SDL_RenderSetClipRect(m_Renderer, clip.Active ? &clip.Area : nullptr);
+}
+
+void CanvasDrawer::Submit(SDL_Texture* texture, DrawStats& stats) {
+    if (m_Indices.empty())
+        return;
+    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
+                       static_cast<int>(m_Indices.size()));
+    stats.Triangles += static_cast<int>(m_Indices.size() / 3);
+}
+
+} // namespace engine::video

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/scene/Math.h"
+#include "engine/video/VideoTextures.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class Canvas;
+class Graphic;
+class Transform;
+} // namespace engine
+
+namespace engine::video {
+
+// What one frame drew.
+struct DrawStats {
+    int Graphics = 0;
+    int Sprites = 0;
+    int Triangles = 0;
+};
+
+// Draws the scene onto an SDL renderer, the same way for a window and for an off-screen target:
+// 1. the sprite renderers seen by each enabled camera (lowest depth first), by sorting order, then scene order;
+// 2. every enabled canvas in its sorting order in effect (equal orders: the order canvases were enabled, a nested
+//    canvas after the one it is in), and on each its graphics in hierarchy order.
+// A graphic draws its mesh with its mainTexture; its colour is the mesh's vertex colour times the alpha of the
+// canvas groups over it. A text is drawn only once it has a texture. An enabled RectMask2D or Mask clips the
+// graphics below its object (a maskable graphic) to its rectangle.
+//
+// Model coordinates have y up and the screen (Screen::width x Screen::height) covers the renderer's output; a
+// screen-space overlay canvas lies on the screen as its canvas scaler places it, a canvas with a camera and a
+// world-space canvas are seen through their camera.
+class CanvasDrawer {
+public:
+    explicit CanvasDrawer(SDL_Renderer* renderer);
+
+    // Clears to the colour and draws the scene.
+    DrawStats DrawFrame(const Color& background);
+    // Draws the scene over what is there.
+    DrawStats Draw();
+
+    TextureCache& textures() { return m_Textures; }
+
+private:
+    // Maps world points to output pixels.
+    struct View {
+        // Output pixel = origin + x * axisX + y * axisY of the world point.
+        Vector2 Origin;
+        Vector2 AxisX;
+        Vector2 AxisY;
+        Vector2 Map(const Vector3& p) const {
+            return {Origin.x + p.x * AxisX.x + p.y * AxisY.x, Origin.y + p.x * AxisX.y + p.y * AxisY.y};
+        }
+    };
+    struct Clip {
+        bool Active = false;
+        SDL_Rect Area{};
+    };
+
+    View ScreenView() const;
+    View CameraView(const Camera& camera) const;
+    void DrawSprites(DrawStats& stats);
+    void DrawCanvas(const Canvas& canvas, DrawStats& stats);
+    void DrawTree(const Transform& node, const View& view, Clip clip, bool isOwner, DrawStats& stats);
+    Clip Clipped(const Clip& clip, const Transform& mask, const View& view) const;
+    void DrawGraphic(Graphic& graphic, const View& view, const Clip& clip, DrawStats& stats);
+    void ApplyClip(const Clip& clip);
+    void Submit(SDL_Texture* texture, DrawStats& stats);
+
+    SDL_Renderer* m_Renderer;
+    TextureCache m_Textures;
+    int m_OutputWidth = 0;
+    int m_OutputHeight = 0;
+    bool m_ClipSet = false;
+    SDL_Rect m_ClipArea{};
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+};
+
+} // namespace engine::video

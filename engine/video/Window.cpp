@@ -1,0 +1,109 @@
+#include "engine/video/Window.h"
+
+#include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine::video {
+
+namespace {
+
+constexpr double FrameCapSeconds = 1.0 / 60.0;
+// A long stall (a debugger, a dragged window) steps as one ordinary slow frame.
+constexpr float LongestStep = 0.25f;
+
+} // namespace
+
+Window::Window(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    m_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, options.Width), std::max(1, options.Height), flags);
+    if (!m_Window)
+        throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_Renderer)
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_Renderer) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(m_Window);
+        throw std::runtime_error("renderer: " + reason);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0)
+        m_Vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_Drawer = std::make_unique<CanvasDrawer>(m_Renderer);
+
+    m_Events.OnPause = [](bool paused) { Scene::SendApplicationPause(paused); };
+    m_Events.OnResize = [this](int, int) { FollowOutputSize(); };
+    FollowOutputSize();
+}
+
+Window::~Window() {
+    m_Drawer.reset();
+    SDL_DestroyRenderer(m_Renderer);
+    SDL_DestroyWindow(m_Window);
+}
+
+void Window::FollowOutputSize() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width < 1 || height < 1)
+        return;
+    Screen::SetResolution(width, height);
+    Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        m_Events.Dispatch(event);
+    return !m_Events.quitRequested();
+}
+
+DrawStats Window::Frame(float delta, ScreenImage* capture) {
+    FrameLoop::Step(delta);
+    const DrawStats stats = m_Drawer->DrawFrame(Background);
+    if (capture)
+        *capture = ReadPixels();
+    SDL_RenderPresent(m_Renderer);
+    return stats;
+}
+
+int Window::Run(int maxFrames, ScreenImage* capture) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    m_LastCounter = SDL_GetPerformanceCounter();
+    int frames = 0;
+    while (PumpEvents() && (maxFrames <= 0 || frames < maxFrames)) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const float delta = std::clamp(static_cast<float>((now - m_LastCounter) / frequency), 0.0f, LongestStep);
+        m_LastCounter = now;
+        ++frames;
+        Frame(frames == 1 ? 1.0f / 60.0f : delta, capture && frames == maxFrames ? capture : nullptr);
+        if (!m_Vsync) {
+            const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < FrameCapSeconds)
+                SDL_Delay(static_cast<Uint32>((FrameCapSeconds - spent) * 1000.0));
+        }
+    }
+    return frames;
+}
+
+ScreenImage Window::ReadPixels() const {
+    ScreenImage image;
+    if (SDL_GetRendererOutputSize(m_Renderer, &image.Width, &image.Height) != 0)
+        return {};
+    image.Pixels.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels.data(), image.Width * 4) != 0)
+        return {};
+    return image;
+}
+
+} // namespace engine::video

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/video/CanvasDrawer.h"
+#include "engine/video/VideoImage.h"
+#include "engine/video/WindowEvents.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine::video {
+
+struct WindowOptions {
+    std::string Title = "Vexa";
+    // Portrait by default.
+    int Width = 540;
+    int Height = 960;
+    bool Resizable = true;
+};
+
+// A desktop window that runs the game: each frame handles the pending events (events().Dispatch), steps the frame
+// loop (FrameLoop::Step with the time since the last frame) and draws the scene with CanvasDrawer. It presents in
+// step with the display where the renderer can (vsync), else it waits so as to run at most 60 frames a second.
+//
+// The screen (Screen size and safe area) follows the window's drawable size. Closing the window, or SDL_QUIT, ends
+// Run; losing the focus or being minimised sends the application pause (Scene::SendApplicationPause), getting
+// them back sends its end. SDL's video must be initialised first (SDL_Init(SDL_INIT_VIDEO)).
+class Window {
+public:
+    // std::runtime_error with SDL's reason when the window or its renderer can not be made.
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowEvents& events() { return m_Events; }
+    CanvasDrawer& drawer() { return *m_Drawer; }
+    SDL_Window* sdlWindow() const { return m_Window; }
+    SDL_Renderer* renderer() const { return m_Renderer; }
+    bool vsync() const { return m_Vsync; }
+
+    // The colour under everything drawn.
+    Color Background{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // Handles the pending events; false once the window was asked to close.
+    bool PumpEvents();
+    // Steps the frame loop by `delta` seconds and draws the frame; with `capture`, the frame is read into it before
+    // it is shown.
+    DrawStats Frame(float delta, ScreenImage* capture = nullptr);
+    // Runs frames until the window is closed, or `maxFrames` have run (0: no limit); with `capture`, the last
+    // frame is read into it. Answers the frames run.
+    int Run(int maxFrames = 0, ScreenImage* capture = nullptr);
+
+private:
+    void FollowOutputSize();
+    ScreenImage ReadPixels() const;
+
+    WindowEvents m_Events;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::unique_ptr<CanvasDrawer> m_Drawer;
+    bool m_Vsync = false;
+    std::uint64_t m_LastCounter = 0;
+};
+
+} // namespace engine::video

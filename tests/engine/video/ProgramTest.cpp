@@ -1,0 +1,130 @@
+// The program as it is run: its command line, its off-screen picture and, where an X server can be started, its
+// window.
+#include "engine/video/VideoImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ProgramRun {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// Runs the program with the arguments (and the environment prefix), output and errors together.
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " VEXA_GAME_PROGRAM " " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        run.Output += buffer;
+    const int status = pclose(pipe);
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::filesystem::path TempPicture(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("vexa-program-" + std::to_string(getpid()) + "-" + name);
+}
+
+// How many pixels differ from the top-left one: a blank frame has none.
+int PixelsApartFromTheCorner(const engine::video::ScreenImage& image) {
+    const engine::Color32 corner = image.At(0, 0);
+    int count = 0;
+    for (const engine::Color32& pixel : image.Pixels)
+        if (!(pixel == corner))
+            ++count;
+    return count;
+}
+
+int Lines(const std::string& text) {
+    int count = 0;
+    for (char c : text)
+        count += c == '\n';
+    return count;
+}
+
+TEST(Program, HelpListsTheOptions) {
+    const ProgramRun run = RunProgram("--help");
+
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char* option : {"--headless", "--screenshot", "--frames", "--size", "--help"})
+        EXPECT_NE(run.Output.find(option), std::string::npos) << option;
+}
+
+struct BadCommandLine {
+    const char* Name;
+    const char* Arguments;
+};
+
+class BadCommandLineTable : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(BadCommandLineTable, IsRefusedInOneLineWithExitCodeTwo) {
+    const ProgramRun run = RunProgram(GetParam().Arguments);
+
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(Lines(run.Output), 1) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, BadCommandLineTable,
+                         ::testing::Values(BadCommandLine{"UnknownOption", "--fullscreen"},
+                                           BadCommandLine{"FramesNotANumber", "--headless --frames many"},
+                                           BadCommandLine{"FramesZero", "--headless --frames 0"},
+                                           BadCommandLine{"MissingValue", "--headless --screenshot"},
+                                           BadCommandLine{"BadSize", "--headless --size 540by960"}),
+                         [](const ::testing::TestParamInfo<BadCommandLine>& info) { return info.param.Name; });
+
+TEST(Program, WithoutADisplayItSaysHowToRunHeadless) {
+    const ProgramRun run = RunProgram("--frames 1", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+
+    EXPECT_NE(run.ExitCode, 0);
+    EXPECT_EQ(Lines(run.Output), 1) << run.Output;
+    EXPECT_NE(run.Output.find("--headless"), std::string::npos) << run.Output;
+}
+
+TEST(Program, HeadlessItWritesAPictureOfTheFrameAndReportsItsBoot) {
+    const std::filesystem::path picture = TempPicture("headless.png");
+
+    const ProgramRun run = RunProgram("--headless --size 270x480 --screenshot " + picture.string() + " --frames 5");
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("booted headless"), std::string::npos) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 270);
+    EXPECT_EQ(image->Height, 480);
+    // The message dialog over the background.
+    EXPECT_GT(PixelsApartFromTheCorner(*image), 270 * 480 / 20);
+    std::filesystem::remove(picture);
+}
+
+#ifdef VEXA_XVFB_RUN
+TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
+    const std::filesystem::path picture = TempPicture("window.png");
+
+    // The display stack (D-Bus, the GL driver) keeps allocations past exit; leak checks stay with the headless run.
+    const ProgramRun run = RunProgram("--screenshot " + picture.string() + " --frames 5",
+                                      "ASAN_OPTIONS=detect_leaks=0 " VEXA_XVFB_RUN " -a");
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("booted in a window"), std::string::npos) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 540);
+    EXPECT_EQ(image->Height, 960);
+    EXPECT_GT(PixelsApartFromTheCorner(*image), 540 * 960 / 20);
+    std::filesystem::remove(picture);
+}
+#endif
+
+} // namespace
