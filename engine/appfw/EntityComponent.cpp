@@ -1,13 +1,11 @@
 #include "engine/appfw/EntityComponent.h"
 
-#include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/EntityEventArgs.h"
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/ResourceComponent.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/Template.h"
-#include "engine/base/Application.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -17,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -117,18 +114,8 @@ EntityComponentSettings EntityComponentSettings::Read(const std::string& text, c
 }
 
 EntityComponentSettings EntityComponentSettings::LoadFirstScene() {
-    const std::filesystem::path path =
-        std::filesystem::path(Application::ContentRoot()) / SceneConfigLoader::FirstSceneAssetName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return {};
-    std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, &error)) {
-        Log::Error("Entity settings could not be read (" + error + "); no group is made.");
-        return {};
-    }
-    return Read(bytes, path.string());
+    const auto file = SceneConfigLoader::ReadFirstSceneText("Entity settings");
+    return file ? Read(file->Text, file->SourceName) : EntityComponentSettings{};
 }
 
 EntityComponent::EntityComponent() = default;

@@ -279,4 +279,18 @@ SceneConfig SceneConfigLoader::LoadFirstScene() {
     return LoadFromFile(std::filesystem::path(Application::ContentRoot()) / FirstSceneAssetName);
 }
 
+std::optional<SceneConfigLoader::FirstSceneText> SceneConfigLoader::ReadFirstSceneText(const std::string& readerName) {
+    const std::filesystem::path path = std::filesystem::path(Application::ContentRoot()) / FirstSceneAssetName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::nullopt;
+    FirstSceneText file{{}, path.string()};
+    std::string error;
+    if (!ReadWholeFile(path, file.Text, &error)) {
+        Log::Error(readerName + " could not be read (" + error + "); the defaults are used.");
+        return std::nullopt;
+    }
+    return file;
+}
+
 } // namespace engine::appfw

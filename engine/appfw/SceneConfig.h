@@ -73,6 +73,14 @@ public:
     static SceneConfig LoadFromFile(const std::filesystem::path& path);
     // content/Config/FirstScene.json under the content root.
     static SceneConfig LoadFirstScene();
+
+    // The first scene's file as a manager reads its own section from it: the text and where it came from. None
+    // when the file is missing, or when it can not be read (logged as an error naming the reader).
+    struct FirstSceneText {
+        std::string Text;
+        std::string SourceName;
+    };
+    static std::optional<FirstSceneText> ReadFirstSceneText(const std::string& readerName);
 };
 
 } // namespace engine::appfw

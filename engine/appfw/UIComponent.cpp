@@ -133,18 +133,8 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
 }
 
 UIComponentSettings UIComponentSettings::LoadFirstScene() {
-    const std::filesystem::path path =
-        std::filesystem::path(Application::ContentRoot()) / SceneConfigLoader::FirstSceneAssetName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return {};
-    std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, &error)) {
-        Log::Error("UI settings could not be read (" + error + "); the defaults are used.");
-        return {};
-    }
-    return Read(bytes, path.string());
+    const auto file = SceneConfigLoader::ReadFirstSceneText("UI settings");
+    return file ? Read(file->Text, file->SourceName) : UIComponentSettings{};
 }
 
 UIComponent::UIComponent() : m_UIFormHelper(std::make_shared<DefaultUIFormHelper>()) {
