@@ -58,15 +58,9 @@ const char* ToString(EntityStatus status) {
 EntityComponentSettings EntityComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     EntityComponentSettings settings;
     auto error = [&](const std::string& what) { Log::Error("Entity settings in '" + sourceName + "': " + what); };
-    std::string parseError;
-    auto root = engine::json::TryParse(text, &parseError);
-    if (!root || !root->is_object()) {
-        error("not a JSON object (" + (root ? "it is " + std::string(engine::json::KindName(*root)) : parseError) +
-              "); no group is made.");
-        return settings;
-    }
-    auto section = root->find(kSettingsKey);
-    if (section == root->end())
+    const auto section = SceneConfigLoader::FindSection(
+        text, kSettingsKey, [&](const std::string& what) { error(what + "; no group is made."); });
+    if (!section)
         return settings;
     auto groups = section->is_object() ? section->find("EntityGroups") : section->end();
     if (!section->is_object() || groups == section->end() || !groups->is_array()) {

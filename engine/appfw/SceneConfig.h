@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/json/Json.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +83,10 @@ public:
         std::string SourceName;
     };
     static std::optional<FirstSceneText> ReadFirstSceneText(const std::string& readerName);
+    // The value under `key` of such a text. None when the key is absent, or when the text is not a JSON object
+    // (reported through `error`, which the reader ends with what it does then).
+    static std::optional<engine::json::Json> FindSection(const std::string& text, std::string_view key,
+                                                         const std::function<void(const std::string&)>& error);
 };
 
 } // namespace engine::appfw

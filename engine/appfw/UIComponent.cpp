@@ -61,15 +61,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 UIComponentSettings UIComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     UIComponentSettings settings;
     auto error = [&](const std::string& what) { Log::Error("UI settings in '" + sourceName + "': " + what); };
-    std::string parseError;
-    auto root = engine::json::TryParse(text, &parseError);
-    if (!root || !root->is_object()) {
-        error("not a JSON object (" + (root ? "it is " + std::string(engine::json::KindName(*root)) : parseError) +
-              "); the defaults are used.");
-        return settings;
-    }
-    auto section = root->find(kSettingsKey);
-    if (section == root->end())
+    const auto section = SceneConfigLoader::FindSection(
+        text, kSettingsKey, [&](const std::string& what) { error(what + "; the defaults are used."); });
+    if (!section)
         return settings;
     if (!section->is_object()) {
         error(std::string("'") + kSettingsKey + "' must be an object; the defaults are used.");
