@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,43 +38,40 @@ void RegisterStandIns() {
 
 using EntityComponentPtr = EntityExtension::EntityComponentPtr;
 
-// A typed show operation with data of the type it takes.
+// Data of type D for a type id, shown through the typed operation Show.
+template <class D> std::shared_ptr<D> MakeData(int typeId) {
+    return D::Create(typeId, Vector3::zero());
+}
+template <> std::shared_ptr<UIGoldEffectEntityData> MakeData<UIGoldEffectEntityData>(int typeId) {
+    return UIGoldEffectEntityData::Create(typeId, Vector3::zero(), Vector3(10.0f, 0.0f, 0.0f), 0, false);
+}
+
+template <class D, auto Show> int ShowMade(const EntityComponentPtr& entities, int typeId, int& dataId) {
+    const std::shared_ptr<D> data = MakeData<D>(typeId);
+    dataId = data->Id();
+    return Show(entities, data);
+}
+
+template <auto Show> int ShowNothing(const EntityComponentPtr& entities) {
+    return Show(entities, nullptr);
+}
+
+// A typed show operation with data of the type it takes, and without data.
 struct TypedShow {
     const char* Name;
-    std::function<int(const EntityComponentPtr&, int typeId, int& dataId)> Show;
-    // The same operation without data.
-    std::function<int(const EntityComponentPtr&)> ShowNothing;
+    int (*Show)(const EntityComponentPtr&, int typeId, int& dataId);
+    int (*ShowNothing)(const EntityComponentPtr&);
 };
 
 const TypedShow kTypedShows[] = {
-    {"UIGold",
-     [](const EntityComponentPtr& entities, int typeId, int& dataId) {
-         auto data = UIGoldEffectEntityData::Create(typeId, Vector3::zero(), Vector3(10.0f, 0.0f, 0.0f), 0, false);
-         dataId = data->Id();
-         return EntityExtension::ShowUIGoldEntity(entities, data);
-     },
-     [](const EntityComponentPtr& entities) { return EntityExtension::ShowUIGoldEntity(entities, nullptr); }},
-    {"UISignGold",
-     [](const EntityComponentPtr& entities, int typeId, int& dataId) {
-         auto data = HintEffectEntityData::Create(typeId, Vector3::zero());
-         dataId = data->Id();
-         return EntityExtension::ShowUISignGoldEntity(entities, data);
-     },
-     [](const EntityComponentPtr& entities) { return EntityExtension::ShowUISignGoldEntity(entities, nullptr); }},
-    {"HintEffect",
-     [](const EntityComponentPtr& entities, int typeId, int& dataId) {
-         auto data = HintEffectEntityData::Create(typeId, Vector3::zero());
-         dataId = data->Id();
-         return EntityExtension::ShowHintEffectEntity(entities, data);
-     },
-     [](const EntityComponentPtr& entities) { return EntityExtension::ShowHintEffectEntity(entities, nullptr); }},
-    {"FlowerEffect",
-     [](const EntityComponentPtr& entities, int typeId, int& dataId) {
-         auto data = HintEffectEntityData::Create(typeId, Vector3::zero());
-         dataId = data->Id();
-         return EntityExtension::ShowFlowerEffectEntity(entities, data);
-     },
-     [](const EntityComponentPtr& entities) { return EntityExtension::ShowFlowerEffectEntity(entities, nullptr); }},
+    {"UIGold", &ShowMade<UIGoldEffectEntityData, &EntityExtension::ShowUIGoldEntity>,
+     &ShowNothing<&EntityExtension::ShowUIGoldEntity>},
+    {"UISignGold", &ShowMade<HintEffectEntityData, &EntityExtension::ShowUISignGoldEntity>,
+     &ShowNothing<&EntityExtension::ShowUISignGoldEntity>},
+    {"HintEffect", &ShowMade<HintEffectEntityData, &EntityExtension::ShowHintEffectEntity>,
+     &ShowNothing<&EntityExtension::ShowHintEffectEntity>},
+    {"FlowerEffect", &ShowMade<HintEffectEntityData, &EntityExtension::ShowFlowerEffectEntity>,
+     &ShowNothing<&EntityExtension::ShowFlowerEffectEntity>},
 };
 
 std::string ShowName(const ::testing::TestParamInfo<TypedShow>& info) {
