@@ -43,8 +43,8 @@ void UIEntity::OnShow(std::any userData) {
     const engine::Ref<UIEntity> self(this);
     if (std::find(shown.begin(), shown.end(), self) == shown.end())
         shown.push_back(self);
-    for (const engine::Ref<engine::Transform>& part : GetComponentsInChildren<engine::Transform>(true))
-        part->gameObject()->SetLayer(UILayer);
+    for (const engine::Ref<engine::Transform>& node : GetComponentsInChildren<engine::Transform>(true))
+        node->gameObject()->SetLayer(UILayer);
 }
 
 void UIEntity::OnHide(bool isShutdown, std::any userData) {

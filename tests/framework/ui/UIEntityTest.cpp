@@ -127,8 +127,8 @@ TEST_F(UIEntityTest, ShownInsideAFormItDrawsAboveTheFormAndJoinsItsList) {
     EXPECT_EQ(sparkle->ParticleRenderers.size(), 2u);
     EXPECT_EQ(sparkle->Canvas.size(), 1u);
     EXPECT_EQ(board->AttachEntity(), (std::vector<Ref<UIEntity>>{sparkle}));
-    for (const Ref<engine::Transform>& part : sparkle->GetComponentsInChildren<engine::Transform>(true))
-        EXPECT_EQ(part->gameObject()->layer(), UIEntity::UILayer) << part->gameObject()->name();
+    for (const Ref<engine::Transform>& node : sparkle->GetComponentsInChildren<engine::Transform>(true))
+        EXPECT_EQ(node->gameObject()->layer(), UIEntity::UILayer) << node->gameObject()->name();
     EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
 }
 
