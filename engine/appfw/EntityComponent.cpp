@@ -4,20 +4,26 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/ResourceComponent.h"
+#include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/Template.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 
 namespace engine::appfw {
 
 namespace {
 
 constexpr const char* kInstanceRootName = "Entity Instances";
+constexpr const char* kSettingsKey = "EntityComponent";
 
 std::string IdText(int id) {
     return std::to_string(id);
@@ -49,10 +55,81 @@ const char* ToString(EntityStatus status) {
     return "Unknown";
 }
 
+EntityComponentSettings EntityComponentSettings::Read(const std::string& text, const std::string& sourceName) {
+    EntityComponentSettings settings;
+    auto error = [&](const std::string& what) { Log::Error("Entity settings in '" + sourceName + "': " + what); };
+    const auto section = SceneConfigLoader::FindSection(
+        text, kSettingsKey, [&](const std::string& what) { error(what + "; no group is made."); });
+    if (!section)
+        return settings;
+    auto groups = section->is_object() ? section->find("EntityGroups") : section->end();
+    if (!section->is_object() || groups == section->end() || !groups->is_array()) {
+        error(std::string("'") + kSettingsKey + "' must be an object with an array 'EntityGroups'; no group is made.");
+        return settings;
+    }
+    for (std::size_t i = 0; i < groups->size(); ++i) {
+        const auto& group = (*groups)[i];
+        const std::string where = "'EntityGroups[" + std::to_string(i) + "]'";
+        auto name = group.is_object() ? group.find("Name") : group.end();
+        if (!group.is_object() || name == group.end() || !name->is_string() || name->get<std::string>().empty()) {
+            error(where + " is not an object with a text 'Name'; it is left out.");
+            continue;
+        }
+        EntityGroupSetting setting;
+        setting.Name = name->get<std::string>();
+        if (auto capacity = group.find("InstanceCapacity"); capacity != group.end()) {
+            const std::optional<int> value = engine::json::IntInRange(*capacity);
+            if (!value || *value < 0) {
+                error(where + " ('" + setting.Name +
+                      "') has an 'InstanceCapacity' that is not a 32-bit integer of 0 or more; it is left out.");
+                continue;
+            }
+            setting.InstanceCapacity = *value;
+        }
+        if (auto expire = group.find("InstanceExpireTime"); expire != group.end()) {
+            const double seconds = expire->is_number() ? expire->get<double>() : -1.0;
+            if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) {
+                error(where + " ('" + setting.Name +
+                      "') has an 'InstanceExpireTime' that is not a number of seconds of 0 or more; it is left out.");
+                continue;
+            }
+            setting.InstanceExpireTime = static_cast<float>(seconds);
+        }
+        const bool repeated =
+            std::any_of(settings.EntityGroups.begin(), settings.EntityGroups.end(),
+                        [&](const EntityGroupSetting& earlier) { return earlier.Name == setting.Name; });
+        if (repeated) {
+            error(where + " repeats the name '" + setting.Name + "'; it is left out.");
+            continue;
+        }
+        settings.EntityGroups.push_back(std::move(setting));
+    }
+    return settings;
+}
+
+EntityComponentSettings EntityComponentSettings::LoadFirstScene() {
+    const auto file = SceneConfigLoader::ReadFirstSceneText("Entity settings");
+    return file ? Read(file->Text, file->SourceName) : EntityComponentSettings{};
+}
+
 EntityComponent::EntityComponent() = default;
 
 EntityComponent::~EntityComponent() {
     *m_Alive = false;
+}
+
+void EntityComponent::Start() {
+    if (!m_SettingsGiven)
+        m_Settings = EntityComponentSettings::LoadFirstScene();
+    for (const EntityGroupSetting& group : m_Settings.EntityGroups) {
+        if (!HasEntityGroup(group.Name))
+            AddEntityGroup(group.Name, group.InstanceCapacity, group.InstanceExpireTime);
+    }
+}
+
+void EntityComponent::SetSettings(EntityComponentSettings settings) {
+    m_Settings = std::move(settings);
+    m_SettingsGiven = true;
 }
 
 void EntityComponent::Update(float elapse, float realElapse) {

@@ -38,6 +38,25 @@ enum class EntityStatus : int {
 // "Unknown", "WillInit", "Inited", "WillShow", "Showed", "WillHide", "Hidden", "WillRecycle", "Recycled".
 const char* ToString(EntityStatus status);
 
+// An entity group as the configuration names it; capacity and expiry as AddEntityGroup takes them.
+struct EntityGroupSetting {
+    std::string Name;
+    int InstanceCapacity = 16;
+    float InstanceExpireTime = 60.0f;
+};
+
+// The entity manager's groups made at start. Read from the "EntityComponent" object of the first scene's
+// configuration (content/Config/README.md).
+struct EntityComponentSettings {
+    std::vector<EntityGroupSetting> EntityGroups;
+
+    // Never throws: a missing "EntityComponent" object gives no groups, a malformed one logs an error and gives no
+    // groups, a bad or repeated group logs an error and is left out.
+    static EntityComponentSettings Read(const std::string& text, const std::string& sourceName);
+    // From content/Config/FirstScene.json under the content root; a missing file gives no groups.
+    static EntityComponentSettings LoadFirstScene();
+};
+
 // The entity manager. Entities are template assets shown under a caller's id in a named group, with a logic type
 // registered by name (RegisterEntityLogicType) that the manager puts on the instance.
 //
@@ -62,10 +81,14 @@ public:
     static constexpr int DefaultPriority = 0;
     static constexpr int DefaultInstanceCapacity = 16;
     static constexpr float DefaultInstanceExpireTime = 60.0f;
+    static_assert(EntityGroupSetting{}.InstanceCapacity == DefaultInstanceCapacity &&
+                  EntityGroupSetting{}.InstanceExpireTime == DefaultInstanceExpireTime);
 
     EntityComponent();
     ~EntityComponent() override;
 
+    // Reads the settings (unless SetSettings was called) and makes the configured groups that are missing.
+    void Start() override;
     void Update(float elapse, float realElapse) override;
     void Shutdown() override;
 
@@ -74,6 +97,10 @@ public:
         static_assert(std::is_base_of_v<EntityLogic, T>, "an entity logic type derives from EntityLogic");
         return ComponentRegistry::Register<T>(std::move(typeName));
     }
+
+    const EntityComponentSettings& Settings() const { return m_Settings; }
+    // Replaces the settings Start would read; groups already made are kept.
+    void SetSettings(EntityComponentSettings settings);
 
     // The scene object the group holder objects go under; made when missing.
     Ref<Transform> InstanceRoot();
@@ -169,6 +196,8 @@ private:
     // Drops instances destroyed behind the manager's back and those past the pool's capacity or expire time.
     void TrimPool(EntityGroup& group, float now);
 
+    EntityComponentSettings m_Settings;
+    bool m_SettingsGiven = false;
     Ref<Transform> m_InstanceRoot;
     OrderedMap<std::string, std::shared_ptr<EntityGroup>> m_EntityGroups;
     OrderedMap<int, std::shared_ptr<EntityInfo>> m_EntityInfos;

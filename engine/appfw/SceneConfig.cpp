@@ -279,4 +279,33 @@ SceneConfig SceneConfigLoader::LoadFirstScene() {
     return LoadFromFile(std::filesystem::path(Application::ContentRoot()) / FirstSceneAssetName);
 }
 
+std::optional<engine::json::Json> SceneConfigLoader::FindSection(const std::string& text, std::string_view key,
+                                                                 const std::function<void(const std::string&)>& error) {
+    std::string parseError;
+    auto root = engine::json::TryParse(text, &parseError);
+    if (!root || !root->is_object()) {
+        error("not a JSON object (" + (root ? "it is " + std::string(engine::json::KindName(*root)) : parseError) +
+              ")");
+        return std::nullopt;
+    }
+    auto section = root->find(key);
+    if (section == root->end())
+        return std::nullopt;
+    return *section;
+}
+
+std::optional<SceneConfigLoader::FirstSceneText> SceneConfigLoader::ReadFirstSceneText(const std::string& readerName) {
+    const std::filesystem::path path = std::filesystem::path(Application::ContentRoot()) / FirstSceneAssetName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::nullopt;
+    FirstSceneText file{{}, path.string()};
+    std::string error;
+    if (!ReadWholeFile(path, file.Text, &error)) {
+        Log::Error(readerName + " could not be read (" + error + "); the defaults are used.");
+        return std::nullopt;
+    }
+    return file;
+}
+
 } // namespace engine::appfw

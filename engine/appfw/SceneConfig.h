@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/json/Json.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +75,18 @@ public:
     static SceneConfig LoadFromFile(const std::filesystem::path& path);
     // content/Config/FirstScene.json under the content root.
     static SceneConfig LoadFirstScene();
+
+    // The first scene's file as a manager reads its own section from it: the text and where it came from. None
+    // when the file is missing, or when it can not be read (logged as an error naming the reader).
+    struct FirstSceneText {
+        std::string Text;
+        std::string SourceName;
+    };
+    static std::optional<FirstSceneText> ReadFirstSceneText(const std::string& readerName);
+    // The value under `key` of such a text. None when the key is absent, or when the text is not a JSON object
+    // (reported through `error`, which the reader ends with what it does then).
+    static std::optional<engine::json::Json> FindSection(const std::string& text, std::string_view key,
+                                                         const std::function<void(const std::string&)>& error);
 };
 
 } // namespace engine::appfw

@@ -61,15 +61,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 UIComponentSettings UIComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     UIComponentSettings settings;
     auto error = [&](const std::string& what) { Log::Error("UI settings in '" + sourceName + "': " + what); };
-    std::string parseError;
-    auto root = engine::json::TryParse(text, &parseError);
-    if (!root || !root->is_object()) {
-        error("not a JSON object (" + (root ? "it is " + std::string(engine::json::KindName(*root)) : parseError) +
-              "); the defaults are used.");
-        return settings;
-    }
-    auto section = root->find(kSettingsKey);
-    if (section == root->end())
+    const auto section = SceneConfigLoader::FindSection(
+        text, kSettingsKey, [&](const std::string& what) { error(what + "; the defaults are used."); });
+    if (!section)
         return settings;
     if (!section->is_object()) {
         error(std::string("'") + kSettingsKey + "' must be an object; the defaults are used.");
@@ -133,18 +127,8 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
 }
 
 UIComponentSettings UIComponentSettings::LoadFirstScene() {
-    const std::filesystem::path path =
-        std::filesystem::path(Application::ContentRoot()) / SceneConfigLoader::FirstSceneAssetName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return {};
-    std::string bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, &error)) {
-        Log::Error("UI settings could not be read (" + error + "); the defaults are used.");
-        return {};
-    }
-    return Read(bytes, path.string());
+    const auto file = SceneConfigLoader::ReadFirstSceneText("UI settings");
+    return file ? Read(file->Text, file->SourceName) : UIComponentSettings{};
 }
 
 UIComponent::UIComponent() : m_UIFormHelper(std::make_shared<DefaultUIFormHelper>()) {

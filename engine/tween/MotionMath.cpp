@@ -55,26 +55,41 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return next;
 }
 
-Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime, float maxSpeed,
-                   float deltaTime) {
+namespace {
+
+// The vector form: the spring works on the whole offset, so the maximum speed bounds the speed along the path.
+template <class V>
+V SmoothDampVector(const V& current, const V& target, V& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0.0f))
         return current;
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float decay = Decay(omega * deltaTime);
-    Vector2 change = current - target;
+    V change = current - target;
     const float maxChange = maxSpeed * smoothTime;
     if (change.sqrMagnitude() > maxChange * maxChange)
         change = change / change.magnitude() * maxChange;
-    const Vector2 clampedTarget = current - change;
-    const Vector2 temp = (velocity + omega * change) * deltaTime;
+    const V clampedTarget = current - change;
+    const V temp = (velocity + omega * change) * deltaTime;
     velocity = (velocity - omega * temp) * decay;
-    Vector2 next = clampedTarget + (change + temp) * decay;
-    if (Vector2::Dot(target - current, next - target) > 0.0f) {
+    V next = clampedTarget + (change + temp) * decay;
+    if (V::Dot(target - current, next - target) > 0.0f) {
         next = target;
-        velocity = Vector2::zero();
+        velocity = V::zero();
     }
     return next;
+}
+
+} // namespace
+
+Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+    return SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
+
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+    return SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector2 InsideUnitCircle() {

@@ -19,6 +19,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 1.0f / 60.0f);
 Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& velocity, float smoothTime,
                    float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 1.0f / 60.0f);
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float maxSpeed = std::numeric_limits<float>::infinity(), float deltaTime = 1.0f / 60.0f);
 
 // A uniformly spread point of the unit disc, drawn from engine::Random.
 Vector2 InsideUnitCircle();

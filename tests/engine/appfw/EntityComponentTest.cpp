@@ -535,4 +535,99 @@ TEST_F(EntityComponentTest, ShutdownHidesWithTheShutdownFlagAndGivesEveryAssetBa
     EXPECT_EQ(Uses("B"), 0);
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Groups from the first scene's configuration
+
+struct GroupSettingsCase {
+    const char* Name;
+    const char* Text;
+    // "name:capacity:expire" of every group read.
+    std::vector<std::string> Groups;
+    std::size_t Errors;
+};
+
+std::vector<std::string> Describe(const EntityComponentSettings& settings) {
+    std::vector<std::string> groups;
+    for (const EntityGroupSetting& group : settings.EntityGroups)
+        groups.push_back(group.Name + ":" + std::to_string(group.InstanceCapacity) + ":" +
+                         std::to_string(static_cast<int>(group.InstanceExpireTime * 10.0f)));
+    return groups;
+}
+
+const GroupSettingsCase kGroupSettings[] = {
+    {"AllKeys",
+     R"({"EntityComponent": {"EntityGroups": [{"Name": "UI", "InstanceCapacity": 4,
+                                                         "InstanceExpireTime": 2.5}]}})",
+     {"UI:4:25"},
+     0},
+    {"AbsentKeysTakeTheManagersDefaults",
+     R"({"EntityComponent": {"EntityGroups": [{"Name": "UI"}]}})",
+     {"UI:16:600"},
+     0},
+    {"NoSectionMakesNoGroup", R"({"UIComponent": {}})", {}, 0},
+    {"BadEntriesAreLeftOutAndTheRestKept",
+     R"({"EntityComponent": {"EntityGroups": [
+         {"Name": "UI"}, {"Name": "UI", "InstanceCapacity": 2}, {"InstanceCapacity": 2}, {"Name": ""}, 7,
+         {"Name": "Minus", "InstanceCapacity": -1}, {"Name": "Huge", "InstanceCapacity": 3000000000},
+         {"Name": "Text", "InstanceCapacity": "many"}, {"Name": "Past", "InstanceExpireTime": -1},
+         {"Name": "Late", "InstanceExpireTime": "soon"}, {"Name": "Zero", "InstanceCapacity": 0,
+                                                          "InstanceExpireTime": 0}]}})",
+     {"UI:16:600", "Zero:0:0"},
+     9},
+    {"ASectionThatIsNoObject", R"({"EntityComponent": []})", {}, 1},
+    {"GroupsThatAreNoArray", R"({"EntityComponent": {"EntityGroups": {"Name": "UI"}}})", {}, 1},
+    {"NotJson", "{", {}, 1},
+    {"NotAnObject", "[]", {}, 1},
+};
+
+class EntityComponentSettingsRead : public ::testing::TestWithParam<GroupSettingsCase> {};
+
+TEST_P(EntityComponentSettingsRead, ReadsTheGroupsAndLeavesOutBadOnes) {
+    const GroupSettingsCase& c = GetParam();
+    engine::testing::World world;
+    EXPECT_EQ(Describe(EntityComponentSettings::Read(c.Text, "test")), c.Groups);
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), c.Errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, EntityComponentSettingsRead, ::testing::ValuesIn(kGroupSettings),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(EntityComponentStart, TheShippedConfigurationMakesTheUIGroup) {
+    engine::testing::World world(engine::testing::WorldOptions{.CreateComponents = true});
+    auto entities = Framework::Get<EntityComponent>();
+    world.Step();
+    ASSERT_EQ(entities->EntityGroupCount(), 1);
+    std::shared_ptr<EntityGroup> group = entities->GetEntityGroup("UI");
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->InstanceCapacity(), 16);
+    EXPECT_EQ(group->InstanceExpireTime(), 60.0f);
+    EXPECT_EQ(group->Holder()->parent(), entities->InstanceRoot());
+    EXPECT_EQ(group->Holder()->gameObject()->name(), "Entity Group - UI");
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
+}
+
+TEST(EntityComponentStart, GivenSettingsReplaceTheConfigurationAndKeepGroupsAlreadyMade) {
+    engine::testing::World world(engine::testing::WorldOptions{.CreateComponents = true});
+    auto entities = Framework::Get<EntityComponent>();
+    ASSERT_TRUE(entities->AddEntityGroup("Small", 1, 5.0f));
+    EntityComponentSettings settings;
+    settings.EntityGroups = {{"Small", 8, 30.0f}, {"Big", 32, 120.0f}};
+    entities->SetSettings(settings);
+    world.Step();
+    std::vector<std::string> groups;
+    for (const auto& group : entities->GetAllEntityGroups())
+        groups.push_back(group->Name() + ":" + std::to_string(group->InstanceCapacity()));
+    EXPECT_EQ(groups, (std::vector<std::string>{"Small:1", "Big:32"}));
+    EXPECT_EQ(entities->GetEntityGroup("Big")->InstanceExpireTime(), 120.0f);
+}
+
+TEST(EntityComponentStart, AContentRootWithoutConfigurationMakesNoGroup) {
+    engine::testing::World world(engine::testing::WorldOptions{.CreateComponents = true});
+    engine::Application::SetContentRoot((world.DataPath() / "empty").string());
+    auto entities = Framework::Get<EntityComponent>();
+    world.Step();
+    EXPECT_EQ(entities->EntityGroupCount(), 0);
+    EXPECT_EQ(world.Logs().Count(LogLevel::Error), 0u);
+}
+
 } // namespace

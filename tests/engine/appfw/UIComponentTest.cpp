@@ -663,7 +663,11 @@ TEST(UIComponentStart, UsesAnExistingInstanceRootAndFallsBackToTheDefaultHelper)
     ui->SetSettings(settings);
     world.Step();
     EXPECT_EQ(ui->InstanceRoot(), forms->transform());
-    EXPECT_EQ(engine::Scene::GetRootGameObjects().size(), 1u);
+    // No second UI root; the entity manager's groups of the shipped configuration have a root of their own.
+    std::vector<std::string> roots;
+    for (const Ref<engine::GameObject>& top : engine::Scene::GetRootGameObjects())
+        roots.push_back(top->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Builtin", "Entity Instances"}));
     ASSERT_TRUE(ui->HasUIGroup("Only"));
     EXPECT_TRUE(ui->GetUIGroup("Only")->Helper().As<DefaultUIGroupHelper>());
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "'NoSuchHelper' is not registered"));

@@ -80,17 +80,27 @@ TEST_P(SmoothDampTable, ApproachesTheTargetWithoutPassingIt) {
     float velocity = 0.0f;
     Vector2 point(c.Start, -c.Start);
     Vector2 pointVelocity;
+    // Along a slanted unit direction, so that the distance is the scalar case's and a per-axis cap would be faster.
+    const Vector3 direction(0.6f, 0.0f, -0.8f);
+    const Vector3 spaceTarget = direction * c.Target;
+    Vector3 space = direction * c.Start;
+    Vector3 spaceVelocity;
     const bool rising = c.Target > c.Start;
     for (int frame = 0; frame < 600; ++frame) {
         const float before = value;
         value = tween::SmoothDamp(value, c.Target, velocity, c.SmoothTime, c.MaxSpeed, dt);
         point = tween::SmoothDamp(point, Vector2(c.Target, -c.Target), pointVelocity, c.SmoothTime, c.MaxSpeed, dt);
+        const Vector3 spaceBefore = space;
+        space = tween::SmoothDamp(space, spaceTarget, spaceVelocity, c.SmoothTime, c.MaxSpeed, dt);
+        // The speed limit holds for the whole step, not per axis.
+        ASSERT_LE((space - spaceBefore).magnitude(), c.MaxSpeed * dt * 1.001f + 1e-5f) << "frame " << frame;
         ASSERT_TRUE(rising ? value <= c.Target : value >= c.Target) << "frame " << frame;
         ASSERT_LE(std::fabs(value - before), c.MaxSpeed * dt * 1.001f + 1e-6f) << "frame " << frame;
     }
     EXPECT_NEAR(value, c.Target, 1e-3f);
     EXPECT_NEAR(point.x, c.Target, 1e-3f);
     EXPECT_NEAR(point.y, -c.Target, 1e-3f);
+    EXPECT_NEAR((space - spaceTarget).magnitude(), 0.0f, 2e-3f);
     EXPECT_EQ(tween::SmoothDamp(3.0f, 5.0f, velocity, 0.3f, 10.0f, 0.0f), 3.0f) << "no time, no move";
 }
 
