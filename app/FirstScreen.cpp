@@ -11,11 +11,8 @@
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/ui/MsgDialog.h"
 #include "framework/ui/UIExtension.h"
-#include "framework/ui/VexaUGuiGroupHelper.h"
 #include "framework/ui/VexaUIFormInfo.h"
-#include "framework/ui/VexaUILocalization.h"
 
 namespace {
 
@@ -35,9 +32,6 @@ engine::Task<void> OpenWhenReady(std::string message) {
 } // namespace
 
 void OpenFirstScreen(const std::string& message) {
-    MsgDialog::RegisterComponentType();
-    VexaUILocalization::RegisterComponentType();
-    VexaUGuiGroupHelper::RegisterComponentType();
     UIExtension::Init();
 
     auto ui = VexaGameEntryBase::UI();

@@ -5,9 +5,12 @@
 #include "engine/appfw/SceneConfig.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/render/FontMetrics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/video/FontSystemMetrics.h"
 #include "engine/video/OffscreenTarget.h"
+#include "engine/video/SdlAudio.h"
 #include "engine/video/Window.h"
 #include "game/shell/GameEntry.h"
 
@@ -54,8 +57,9 @@ void Report(const engine::appfw::SceneConfig& config, int steps, const char* mod
 }
 
 // Steps and draws off-screen; writes the last frame when asked.
-bool RunHeadless(const Options& options) {
+bool RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::OffscreenTarget target(options.Width, options.Height);
+    target.drawer().SetFonts(fonts);
     const int frames = options.Frames > 0 ? options.Frames : BootFrames;
     for (int frame = 0; frame < frames; ++frame) {
         engine::FrameLoop::Step(1.0f / 60.0f);
@@ -65,13 +69,15 @@ bool RunHeadless(const Options& options) {
 }
 
 // Runs in a window until it is closed, or for the frames asked for; writes the last frame when asked.
-bool RunWindow(const Options& options) {
+bool RunWindow(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::WindowOptions windowOptions;
     windowOptions.Title = "Vexa";
     windowOptions.Width = options.Width;
     windowOptions.Height = options.Height;
     engine::video::Window window(windowOptions);
     window.Background = Background;
+    window.drawer().SetFonts(fonts);
+    engine::video::SdlAudio::Open();
     engine::video::ScreenImage last;
     window.Run(options.Frames, options.Screenshot.empty() ? nullptr : &last);
     if (options.Screenshot.empty())
@@ -116,9 +122,14 @@ int main(int argc, char** argv) {
         entry.OnEnable();
         OpenFirstScreen("Welcome to Vexa.");
 
-        const bool shown = options.Headless ? RunHeadless(options) : RunWindow(options);
+        // Texts measure and draw with the installed fonts.
+        const auto fonts = std::make_shared<engine::video::FontSystem>();
+        engine::SetFontMetrics(std::make_shared<engine::video::FontSystemMetrics>(fonts));
+        const bool shown = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
 
         Report(config, steps, options.Headless ? "headless" : "in a window");
+        engine::video::SdlAudio::Close();
+        engine::ResetFontMetrics();
         engine::Scene::SendApplicationQuit();
         entry.OnDisable();
         VexaGameEntryBase::Shutdown(engine::appfw::ShutdownType::Quit);
@@ -126,6 +137,7 @@ int main(int argc, char** argv) {
         return shown ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexa-game: start-up failed: %s\n", error.what());
+        engine::ResetFontMetrics();
         SDL_Quit();
         return 1;
     }

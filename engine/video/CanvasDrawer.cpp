@@ -266,8 +266,8 @@ CanvasDrawer::Clip CanvasDrawer::Clipped(const Clip& clip, const Transform& mask
 
 void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& clip, DrawStats& stats) {
     const std::shared_ptr<Texture> texture = graphic.mainTexture();
-    // Texts draw once the font backend gives them glyph textures.
-    if (!texture && dynamic_cast<const Text*>(&graphic))
+    auto* text = dynamic_cast<Text*>(&graphic);
+    if (!texture && text && !m_Text)
         return;
     const UIMesh& mesh = graphic.mesh();
     if (mesh.indices.empty())
@@ -275,6 +275,12 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& c
     const float alpha = CanvasGroup::AlphaOf(*graphic.gameObject());
     if (alpha <= 0.0f)
         return;
+    if (!texture && text) {
+        const auto* maskable = static_cast<const MaskableGraphic*>(text);
+        ApplyClip(maskable->maskable() ? clip : Clip{});
+        DrawText(*text, view, alpha, stats);
+        return;
+    }
     SDL_Texture* device = nullptr;
     if (texture) {
         device = m_Textures.Get(texture);
@@ -308,6 +314,33 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& c
             m_Indices.insert(m_Indices.end(), {a, b, c});
     }
     Submit(device, stats);
+    ++stats.Graphics;
+}
+
+void CanvasDrawer::SetFonts(std::shared_ptr<FontSystem> fonts) {
+    m_Text = fonts ? std::make_unique<TextDrawer>(std::move(fonts)) : nullptr;
+}
+
+void CanvasDrawer::DrawText(Text& text, const View& view, float alpha, DrawStats& stats) {
+    const Ref<Transform> t = text.transform();
+    const Vector2 po = view.Map(t->TransformPoint({0.0f, 0.0f, 0.0f}));
+    const Vector2 px = view.Map(t->TransformPoint({1.0f, 0.0f, 0.0f})) - po;
+    const Vector2 py = view.Map(t->TransformPoint({0.0f, 1.0f, 0.0f})) - po;
+    m_TextBatches.clear();
+    m_Text->Build(
+        text,
+        [&](float x, float y) {
+            return SDL_FPoint{po.x + x * px.x + y * py.x, po.y + x * px.y + y * py.y};
+        },
+        alpha, m_TextBatches);
+    for (TextBatch& batch : m_TextBatches) {
+        SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
+        if (batch.Page && !device)
+            continue;
+        m_Vertices.swap(batch.Vertices);
+        m_Indices.swap(batch.Indices);
+        Submit(device, stats);
+    }
     ++stats.Graphics;
 }
 

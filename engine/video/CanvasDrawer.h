@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/scene/Math.h"
+#include "engine/video/TextDrawer.h"
 #include "engine/video/VideoTextures.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class Text;
 class Transform;
 } // namespace engine
 
@@ -28,7 +31,8 @@ struct DrawStats {
 // 2. every enabled canvas in its sorting order in effect (equal orders: the order canvases were enabled, a nested
 //    canvas after the one it is in), and on each its graphics in hierarchy order.
 // A graphic draws its mesh with its mainTexture; its colour is the mesh's vertex colour times the alpha of the
-// canvas groups over it. A text is drawn only once it has a texture. An enabled RectMask2D or Mask clips the
+// canvas groups over it. A text draws its glyphs from the font system's atlases (TextDrawer) once fonts are set,
+// and otherwise only when it has a texture. An enabled RectMask2D or Mask clips the
 // graphics below its object (a maskable graphic) to its rectangle.
 //
 // Model coordinates have y up and the screen (Screen::width x Screen::height) covers the renderer's output; a
@@ -44,6 +48,8 @@ public:
     DrawStats Draw();
 
     TextureCache& textures() { return m_Textures; }
+    // The fonts texts are drawn with; null draws no glyphs.
+    void SetFonts(std::shared_ptr<FontSystem> fonts);
 
 private:
     // Maps world points to output pixels.
@@ -68,6 +74,7 @@ private:
     void DrawTree(const Transform& node, const View& view, Clip clip, bool isOwner, DrawStats& stats);
     Clip Clipped(const Clip& clip, const Transform& mask, const View& view) const;
     void DrawGraphic(Graphic& graphic, const View& view, const Clip& clip, DrawStats& stats);
+    void DrawText(Text& text, const View& view, float alpha, DrawStats& stats);
     void ApplyClip(const Clip& clip);
     void Submit(SDL_Texture* texture, DrawStats& stats);
 
@@ -79,6 +86,8 @@ private:
     SDL_Rect m_ClipArea{};
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
+    std::unique_ptr<TextDrawer> m_Text;
+    std::vector<TextBatch> m_TextBatches;
 };
 
 } // namespace engine::video

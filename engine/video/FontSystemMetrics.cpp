@@ -35,10 +35,10 @@ float FontSystemMetrics::Advance(const Font* font, char16_t unit, int size, Font
         // A character outside the basic plane takes its width on its first unit: about one em.
         advance = unit < 0xDC00 ? static_cast<float>(size) : 0.0f;
     } else {
-        const TextMeasure measure = m_Fonts->Measure(Utf16::FromUtf16(std::u16string(1, unit)), size, style, Family(font));
-        advance = measure.HasFont && !measure.Advances.empty()
-                      ? measure.Advances.front()
-                      : m_Grid.Advance(font, unit, size, style);
+        const TextMeasure measure =
+            m_Fonts->Measure(Utf16::FromUtf16(std::u16string(1, unit)), size, style, Family(font));
+        advance = measure.HasFont && !measure.Advances.empty() ? measure.Advances.front()
+                                                               : m_Grid.Advance(font, unit, size, style);
     }
     return m_Advances.emplace(key, advance).first->second;
 }

@@ -11,9 +11,9 @@
 namespace engine::video {
 
 // Text measures from the real fonts: the advance of a UTF-16 unit is what the shaper gives it alone (none for a
-// combining mark), the line height the font's. A font's name is the family asked of the font system (an unknown one falls back to the
-// default sans). Glyph places in a font's texture stay the fixed grid's: the drawer takes glyph pictures from the
-// font system's atlases, not from that texture. Measures are cached; main thread only.
+// combining mark), the line height the font's. A font's name is the family asked of the font system (an unknown one
+// falls back to the default sans). Glyph places in a font's texture stay the fixed grid's: the drawer takes glyph
+// pictures from the font system's atlases, not from that texture. Measures are cached; main thread only.
 class FontSystemMetrics final : public IFontMetrics {
 public:
     explicit FontSystemMetrics(std::shared_ptr<FontSystem> fonts) : m_Fonts(std::move(fonts)) {}

@@ -3,6 +3,7 @@
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/video/SdlAudio.h"
 
 #include <SDL.h>
 
@@ -41,8 +42,12 @@ Window::Window(const WindowOptions& options) {
         m_Vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_Drawer = std::make_unique<CanvasDrawer>(m_Renderer);
 
-    m_Events.OnPause = [](bool paused) { Scene::SendApplicationPause(paused); };
+    m_Events.OnPause = [](bool paused) {
+        SdlAudio::SetApplicationPaused(paused);
+        Scene::SendApplicationPause(paused);
+    };
     m_Events.OnResize = [this](int, int) { FollowOutputSize(); };
+    m_Events.AddHandler([this](const SDL_Event& event) { m_Input.Handle(event); });
     FollowOutputSize();
 }
 
@@ -59,6 +64,11 @@ void Window::FollowOutputSize() {
         return;
     Screen::SetResolution(width, height);
     Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    if (windowWidth > 0 && windowHeight > 0)
+        m_Input.SetWindowSize(windowWidth, windowHeight, width, height);
 }
 
 bool Window::PumpEvents() {

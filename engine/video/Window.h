@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/video/CanvasDrawer.h"
+#include "engine/video/SdlInput.h"
 #include "engine/video/VideoImage.h"
 #include "engine/video/WindowEvents.h"
 
@@ -27,7 +28,9 @@ struct WindowOptions {
 //
 // The screen (Screen size and safe area) follows the window's drawable size. Closing the window, or SDL_QUIT, ends
 // Run; losing the focus or being minimised sends the application pause (Scene::SendApplicationPause), getting
-// them back sends its end. SDL's video must be initialised first (SDL_Init(SDL_INIT_VIDEO)).
+// them back sends its end (and holds the sound, SdlAudio). Mouse, touch, wheel, text and back-key events reach
+// the pointer model through SdlInput, kept in step with the window's size. SDL's video must be initialised first
+// (SDL_Init(SDL_INIT_VIDEO)).
 class Window {
 public:
     // std::runtime_error with SDL's reason when the window or its renderer can not be made.
@@ -38,6 +41,7 @@ public:
 
     WindowEvents& events() { return m_Events; }
     CanvasDrawer& drawer() { return *m_Drawer; }
+    SdlInput& input() { return m_Input; }
     SDL_Window* sdlWindow() const { return m_Window; }
     SDL_Renderer* renderer() const { return m_Renderer; }
     bool vsync() const { return m_Vsync; }
@@ -59,6 +63,7 @@ private:
     ScreenImage ReadPixels() const;
 
     WindowEvents m_Events;
+    SdlInput m_Input;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<CanvasDrawer> m_Drawer;

@@ -4,6 +4,7 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "framework/ui/UIUtils.h"
+#include "framework/ui/VexaUIComponentTypes.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ void OpenMessageDialog(const std::string& message) {
 } // namespace
 
 void VexaUIBinding::Bind() {
+    RegisterVexaUIComponentTypes();
     VexaGameEntryBase::SetUIHooks({&UIUtils::CleanCache,
                                    engine::SpriteAtlasManager::RequestList::DelegateType(&UIUtils::ReplaceAtlas2),
                                    &OpenMessageDialog});

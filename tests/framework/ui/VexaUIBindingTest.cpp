@@ -1,5 +1,6 @@
 #include "framework/ui/VexaUIBinding.h"
 
+#include "engine/appfw/ComponentRegistry.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 #include "framework/ui/UIUtils.h"
@@ -70,6 +71,13 @@ TEST_F(VexaUIBindingTest, RestartAndQuitClearThePictureCachesBeforeShuttingDown)
         EXPECT_EQ(UIUtils::AtlasDict.empty(), c.Cleared);
         UIUtils::CleanCache();
     }
+}
+
+TEST_F(VexaUIBindingTest, BindingMakesTheWidgetsKnownToTemplates) {
+    VexaUIBinding::Bind();
+    for (const char* type : {"AniButton", "GuideMask", "MsgDialog", "VexaUIPolygonButton", "HintEffectEntity",
+                             "VexaUILocalization", "Animator", "SkeletonAnimation"})
+        EXPECT_NE(engine::appfw::ComponentRegistry::Find(type), nullptr) << type;
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/video/FontSystem.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace engine {
+class Text;
+}
+
+namespace engine::video {
+
+// Glyph triangles of one atlas page (or, with no page, plain-coloured triangles such as underlines).
+struct TextBatch {
+    std::shared_ptr<Texture2D> Page;
+    std::vector<SDL_Vertex> Vertices;
+    std::vector<int> Indices;
+};
+
+// Turns a text's mesh into glyphs from the font system's atlases. The mesh holds a quad (two triangles) per
+// character of the text's layout, where mesh effects may have moved, grown or recoloured it; each character's
+// glyphs, as the shaper places them on its line, are drawn centred where its quad now is, tinted by the quad's
+// corner colours. Triangles after the characters' (an underline) are drawn in their colour. Shaped lines are
+// cached. Main thread only.
+class TextDrawer {
+public:
+    explicit TextDrawer(std::shared_ptr<FontSystem> fonts) : m_Fonts(std::move(fonts)) {}
+
+    // Maps a point of the text's local plane to output pixels.
+    using Place = std::function<SDL_FPoint(float x, float y)>;
+
+    // Appends the text's triangles to the batches (one per atlas page, then one without a page).
+    void Build(Text& text, const Place& place, float alpha, std::vector<TextBatch>& batches);
+
+    const std::shared_ptr<FontSystem>& fonts() const { return m_Fonts; }
+
+private:
+    using LineKey = std::tuple<std::string, int, int, std::string>;
+    const ShapedText& ShapeLine(const std::u16string& units, int size, FontStyle style, const std::string& family);
+    static TextBatch& BatchFor(std::vector<TextBatch>& batches, const std::shared_ptr<Texture2D>& page);
+
+    static constexpr std::size_t MaxCachedLines = 4096;
+
+    std::shared_ptr<FontSystem> m_Fonts;
+    std::map<LineKey, ShapedText> m_Lines;
+};
+
+} // namespace engine::video
