@@ -3,6 +3,8 @@
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/SceneConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaSettingHelpers.h"
 #include "framework/platform/PlatformComponent.h"
@@ -24,6 +26,9 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     VexaConfigComponent::Create(config);
     if (!Framework::Get<PlatformComponent>())
         Framework::Register(std::make_shared<PlatformComponent>());
+    // Pointer input reaches the forms through the scene's event system.
+    if (!engine::EventSystem::current())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 
 void GameEntry::RegisterGameProviders() {

@@ -18,9 +18,8 @@ struct ProgramRun {
     std::string Output;
 };
 
-// Runs the program with the arguments (and the environment prefix), output and errors together.
-ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " VEXA_GAME_PROGRAM " " + arguments + " 2>&1";
+// Runs a shell command, output and errors together.
+ProgramRun RunCommand(const std::string& command) {
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -31,6 +30,11 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
     const int status = pclose(pipe);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs the program with the arguments (and the environment prefix).
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
+    return RunCommand(environment + " " VEXA_GAME_PROGRAM " " + arguments + " 2>&1");
 }
 
 std::filesystem::path TempPicture(const std::string& name) {
@@ -125,6 +129,28 @@ TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
     EXPECT_GT(PixelsApartFromTheCorner(*image), 540 * 960 / 20);
     std::filesystem::remove(picture);
 }
+
+#ifdef VEXA_XDOTOOL
+// A real click on the dialog's button, through the X server, closes the dialog: the last frame is the plain
+// background.
+TEST(Program, AClickInTheWindowReachesTheButton) {
+    const std::filesystem::path picture = TempPicture("clicked.png");
+    // The button lies at (270, 545) of the 540 x 960 window. The program runs 300 frames (about 5 s) while xdotool
+    // waits for its window, lets it settle (a click at the moment it is mapped is lost) and clicks.
+    const std::string script = "ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM " --screenshot " + picture.string() +
+                               " --frames 300 & game=$!; window=$(" VEXA_XDOTOOL
+                               " search --sync --onlyvisible --name Vexa | head -n 1); sleep 1; " VEXA_XDOTOOL
+                               " mousemove --window \"$window\" 270 545; sleep 0.2; " VEXA_XDOTOOL
+                               " click 1; wait $game";
+    const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelsApartFromTheCorner(*image), 0) << "the dialog is still shown";
+    std::filesystem::remove(picture);
+}
+#endif
 #endif
 
 } // namespace
