@@ -45,6 +45,19 @@ private:
     bool m_Searched = false;
 };
 
+// An upper bound of the rows of a text table: its LF count plus one (CR-only files count as one line, which only
+// gives up the reserve).
+std::size_t CountLines(std::string_view text) {
+    std::size_t count = 1;
+    const char* position = text.data();
+    const char* const end = text.data() + text.size();
+    while (const void* lf = std::memchr(position, '\n', static_cast<std::size_t>(end - position))) {
+        ++count;
+        position = static_cast<const char*>(lf) + 1;
+    }
+    return count;
+}
+
 // The rows of a binary table up to the first length that does not fit.
 std::size_t CountBinaryRows(std::span<const std::uint8_t> bytes) {
     BinaryReader reader(bytes);
@@ -126,7 +139,7 @@ bool IDataTable::AddParsedRow(const std::shared_ptr<DataRowBase>& dataRow, std::
 bool IDataTable::ParseData(std::string_view dataTableString, const std::any& userData, std::string* errorMessage) {
     if (dataTableString.starts_with(kByteOrderMark))
         dataTableString.remove_prefix(kByteOrderMark.size());
-    Reserve(static_cast<std::size_t>(std::count(dataTableString.begin(), dataTableString.end(), '\n')) + 1);
+    Reserve(CountLines(dataTableString));
     const ParseScope scope(*this);
     LineEnds lineEnds(dataTableString);
     std::size_t position = 0;
@@ -175,9 +188,8 @@ bool IDataTable::ParseData(std::span<const std::uint8_t> dataTableBytes, const s
         }
         if (length < 0 || static_cast<std::size_t>(length) > reader.Remaining()) {
             return Fail(errorMessage, "The data row " + std::to_string(rowNumber) + " of data table '" + m_FullName +
-                                          "' declares " +
-                                          std::to_string(length) + " bytes, but " + std::to_string(reader.Remaining()) +
-                                          " remain.");
+                                          "' declares " + std::to_string(length) + " bytes, but " +
+                                          std::to_string(reader.Remaining()) + " remain.");
         }
         const auto rowBytes = reader.ReadBytes(static_cast<std::size_t>(length));
         const auto dataRow = NewDataRow();

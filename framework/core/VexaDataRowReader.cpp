@@ -7,6 +7,7 @@
 #include "engine/base/Unicode.h"
 #include "framework/core/DataTableExtension.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -163,23 +164,24 @@ std::vector<std::string> ParseStringArray(std::string_view cell) {
 
 } // namespace VexaDataRowCell
 
-VexaTextRowReader::VexaTextRowReader(std::string_view dataRowString) : m_Rest(dataRowString) {
+VexaTextRowReader::VexaTextRowReader(std::string_view dataRowString)
+    : m_Rest(dataRowString),
+      m_Split(DataTableExtension::DataSplitSeparators.size() == 1 ? DataTableExtension::DataSplitSeparators[0] : 0),
+      m_Trim(DataTableExtension::DataTrimSeparators.size() == 1 ? DataTableExtension::DataTrimSeparators[0] : 0) {
     NextCell();
 }
 
 std::string_view VexaTextRowReader::NextCell() {
-    if (m_End) {
+    if (m_End)
         throw engine::ArgumentOutOfRangeException("The row has no cell " + std::to_string(m_Cell + 1) + ".");
-    }
-    const auto& split = DataTableExtension::DataSplitSeparators;
-    std::size_t end;
-    if (split.size() == 1) {
-        const void* found = std::memchr(m_Rest.data(), split[0], m_Rest.size());
+    ++m_Cell;
+    std::size_t end = 0;
+    if (m_Split != 0) {
+        const void* found = std::memchr(m_Rest.data(), m_Split, m_Rest.size());
         end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_Rest.data()) : m_Rest.size();
     } else {
-        end = m_Rest.find_first_of(std::string_view(split.data(), split.size()));
-        if (end == std::string_view::npos)
-            end = m_Rest.size();
+        const auto& split = DataTableExtension::DataSplitSeparators;
+        end = std::min(m_Rest.find_first_of(std::string_view(split.data(), split.size())), m_Rest.size());
     }
     std::string_view cell = m_Rest.substr(0, end);
     if (end == m_Rest.size()) {
@@ -188,21 +190,20 @@ std::string_view VexaTextRowReader::NextCell() {
     } else {
         m_Rest.remove_prefix(end + 1);
     }
-    ++m_Cell;
 
+    if (m_Trim != 0) {
+        while (!cell.empty() && cell.front() == m_Trim)
+            cell.remove_prefix(1);
+        while (!cell.empty() && cell.back() == m_Trim)
+            cell.remove_suffix(1);
+        return cell;
+    }
     const auto& trim = DataTableExtension::DataTrimSeparators;
-    const auto trimmed = [&trim](char c) {
-        for (const char t : trim) {
-            if (c == t)
-                return true;
-        }
-        return false;
-    };
-    while (!cell.empty() && trimmed(cell.front()))
-        cell.remove_prefix(1);
-    while (!cell.empty() && trimmed(cell.back()))
-        cell.remove_suffix(1);
-    return cell;
+    const std::string_view trimmed(trim.data(), trim.size());
+    const std::size_t first = cell.find_first_not_of(trimmed);
+    if (first == std::string_view::npos)
+        return {};
+    return cell.substr(first, cell.find_last_not_of(trimmed) - first + 1);
 }
 
 template <class T, class Decoder> void VexaTextRowReader::Decode(T& value, Decoder decode) {

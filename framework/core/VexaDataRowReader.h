@@ -63,6 +63,9 @@ private:
     template <class T, class Decoder> void Decode(T& value, Decoder decode);
 
     std::string_view m_Rest;
+    // The usual one separator and one trim character, or 0 when the sets hold other counts.
+    char m_Split;
+    char m_Trim;
     bool m_End = false;
     int m_Cell = -1;
 };
