@@ -133,27 +133,37 @@ public:
     }
 
 protected:
-    // Rows come from the block made by the last Reserve while it lasts, each row sharing the block's ownership, so
-    // a long table costs one allocation for its rows instead of one per row.
+    // Rows come from blocks of up to kRowsPerBlock rows, each row sharing its block's ownership, so a long table
+    // costs one allocation per block instead of one per row. Reserve gives how many rows to expect; a block is made
+    // only when a row is asked for, so a table that fails early, or an estimate far above the real count, costs at
+    // most one block.
+    static constexpr std::size_t kRowsPerBlock = 4096;
+
     std::shared_ptr<DataRowBase> NewDataRow() override {
+        if (m_BlockUsed == m_BlockSize && m_Expected > 1) {
+            m_BlockSize = std::min(m_Expected, kRowsPerBlock);
+            m_Block = std::make_shared<TRow[]>(m_BlockSize);
+            m_BlockUsed = 0;
+            m_Expected -= m_BlockSize;
+        }
         if (m_BlockUsed < m_BlockSize)
             return std::shared_ptr<TRow>(m_Block, &m_Block[m_BlockUsed++]);
         return std::make_shared<TRow>();
     }
 
     void Reserve(std::size_t rowCount) override {
-        m_Rows.reserve(m_Rows.size() + rowCount);
+        const std::size_t reserved = std::min(rowCount, kRowsPerBlock);
+        m_Rows.reserve(m_Rows.size() + reserved);
         if (m_Ascending)
-            m_Ids.reserve(m_Ids.size() + rowCount);
-        m_Block = rowCount > 1 ? std::make_shared<TRow[]>(rowCount) : nullptr;
-        m_BlockSize = m_Block ? rowCount : 0;
-        m_BlockUsed = 0;
+            m_Ids.reserve(m_Ids.size() + reserved);
+        m_Expected = rowCount;
     }
 
     void EndParse() override {
         m_Block.reset();
         m_BlockSize = 0;
         m_BlockUsed = 0;
+        m_Expected = 0;
     }
 
     void InternalAddDataRow(std::shared_ptr<DataRowBase> dataRow) override {
@@ -192,6 +202,7 @@ private:
     std::shared_ptr<TRow[]> m_Block;
     std::size_t m_BlockSize = 0;
     std::size_t m_BlockUsed = 0;
+    std::size_t m_Expected = 0;
     std::vector<std::shared_ptr<TRow>> m_Rows;
     // While the ids arrive in ascending order, as in most tables, m_Ids holds them in row order and a lookup is a
     // binary search; the first id out of order moves every row into m_ById, which serves the lookups from then on.
