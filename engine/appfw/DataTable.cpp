@@ -49,9 +49,14 @@ private:
 // gives up the reserve).
 std::size_t CountLines(std::string_view text) {
     std::size_t count = 1;
+    if (text.empty())
+        return count;
     const char* position = text.data();
     const char* const end = text.data() + text.size();
-    while (const void* lf = std::memchr(position, '\n', static_cast<std::size_t>(end - position))) {
+    while (position != end) {
+        const void* lf = std::memchr(position, '\n', static_cast<std::size_t>(end - position));
+        if (!lf)
+            break;
         ++count;
         position = static_cast<const char*>(lf) + 1;
     }

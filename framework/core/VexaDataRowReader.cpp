@@ -176,7 +176,9 @@ std::string_view VexaTextRowReader::NextCell() {
         throw engine::ArgumentOutOfRangeException("The row has no cell " + std::to_string(m_Cell + 1) + ".");
     ++m_Cell;
     std::size_t end = 0;
-    if (m_Split != 0) {
+    if (m_Rest.empty()) {
+        end = 0;
+    } else if (m_Split != 0) {
         const void* found = std::memchr(m_Rest.data(), m_Split, m_Rest.size());
         end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_Rest.data()) : m_Rest.size();
     } else {

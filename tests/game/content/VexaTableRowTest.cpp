@@ -271,6 +271,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextTables,
                                                      "#\tId\tNameKey\tFlowerCount\n#\tint\tstring\tint\n", 0}),
                          [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.Name); });
 
+TEST(VexaTableRowTable, NoTextIsAnEmptyTableAndNoLineHasNoId) {
+    engine::appfw::DataTable<VexaGardenSceneInfo> table;
+    EXPECT_TRUE(table.ParseData(std::string_view()));
+    EXPECT_EQ(table.Count(), 0);
+
+    VexaTextRowReader reader{std::string_view()};
+    int id = 0;
+    EXPECT_THROW(reader(id), engine::ArgumentOutOfRangeException);
+}
+
 TEST(VexaTableRowTable, IdsOutOfOrderAreStillFoundAndRepeatsRefused) {
     engine::appfw::DataTable<VexaGardenSceneInfo> table;
     ASSERT_TRUE(table.ParseData(std::string_view("\t5\ta\t1\n\t-2\tb\t1\n\t9\tc\t1\n\t0\td\t1\n")));
