@@ -39,10 +39,14 @@ enum class EntityStatus : int {
 const char* ToString(EntityStatus status);
 
 // An entity group as the configuration names it; capacity and expiry as AddEntityGroup takes them.
+// A group's instance pool when its setting gives none.
+inline constexpr int DefaultEntityInstanceCapacity = 16;
+inline constexpr float DefaultEntityInstanceExpireTime = 60.0f;
+
 struct EntityGroupSetting {
     std::string Name;
-    int InstanceCapacity = 16;
-    float InstanceExpireTime = 60.0f;
+    int InstanceCapacity = DefaultEntityInstanceCapacity;
+    float InstanceExpireTime = DefaultEntityInstanceExpireTime;
 };
 
 // The entity manager's groups made at start. Read from the "EntityComponent" object of the first scene's
@@ -79,10 +83,8 @@ struct EntityComponentSettings {
 class EntityComponent : public FrameworkComponent {
 public:
     static constexpr int DefaultPriority = 0;
-    static constexpr int DefaultInstanceCapacity = 16;
-    static constexpr float DefaultInstanceExpireTime = 60.0f;
-    static_assert(EntityGroupSetting{}.InstanceCapacity == DefaultInstanceCapacity &&
-                  EntityGroupSetting{}.InstanceExpireTime == DefaultInstanceExpireTime);
+    static constexpr int DefaultInstanceCapacity = DefaultEntityInstanceCapacity;
+    static constexpr float DefaultInstanceExpireTime = DefaultEntityInstanceExpireTime;
 
     EntityComponent();
     ~EntityComponent() override;

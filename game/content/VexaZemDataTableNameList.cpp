@@ -4,6 +4,7 @@
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaGameEntryBase.h"
+#include "framework/ui/VexaEntityInfo.h"
 #include "framework/ui/VexaSoundInfo.h"
 #include "framework/ui/VexaTopBarStateInfo.h"
 #include "framework/ui/VexaUIFormInfo.h"
@@ -160,6 +161,7 @@ template <class TRow> Entry Row(std::string_view name) {
 
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
+        Row<VexaEntityInfo>("EntityInfo"),
         Row<VexaSceneInfo>("SceneInfo"),
         Row<VexaSoundInfo>("SoundInfo"),
         Row<VexaUIFormInfo>("UIFormInfo"),

@@ -36,8 +36,8 @@ struct Entry {
     DataTableExtension::DataTableCreator CreateDataTable;
 };
 
-// The tables of VexaZemDataTableNameList whose row class is built, in list order. "EntityInfo" is not among them:
-// its row class belongs to the entity effects.
+// Every table of VexaZemDataTableNameList with its row class, in list order ("EntityInfo"'s row class belongs to
+// the entity effects in framework/ui).
 const std::vector<Entry>& Entries();
 
 // Registers every entry's row class as rowClassPrefix + name + ", " + assemblyName ("VexaDemo.Vexa" and "VexaGame"

@@ -52,13 +52,10 @@ TEST(VexaDataTableNameList, IsTheOrderedListWithoutLevelInfoESInOrdinalOrder) {
     EXPECT_TRUE(ZemDataTableNameList::DataTableNames.empty());
 }
 
-TEST(VexaTableCatalogue, EveryListedTableButTheEntityTableHasARowClassInListOrder) {
+TEST(VexaTableCatalogue, EveryListedTableHasARowClassInListOrder) {
     const auto& entries = VexaTableCatalogue::Entries();
-    std::vector<std::string_view> expected;
-    for (const auto name : VexaZemDataTableNameList::DataTableNames) {
-        if (name != "EntityInfo")
-            expected.push_back(name);
-    }
+    const std::vector<std::string_view> expected(VexaZemDataTableNameList::DataTableNames.begin(),
+                                                 VexaZemDataTableNameList::DataTableNames.end());
     std::vector<std::string_view> names;
     for (const auto& entry : entries)
         names.push_back(entry.Name);
