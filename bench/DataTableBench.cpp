@@ -3,12 +3,10 @@
 
 #include "engine/appfw/AssetReader.h"
 #include "engine/appfw/AtomicFile.h"
-#include "engine/appfw/BinaryReader.h"
 #include "engine/appfw/DataTable.h"
 #include "engine/appfw/DataTableConverter.h"
-#include "engine/base/Culture.h"
-#include "engine/base/NumberParse.h"
 #include "engine/testing/World.h"
+#include "framework/core/VexaDataRowReader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,62 +23,25 @@ constexpr int kRows = 10000;
 const std::string kText = "Assets/GameMain/Bench/DataTables/Txt/Levels.txt";
 const std::string kBytes = "Assets/GameMain/Bench/DataTables/Bytes/Levels.bytes";
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> parts;
-    std::size_t position = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of(separators, position);
-        parts.push_back(text.substr(position, end == std::string_view::npos ? end : end - position));
-        if (end == std::string_view::npos)
-            return parts;
-        position = end + 1;
-    }
-}
-
-std::vector<int> Ints(std::string_view cell) {
-    std::vector<int> values;
-    for (auto part : Split(cell, ",|"))
-        values.push_back(engine::ParseInt32(part, engine::NumberStyles::Number, engine::Culture::Invariant()));
-    return values;
-}
-
-std::vector<std::string> Strings(std::string_view cell) {
-    std::vector<std::string> values;
-    for (auto part : Split(cell, ",|"))
-        values.emplace_back(part);
-    return values;
-}
-
-// A row shaped like a level row: a few numbers, a flag, a word and two arrays.
+// A row shaped like a level row: a few numbers, a flag, a word and two arrays, read by the rows' cell readers.
 class LevelRow : public engine::appfw::DataRowBase {
 public:
     int Id() const override { return m_Id; }
 
     bool ParseDataRow(std::string_view dataRowString, const std::any&) override {
-        const auto cells = Split(dataRowString, "\t");
-        if (cells.size() < 8)
-            throw std::runtime_error("too few cells");
-        const auto& invariant = engine::Culture::Invariant();
-        m_Id = engine::ParseInt32(cells[1], invariant);
-        FinalWord = std::string(cells[2]);
-        RandomType = engine::ParseInt32(cells[3], invariant);
-        ManualLayout = Strings(cells[4]);
-        MiddleNum = Ints(cells[5]);
-        IsMiddleWordSymmetrical = cells[6] == "True";
-        Weight = engine::ParseSingle(cells[7], engine::NumberStyles::Number, invariant);
+        VexaTextRowReader reader(dataRowString);
+        Read(reader);
         return true;
     }
 
     bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any&) override {
-        engine::appfw::BinaryReader reader(dataRowBytes);
-        m_Id = reader.Read7BitEncodedInt();
-        FinalWord = reader.ReadString();
-        RandomType = reader.Read7BitEncodedInt();
-        ManualLayout = Strings(reader.ReadString());
-        MiddleNum = Ints(reader.ReadString());
-        IsMiddleWordSymmetrical = reader.ReadBoolean();
-        Weight = reader.ReadSingle();
+        VexaBinaryRowReader reader(dataRowBytes);
+        Read(reader);
         return true;
+    }
+
+    template <class Reader> void Read(Reader& reader) {
+        reader(m_Id)(FinalWord)(RandomType)(ManualLayout)(MiddleNum)(IsMiddleWordSymmetrical)(Weight);
     }
 
     std::string FinalWord;

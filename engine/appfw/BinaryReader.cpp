@@ -65,7 +65,7 @@ double BinaryReader::ReadDouble() {
     return std::bit_cast<double>(ReadLittleEndian<std::uint64_t>());
 }
 
-std::int32_t BinaryReader::Read7BitEncodedInt() {
+std::int32_t BinaryReader::Read7BitEncodedIntRun() {
     const std::size_t start = m_Position;
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {

@@ -46,13 +46,19 @@ public:
     std::uint64_t ReadUInt64();
     float ReadSingle();
     double ReadDouble();
-    std::int32_t Read7BitEncodedInt();
+    std::int32_t Read7BitEncodedInt() {
+        // One byte holds most lengths and ids.
+        if (m_Position < m_Bytes.size() && m_Bytes[m_Position] < 0x80)
+            return m_Bytes[m_Position++];
+        return Read7BitEncodedIntRun();
+    }
     std::string ReadString();
     // The next count bytes, as a view into the reader's span.
     std::span<const std::uint8_t> ReadBytes(std::size_t count);
 
 private:
     template <typename T> T ReadLittleEndian();
+    std::int32_t Read7BitEncodedIntRun();
 
     std::span<const std::uint8_t> m_Bytes;
     std::size_t m_Position = 0;

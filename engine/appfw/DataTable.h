@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -71,14 +72,26 @@ public:
 protected:
     IDataTable(std::type_index type, const std::string& typeName, std::string name);
 
-    virtual std::shared_ptr<DataRowBase> NewDataRow() const = 0;
+    virtual std::shared_ptr<DataRowBase> NewDataRow() = 0;
+    // Makes room for about rowCount more rows before a parse; EndParse drops what was made and not used.
+    virtual void Reserve(std::size_t rowCount) = 0;
+    virtual void EndParse() = 0;
     // Stores a parsed row whose id the table does not hold yet.
     virtual void InternalAddDataRow(std::shared_ptr<DataRowBase> dataRow) = 0;
 
 private:
     friend class DataTableComponent;
 
-    bool AddParsedRow(const std::shared_ptr<DataRowBase>& dataRow, const std::string& where, std::string& error);
+    // Ends a parse however it leaves.
+    struct ParseScope {
+        explicit ParseScope(IDataTable& table) : Table(table) {}
+        ~ParseScope() { Table.EndParse(); }
+        ParseScope(const ParseScope&) = delete;
+        ParseScope& operator=(const ParseScope&) = delete;
+        IDataTable& Table;
+    };
+
+    bool AddParsedRow(const std::shared_ptr<DataRowBase>& dataRow, std::string& error);
 
     std::type_index m_Type;
     std::string m_Name;
@@ -97,12 +110,12 @@ public:
         : IDataTable(typeid(TRow), DataRowTypeName(typeid(TRow)), std::move(name)) {}
 
     int Count() const override { return static_cast<int>(m_Rows.size()); }
-    bool HasDataRow(int id) const override { return m_ById.find(id) != m_ById.end(); }
+    bool HasDataRow(int id) const override { return Find(id) != nullptr; }
 
     // The row with this id, or null.
     std::shared_ptr<TRow> GetDataRow(int id) const {
-        auto it = m_ById.find(id);
-        return it == m_ById.end() ? nullptr : it->second;
+        const auto* row = Find(id);
+        return row ? *row : nullptr;
     }
     // Every row, in the order of the asset.
     const std::vector<std::shared_ptr<TRow>>& GetAllDataRows() const { return m_Rows; }
@@ -112,18 +125,51 @@ public:
 
     void RemoveAllDataRows() override {
         m_Rows.clear();
+        m_Ids.clear();
         m_ById.clear();
+        m_Ascending = true;
         m_MinIdDataRow.reset();
         m_MaxIdDataRow.reset();
     }
 
 protected:
-    std::shared_ptr<DataRowBase> NewDataRow() const override { return std::make_shared<TRow>(); }
+    // Rows come from the block made by the last Reserve while it lasts, each row sharing the block's ownership, so
+    // a long table costs one allocation for its rows instead of one per row.
+    std::shared_ptr<DataRowBase> NewDataRow() override {
+        if (m_BlockUsed < m_BlockSize)
+            return std::shared_ptr<TRow>(m_Block, &m_Block[m_BlockUsed++]);
+        return std::make_shared<TRow>();
+    }
+
+    void Reserve(std::size_t rowCount) override {
+        m_Rows.reserve(m_Rows.size() + rowCount);
+        if (m_Ascending)
+            m_Ids.reserve(m_Ids.size() + rowCount);
+        m_Block = rowCount > 1 ? std::make_shared<TRow[]>(rowCount) : nullptr;
+        m_BlockSize = m_Block ? rowCount : 0;
+        m_BlockUsed = 0;
+    }
+
+    void EndParse() override {
+        m_Block.reset();
+        m_BlockSize = 0;
+        m_BlockUsed = 0;
+    }
 
     void InternalAddDataRow(std::shared_ptr<DataRowBase> dataRow) override {
         auto row = std::static_pointer_cast<TRow>(std::move(dataRow));
         const int id = row->Id();
-        m_ById.emplace(id, row);
+        if (m_Ascending && !m_Ids.empty() && id < m_Ids.back()) {
+            m_Ascending = false;
+            m_ById.reserve(m_Rows.capacity());
+            for (std::size_t i = 0; i < m_Rows.size(); ++i)
+                m_ById.emplace(m_Ids[i], m_Rows[i]);
+            m_Ids = {};
+        }
+        if (m_Ascending)
+            m_Ids.push_back(id);
+        else
+            m_ById.emplace(id, row);
         if (!m_MinIdDataRow || id < m_MinIdDataRow->Id())
             m_MinIdDataRow = row;
         if (!m_MaxIdDataRow || id > m_MaxIdDataRow->Id())
@@ -132,7 +178,25 @@ protected:
     }
 
 private:
+    const std::shared_ptr<TRow>* Find(int id) const {
+        if (m_Ascending) {
+            if (m_Ids.empty() || id > m_Ids.back())
+                return nullptr;
+            const auto it = std::lower_bound(m_Ids.begin(), m_Ids.end(), id);
+            return it == m_Ids.end() || *it != id ? nullptr : &m_Rows[static_cast<std::size_t>(it - m_Ids.begin())];
+        }
+        const auto it = m_ById.find(id);
+        return it == m_ById.end() ? nullptr : &it->second;
+    }
+
+    std::shared_ptr<TRow[]> m_Block;
+    std::size_t m_BlockSize = 0;
+    std::size_t m_BlockUsed = 0;
     std::vector<std::shared_ptr<TRow>> m_Rows;
+    // While the ids arrive in ascending order, as in most tables, m_Ids holds them in row order and a lookup is a
+    // binary search; the first id out of order moves every row into m_ById, which serves the lookups from then on.
+    bool m_Ascending = true;
+    std::vector<int> m_Ids;
     std::unordered_map<int, std::shared_ptr<TRow>> m_ById;
     std::shared_ptr<TRow> m_MinIdDataRow;
     std::shared_ptr<TRow> m_MaxIdDataRow;

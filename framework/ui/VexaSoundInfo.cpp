@@ -8,11 +8,11 @@
 bool VexaSoundInfo::ParseDataRow(std::string_view dataRowString, const std::any& userData) {
     (void)userData;
     DataRowCells cells(dataRowString);
-    m_Id = cells.NextInt(engine::Culture::Current());
+    m_Id = cells.NextInt();
     m_AssetName = cells.NextString();
     m_Volume = engine::ParseSingle(cells.Next(), engine::NumberStyles::Number, engine::Culture::Invariant());
-    m_Type = cells.NextInt(engine::Culture::Current());
-    m_Priority = cells.NextInt(engine::Culture::Current());
+    m_Type = cells.NextInt();
+    m_Priority = cells.NextInt();
     m_Loop = cells.NextBool();
     return true;
 }

@@ -12,10 +12,10 @@
 // loop flag.
 //
 // Text form: cells split on the data-table separators and trimmed of the trim characters, cell 0 unread, then Id,
-// AssetName, Volume, Type, Priority, Loop. Integers are read in the current culture, Volume in the invariant one
-// (white space, a sign before or after, a decimal point, group separators), Loop as "True" or "False" in any
-// letter case. Binary form: Id 7-bit encoded, AssetName length-prefixed UTF-8, Volume a little-endian float, Type
-// and Priority 7-bit encoded, Loop one byte. A missing or bad cell throws, which fails the table's load.
+// AssetName, Volume, Type, Priority, Loop. Numbers are read in the invariant culture whatever the device's: integers
+// with white space and a leading sign, Volume also with a trailing sign, a decimal point and groups; Loop as "True"
+// or "False" in any letter case. Binary form: Id 7-bit encoded, AssetName length-prefixed UTF-8, Volume a little-endian
+// float, Type and Priority 7-bit encoded, Loop one byte. A missing or bad cell throws, which fails the table's load.
 class VexaSoundInfo : public VexaDataRow {
 public:
     // Type of a row played as music and of one played as a sound; rows of any other type are never played.
