@@ -8,7 +8,9 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
+#include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
+#include "framework/platform/VexaPlatformInterface.h"
 #include "game/content/VexaGameTables.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,15 @@ RemoteParamType ParamAt(int index) {
 
 class CachedPlatform : public PlatformComponentBase {};
 
+// The native bridge without an SDK, keeping the user properties analytics sends.
+class PropertyBridge : public VexaPlatformInterface {
+public:
+    void OnUserProperty(const std::string& kind, const std::string& json) override {
+        Properties.push_back(kind + " " + json);
+    }
+    std::vector<std::string> Properties;
+};
+
 // A headless world with the in-memory settings store and the data-table component bound to the game's slots; a
 // restart drops the manager and keeps the store, as a new run of the app would.
 class RemoteConfigManagerTest : public ::testing::Test {
@@ -58,7 +69,7 @@ protected:
         VexaGameEntryBase::SetDataTable(tables);
     }
     ~RemoteConfigManagerTest() override {
-        VexaGameEntryBase::SetPlatform(nullptr);
+        PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
         VexaGameEntryBase::SetDataTable(nullptr);
         VexaInstanceRegistry::ResetAll();
@@ -79,7 +90,8 @@ protected:
         if (!platform) {
             platform = std::make_shared<CachedPlatform>();
             platform->mConfigData.emplace();
-            VexaGameEntryBase::SetPlatform(platform);
+            platform->mPlatform = bridge;
+            PlatformComponentBase::Bind(platform);
         }
         for (const auto& [key, value] : entries) {
             VexaFBCData entry;
@@ -97,6 +109,7 @@ protected:
     std::shared_ptr<SettingComponent> settings;
     std::shared_ptr<DataTableComponent> tables;
     std::shared_ptr<CachedPlatform> platform;
+    std::shared_ptr<PropertyBridge> bridge = std::make_shared<PropertyBridge>();
 };
 
 // Whether `stored`, a parameter's stored copy, holds exactly what `text` says: every key of an object or list
@@ -195,6 +208,25 @@ TEST_F(RemoteConfigManagerTest, APushBeforeTheLocalLoadWaitsForIt) {
     world.Step();
     EXPECT_EQ(Manager()->abTestTag, "B");
     EXPECT_EQ(Stored(RemoteConfigManager::abTestTagKey), "B");
+}
+
+TEST_F(RemoteConfigManagerTest, OnlyAPushedTagIsReportedToAnalytics) {
+    LoadShippedDefaults();
+    Manager()->InitLocalRemoteConfig();
+    Manager()->ParseABTestTagConfigData("C", false);
+    EXPECT_TRUE(bridge->Properties.empty()) << "neither the default nor an edit is reported";
+
+    Push({{"ABTestTag", "B"}});
+    world.Step();
+    ASSERT_EQ(bridge->Properties.size(), 1u);
+    EXPECT_NE(bridge->Properties[0].find("user_abtype"), std::string::npos) << bridge->Properties[0];
+    EXPECT_NE(bridge->Properties[0].find("\"B\""), std::string::npos) << bridge->Properties[0];
+
+    Restart();
+    bridge->Properties.clear();
+    Manager()->InitLocalRemoteConfig();
+    EXPECT_EQ(Manager()->abTestTag, "B");
+    EXPECT_TRUE(bridge->Properties.empty()) << "the stored tag is not reported again";
 }
 
 TEST_F(RemoteConfigManagerTest, APushedListIsStoredAsItsWrapperAndReadBackOnTheNextStart) {
