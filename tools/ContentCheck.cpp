@@ -2,6 +2,7 @@
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
+#include "framework/core/VexaDataRowReader.h"
 #include "game/content/VexaLevelInfo.h"
 #include "game/content/VexaRelationshipInfo.h"
 #include "game/content/VexaWordTables.h"
@@ -45,22 +46,17 @@ struct TableText {
     }
 };
 
-std::vector<std::string> SplitTabs(std::string_view line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t', start);
-        std::string_view cell =
-            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-        while (!cell.empty() && cell.front() == '"')
-            cell.remove_prefix(1);
-        while (!cell.empty() && cell.back() == '"')
-            cell.remove_suffix(1);
-        cells.emplace_back(cell);
-        if (tab == std::string_view::npos)
-            return cells;
-        start = tab + 1;
+// The cells of a header line after cell 0, read as the row reader reads them.
+std::vector<std::string> HeaderCells(std::string_view line) {
+    std::vector<std::string> cells{"#"};
+    VexaTextRowReader reader(line);
+    try {
+        while (true)
+            cells.emplace_back(reader.NextCell());
+    } catch (const std::exception&) {
+        // Past the last cell.
     }
+    return cells;
 }
 
 TableText ScanText(std::string name, std::string_view text) {
@@ -73,14 +69,16 @@ TableText ScanText(std::string name, std::string_view text) {
             text.substr(position, end == std::string_view::npos ? text.size() - position : end - position);
         ++lineNumber;
         if (!line.empty() && line.front() == '#') {
-            auto cells = SplitTabs(line);
+            auto cells = HeaderCells(line);
             if (scan.Columns.empty() && cells.size() > 1 && cells[1] == "Id")
                 scan.Columns = std::move(cells);
         } else if (!line.empty()) {
-            const auto cells = SplitTabs(line);
+            // A row whose Id does not read is reported by the table's parse.
             try {
-                if (cells.size() > 1)
-                    scan.LineOfId.emplace(std::stoi(cells[1]), lineNumber);
+                VexaTextRowReader reader(line);
+                std::int32_t id = 0;
+                reader(id);
+                scan.LineOfId.emplace(id, lineNumber);
             } catch (const std::exception&) {
             }
         }
