@@ -127,17 +127,18 @@ TEST_F(EnglishLevels, ALevelTakesItsRelationshipsInTableOrder) {
     EXPECT_EQ(level->RandomType(), static_cast<int>(RandomType::NoRandom));
     ASSERT_TRUE(level->ManualLayout);
     EXPECT_EQ(level->ManualLayout->size(), 24u);
-    ASSERT_EQ(level->Relationship.size(), 3u);
-    EXPECT_EQ(level->Relationship[0].CompositeWord(), "COLORS");
-    EXPECT_EQ(level->Relationship[1].CompositeWord(), "PETS");
-    EXPECT_EQ(level->Relationship[2].CompositeWord(), "TREES");
-    EXPECT_EQ(level->Relationship[2].BaseWords(), (std::vector<std::string>{"oak", "elm", "pine", "ash"}));
+    ASSERT_EQ(level->Relationship.size(), 6u);
+    EXPECT_EQ(level->Relationship[0].CompositeWord(), "FRUIT");
+    EXPECT_EQ(level->Relationship[1].CompositeWord(), "COLOURS");
+    EXPECT_EQ(level->Relationship[2].CompositeWord(), "FARM ANIMALS");
+    EXPECT_EQ(level->Relationship[2].BaseWords(), (std::vector<std::string>{"COW", "PIG", "SHEEP", "GOAT"}));
 
     const auto second = VexaLevelTables::GetLevelInfo(levels, relationships, 2);
     ASSERT_TRUE(second);
-    ASSERT_EQ(second->Relationship.size(), 1u);
-    EXPECT_EQ(second->Relationship[0].CompositeWord(), "FRUIT");
-    EXPECT_EQ(second->MiddleNum(), (VexaIntArray{2, 3}));
+    ASSERT_EQ(second->Relationship.size(), 7u);
+    EXPECT_EQ(second->Relationship[0].CompositeWord(), "PETS");
+    EXPECT_EQ(second->Relationship[1].CompositeWord(), "DOG");
+    EXPECT_EQ(second->MiddleNum(), (VexaIntArray{1, 1}));
 }
 
 TEST_F(EnglishLevels, TheRecordSharesTheRowsArrays) {
@@ -149,7 +150,7 @@ TEST_F(EnglishLevels, TheRecordSharesTheRowsArrays) {
 
     // The record keeps the row alive once the table is gone.
     levels.RemoveAllDataRows();
-    EXPECT_EQ(level->BaseWord->front(), "cat");
+    EXPECT_EQ(level->BaseWord->front(), "APPLE");
 }
 
 TEST_F(EnglishLevels, AnAbsentLevelHasNoRecord) {

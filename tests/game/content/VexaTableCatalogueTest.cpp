@@ -164,7 +164,8 @@ TEST_P(CatalogueLoads, LevelInfoEnAResolvesAndLoadsInTheConfiguredForm) {
     const auto table = tables->GetDataTable<VexaLevelInfoEnA>();
     ASSERT_TRUE(table);
     ASSERT_TRUE(table->GetDataRow(2));
-    EXPECT_EQ(table->GetDataRow(2)->BaseWord(), (VexaStringArray{"apple", "pear", "plum", "lime"}));
+    EXPECT_EQ(table->GetDataRow(2)->FinalWord(),
+              (VexaStringArray{"PETS", "VEGETABLES", "DRINKS", "FURNITURE", "NUMBERS", "SEASONS"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadTypes, CatalogueLoads,

@@ -1,0 +1,163 @@
+#include "tools/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kLevelHeader =
+    "#\tLevelInfoEnA: fixture.\n"
+    "#\tId\tRelationship\tRandomType\tManualLayout\tMiddleNum\tIsMiddleWordSymmetrical\tFirstSolutionNum\t"
+    "SameGroupPerRowNum\tFinalWord\tMiddleWord\tBaseWord\n"
+    "#\tint\tstring\tint\tstring[]\tint[]\tbool\tint\tint\tstring[]\tstring[]\tstring[]\n";
+const char* const kRelationshipHeader = "#\tRelationshipEnglishInfo: fixture.\n"
+                                        "#\tId\tLevelId\tCompositeWord\tBaseWord1\tBaseWord2\tBaseWord3\tBaseWord4\n"
+                                        "#\tint\tint\tstring\tstring\tstring\tstring\tstring\n";
+
+// One English level: six groups, the first holding a middle word. Words are <level><group><n>, e.g. "A2C".
+struct Fixture {
+    std::vector<std::string> LevelRows;
+    std::vector<std::string> RelationshipRows;
+
+    static std::string Word(char level, int group, int n) {
+        return std::string(1, level) + std::to_string(group) + static_cast<char>('A' + n);
+    }
+
+    void AddLevel(int id, char level) {
+        std::string finals;
+        std::string bases;
+        const std::string middle = Word(level, 1, 0);
+        for (int group = 1; group <= 6; ++group) {
+            const std::string composite = std::string(1, level) + "GROUP" + std::to_string(group);
+            finals += (group > 1 ? "," : "") + composite;
+            std::string row =
+                "\t" + std::to_string(RelationshipRows.size() + 1) + "\t" + std::to_string(id) + "\t" + composite;
+            for (int n = 0; n < 4; ++n) {
+                row += "\t" + Word(level, group, n);
+                if (group > 1 || n > 0)
+                    bases += (bases.empty() ? "" : ",") + Word(level, group, n);
+            }
+            RelationshipRows.push_back(row);
+        }
+        std::string middleRow =
+            "\t" + std::to_string(RelationshipRows.size() + 1) + "\t" + std::to_string(id) + "\t" + middle;
+        for (int n = 0; n < 4; ++n) {
+            middleRow += "\t" + Word(level, 9, n);
+            bases += "," + Word(level, 9, n);
+        }
+        RelationshipRows.push_back(middleRow);
+        LevelRows.push_back("\t" + std::to_string(id) + "\t\t1\t\t1,1\tTrue\t1\t1\t" + finals + "\t" + middle + "\t" +
+                            bases);
+    }
+
+    std::vector<ContentCheck::Fault> Check() const {
+        std::map<std::string, std::string, std::less<>> tables{{"LevelInfoEnA", kLevelHeader},
+                                                               {"RelationshipEnglishInfo", kRelationshipHeader}};
+        for (const auto& row : LevelRows)
+            tables["LevelInfoEnA"] += row + "\n";
+        for (const auto& row : RelationshipRows)
+            tables["RelationshipEnglishInfo"] += row + "\n";
+        return ContentCheck::CheckTables([&](std::string_view name) -> std::optional<std::string> {
+            const auto it = tables.find(name);
+            return it == tables.end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
+    }
+};
+
+std::string Describe(const std::vector<ContentCheck::Fault>& faults) {
+    std::string text;
+    for (const auto& fault : faults)
+        text += fault.ToString() + "\n";
+    return text;
+}
+
+Fixture TwoLevels() {
+    Fixture fixture;
+    fixture.AddLevel(1, 'A');
+    fixture.AddLevel(2, 'B');
+    return fixture;
+}
+
+TEST(ContentCheck, WellFormedLevelsHaveNoFault) {
+    const auto faults = TwoLevels().Check();
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+}
+
+struct BrokenCase {
+    std::string Name;
+    std::function<void(Fixture&)> Break;
+    std::string Table;
+    int Line;
+    std::string Column;
+    std::string Message;
+};
+
+// Header lines take 1 to 3; the rows of level 1 are lines 4 (level) and 4 to 10 (relationships), level 2 line 5
+// and 11 to 17.
+const std::vector<BrokenCase> kBrokenCases{
+    {"GapInLevelIds", [](Fixture& f) { f.LevelRows[1].replace(0, 2, "\t3"); }, "LevelInfoEnA", 5, "Id",
+     "id 2 is missing"},
+    {"WordTwiceInALevel", [](Fixture& f) { f.RelationshipRows[2] = "\t3\t1\tAGROUP3\tA3A\tA3B\tA3C\tA2D"; },
+     "RelationshipEnglishInfo", 6, "BaseWord4", "'A2D' is twice a base word in level 1"},
+    {"WordInTwoLevels", [](Fixture& f) { f.RelationshipRows[8] = "\t9\t2\tBGROUP2\tB2A\tA9C\tB2C\tB2D"; },
+     "RelationshipEnglishInfo", 12, "BaseWord2", "'A9C' is also a word of level 1"},
+    {"GroupWithoutRelationshipRow", [](Fixture& f) { f.RelationshipRows.erase(f.RelationshipRows.begin() + 6); },
+     "LevelInfoEnA", 4, "MiddleWord", "'A1A' has no relationship row of level 1"},
+    {"MiddleWordNotATile", [](Fixture& f) { f.RelationshipRows[0] = "\t1\t1\tAGROUP1\tA1E\tA1B\tA1C\tA1D"; },
+     "LevelInfoEnA", 4, "MiddleWord", "'A1A' is not a tile of the level"},
+    {"SevenFinalWords", [](Fixture& f) { f.RelationshipRows[0] = "\t1\t1\tAGROUP1\tA1E\tA1B\tA1C\tA1D"; },
+     "LevelInfoEnA", 4, "FinalWord", "the relationships give 7 final words"},
+    {"DuplicateId", [](Fixture& f) { f.LevelRows[1].replace(0, 2, "\t1"); }, "LevelInfoEnA", 5, "Id",
+     "already has a data row with id 1"},
+    {"LowerCaseWord", [](Fixture& f) { f.RelationshipRows[3] = "\t4\t1\tAGROUP4\tA4A\ta4b\tA4C\tA4D"; },
+     "RelationshipEnglishInfo", 7, "BaseWord2", "'a4b' is not upper case"},
+    {"MalformedCell", [](Fixture& f) { f.LevelRows[1].replace(f.LevelRows[1].find("1,1"), 3, "1,x"); }, "LevelInfoEnA",
+     5, "MiddleNum", "Cell 5"},
+    {"RelationshipOfNoLevel", [](Fixture& f) { f.RelationshipRows.push_back("\t15\t7\tC\tC1\tC2\tC3\tC4"); },
+     "RelationshipEnglishInfo", 18, "LevelId", "level 7 has no row"},
+};
+
+class ContentCheckBroken : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ContentCheckBroken, IsReportedWithTableLineAndColumn) {
+    auto fixture = TwoLevels();
+    GetParam().Break(fixture);
+    const auto faults = fixture.Check();
+    ASSERT_FALSE(faults.empty());
+    bool found = false;
+    for (const auto& fault : faults) {
+        if (fault.Table == GetParam().Table && fault.Line == GetParam().Line && fault.Column == GetParam().Column &&
+            fault.Message.find(GetParam().Message) != std::string::npos)
+            found = true;
+    }
+    EXPECT_TRUE(found) << Describe(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckBroken, ::testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(ContentCheck, FaultNamesTableLineRowAndColumn) {
+    const ContentCheck::Fault fault{"LevelInfoEnA", 7, 4, "MiddleNum", "bad"};
+    EXPECT_EQ(fault.ToString(), "LevelInfoEnA.txt:7: row 4, column MiddleNum: bad");
+}
+
+TEST(ContentCheck, ShippedTablesHaveNoFault) {
+    const auto faults =
+        ContentCheck::CheckFolder(std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/DataTables/Txt");
+    EXPECT_TRUE(faults.empty()) << Describe(faults);
+}
+
+TEST(ContentCheck, AMissingTableFileIsAFault) {
+    const auto faults = ContentCheck::CheckFolder(std::filesystem::path(VEXA_SOURCE_DIR) / "no-such-folder");
+    ASSERT_FALSE(faults.empty());
+    EXPECT_EQ(faults.front().Line, 0);
+    EXPECT_NE(faults.front().Message.find("can not be read"), std::string::npos);
+}
+
+} // namespace
