@@ -13,6 +13,13 @@ public:
     // component's remote-configuration cache holds.
     void SyncNetworkRemoteConfig();
 
+    // Start-up's local load (defined in RemoteConfigStartup.cpp): no parameter is read yet, so it only runs
+    // UpdateManagerData and marks the load done.
+    void InitLocalRemoteConfig();
+    // Initialises the feature managers in their fixed order.
+    void UpdateManagerData();
+    bool HaveLoadLocalRemoteConfig = false;
+
 private:
     friend class VexaInstance<RemoteConfigManager>;
     RemoteConfigManager() = default;
