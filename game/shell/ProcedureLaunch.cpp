@@ -58,7 +58,7 @@ void ProcedureLaunch::InitLanguageSettings() {
         StartupLanguage::Choose(setting->GetString(LanguageSetting, ""), localization->SystemLanguage());
     const std::string name = engine::appfw::ToString(choice.Language);
     if (!choice.FallbackReason.empty())
-        VexaDebug::LogWarning("Language: " + choice.FallbackReason + "; starting in " + name + ".");
+        VexaDebug::LogWarning0("Language: " + choice.FallbackReason + "; starting in " + name + ".");
     localization->SetLanguage(choice.Language);
     setting->SetString(LanguageSetting, name);
     setting->Save();

@@ -159,7 +159,13 @@ void ProcedurePreload::LoadDataTable(const std::string& dataTableName) {
         Fail(assetName, "no row class '" + className + "'");
         return;
     }
-    DataTableExtension::LoadDataTable(*GameEntry::DataTable(), dataTableName, assetName, this);
+    try {
+        DataTableExtension::LoadDataTable(*GameEntry::DataTable(), dataTableName, assetName, this);
+    } catch (const std::exception& error) {
+        // A table of that row class is already held, for one.
+        VexaDebug::Error("Can not load data table '" + dataTableName + "' with error message '" + error.what() + "'.");
+        Fail(assetName, error.what());
+    }
 }
 
 void ProcedurePreload::LoadAtlas(const std::string& atlasName) {

@@ -34,7 +34,7 @@ void VexaBuiltinDataComponent::InitBuildInfo() {
     }
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*m_BuildInfoTextAsset, nullptr, false);
     if (!parsed.is_object()) {
-        VexaDebug::LogWarning("Parse build info failure.");
+        VexaDebug::LogWarning0("Parse build info failure.");
         return;
     }
     m_BuildInfo = std::move(parsed);
@@ -47,5 +47,5 @@ void VexaBuiltinDataComponent::InitDefaultDictionary() {
     }
     const auto& localization = VexaGameEntryBase::Localization();
     if (!localization || !localization->ParseData(*m_DefaultDictionaryTextAsset))
-        VexaDebug::LogWarning("Parse default dictionary failure.");
+        VexaDebug::LogWarning0("Parse default dictionary failure.");
 }
