@@ -2,21 +2,21 @@
 
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
+#include "engine/appfw/ProcedureComponent.h"
 #include "engine/appfw/SceneConfig.h"
+#include "engine/appfw/UIComponent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaSettingHelpers.h"
 #include "framework/platform/PlatformComponent.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "framework/ui/VexaUIBinding.h"
-#include "engine/appfw/ProcedureComponent.h"
-#include "engine/appfw/UIComponent.h"
-#include "engine/ui/CanvasScaler.h"
 #include "framework/ui/MsgDialog.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/VexaEntityInfo.h"
+#include "framework/ui/VexaUIBinding.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/LevelManager.h"
@@ -54,7 +54,9 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     }
     builtin->LoadTextAssets();
     SetBuiltinData(builtin);
-    SetLoadingLayer(std::make_shared<VexaLoadingLayer>());
+    auto layer = std::make_shared<VexaLoadingLayer>();
+    layer->CreateView();
+    SetLoadingLayer(layer);
     // Pointer input reaches the forms through the scene's event system.
     if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -93,9 +95,9 @@ void GameEntry::InitGame() {
     VexaTableCatalogue::RegisterDataRowTypes();
     const auto& config = VexaConfig();
     if (config) {
-        DataTableExtension::RegisterDataRowType<VexaEntityInfo>(
-            config->CustomStr("CustomNameSpace") + "." + config->CustomStr("CustomFilePrefix") + "EntityInfo, " +
-            config->CustomStr("CustomAssembly"));
+        DataTableExtension::RegisterDataRowType<VexaEntityInfo>(config->CustomStr("CustomNameSpace") + "." +
+                                                                config->CustomStr("CustomFilePrefix") + "EntityInfo, " +
+                                                                config->CustomStr("CustomAssembly"));
     }
 
     const auto& procedures = Procedure();

@@ -6,7 +6,9 @@
 #include "engine/tween/Shortcuts.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
+#include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMain.h"
+#include "game/shell/VexaLoadingLayer.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ void LoadingForm::OnInit(std::any userData) {
 
 void LoadingForm::OnOpen(std::any userData) {
     UGuiForm::OnOpen(userData);
+    if (const auto& layer = GameEntry::LoadingLayer())
+        layer->HideView();
     FakeLoad();
 }
 

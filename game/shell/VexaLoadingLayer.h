@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Text.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +22,13 @@ public:
     static constexpr const char* RetryText = "Retry";
     static constexpr const char* QuitKey = "Startup.Quit";
     static constexpr const char* QuitText = "Quit";
+
+    // Its screen: a canvas over everything (sorting order 31000) with a plain background and the tip, which also
+    // carries the error. Without it the layer keeps its state only.
+    void CreateView();
+    // The loading form is up: the layer's screen goes.
+    void HideView();
+    const engine::Ref<engine::GameObject>& View() const { return m_View; }
 
     // The preload started: shows its tip and the bar and starts filling it.
     void OnLoadResource();
@@ -47,6 +58,10 @@ public:
     void StepFill(float dt);
 
 private:
+    void ShowText(const std::string& text);
+
+    engine::Ref<engine::GameObject> m_View;
+    engine::Ref<engine::Text> m_TipView;
     std::string m_TipText;
     bool m_TipShown = false;
     bool m_LoadNodeShown = false;
