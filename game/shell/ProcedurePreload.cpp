@@ -219,6 +219,12 @@ void ProcedurePreload::Fail(const std::string& key, const std::string& message) 
     m_Failed[key] = message;
 }
 
+void ProcedurePreload::Fail(const char* kind, const std::string& asset, const std::string& message) {
+    VexaDebug::Error(std::string("Can not load ") + kind + " '" + asset + "' from '" + asset +
+                     "' with error message '" + message + "'.");
+    Fail(asset, message);
+}
+
 void ProcedurePreload::ShowFailure() {
     if (m_FailureShown)
         return;
@@ -252,10 +258,7 @@ void ProcedurePreload::OnLoadDataTableFailure(std::any, engine::appfw::GameEvent
     auto& args = static_cast<LoadDataTableFailureEventArgs&>(e);
     if (!IsMine(args.UserData()))
         return;
-    const std::string& asset = args.DataTableAssetName();
-    VexaDebug::Error("Can not load data table '" + asset + "' from '" + asset + "' with error message '" +
-                     args.ErrorMessage() + "'.");
-    Fail(asset, args.ErrorMessage());
+    Fail("data table", args.DataTableAssetName(), args.ErrorMessage());
     DropTable(*GameEntry::DataTable(), args);
 }
 
@@ -271,8 +274,5 @@ void ProcedurePreload::OnLoadDictionaryFailure(std::any, engine::appfw::GameEven
     auto& args = static_cast<LoadDictionaryFailureEventArgs&>(e);
     if (!IsMine(args.UserData()))
         return;
-    const std::string& asset = args.DictionaryAssetName();
-    VexaDebug::Error("Can not load dictionary '" + asset + "' from '" + asset + "' with error message '" +
-                     args.ErrorMessage() + "'.");
-    Fail(asset, args.ErrorMessage());
+    Fail("dictionary", args.DictionaryAssetName(), args.ErrorMessage());
 }

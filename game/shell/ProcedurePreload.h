@@ -50,7 +50,9 @@ private:
     void LoadAtlas(const std::string& atlasName);
     void LoadUIform(const std::string& moduleName, const std::string& formName);
     void LoadDictionary();
-    void Fail(const std::string& name, const std::string& message);
+    void Fail(const std::string& key, const std::string& message);
+    // Logs the failed load of the asset, then marks it failed.
+    void Fail(const char* kind, const std::string& asset, const std::string& message);
     void ShowFailure();
 
     void OnLoadDataTableSuccess(std::any sender, engine::appfw::GameEventArgs& e);

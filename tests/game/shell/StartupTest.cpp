@@ -22,6 +22,7 @@
 #include "game/shop/ShopItemManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
+#include "tests/game/shell/GameShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,7 @@ protected:
         GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     }
     ~StartupTest() override {
-        DataTableExtension::DataRowClassPrefixName.clear();
-        DataTableExtension::ClearDataRowTypes();
-        VexaAnalyticsService::SetAnalytics(nullptr);
-        VexaGameProvider::Reset();
-        engine::native::NativeMessages::Reset();
-        TearDownGameUI();
+        ResetStartedGame();
     }
 
     void Start() { entry.Start(); }
