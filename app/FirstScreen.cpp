@@ -34,7 +34,7 @@ StartupState ReadStartupState() {
 std::string DescribeStartup(const StartupState& state) {
     std::string text = "reached " + (state.Procedure.empty() ? std::string("no procedure") : state.Procedure);
     if (state.Entered)
-        text += " (first screen open)";
+        text += " (first screen requested)";
     text += "; loaded " + std::to_string(state.Tables) + " tables with " + std::to_string(state.Rows) +
             " rows and a dictionary of " + std::to_string(state.DictionaryTexts) + " texts; ";
     if (state.Failed.empty())

@@ -16,6 +16,6 @@ struct StartupState {
 };
 
 StartupState ReadStartupState();
-// "reached ProcedureMain (first screen open); loaded 63 tables with 1234 rows and a dictionary of 56 texts; nothing
+// "reached ProcedureMain (first screen requested); loaded 63 tables with 1234 rows and a dictionary of 56 texts; nothing
 // failed".
 std::string DescribeStartup(const StartupState& state);

@@ -60,7 +60,7 @@ void Report(const engine::appfw::SceneConfig& config, int steps, const char* mod
                 engine::Application::PersistentDataPath().c_str());
 }
 
-// The start-up has nothing more to do by itself: the first screen is open, or it waits for the player's retry.
+// The start-up has nothing more to do by itself: the first screen was requested, or it waits for the player's retry.
 bool StartupSettled() {
     const StartupState state = ReadStartupState();
     return state.Entered || state.WaitingForRetry;

@@ -21,6 +21,11 @@ void InitSoundGroup(const std::string& group, const std::string& mutedKey, const
     const auto& setting = GameEntry::Setting();
     if (!sound || !setting)
         return;
+    // The groups come with the sound settings of the first scene; without them there is nothing to set.
+    if (!sound->HasSoundGroup(group)) {
+        VexaDebug::Log("Sound group '" + group + "' does not exist; its settings wait for it.");
+        return;
+    }
     SoundExtension::Mute(*sound, group, setting->GetBool(mutedKey, false));
     if (const auto soundGroup = sound->GetSoundGroup(group))
         soundGroup->SetVolume(setting->GetFloat(volumeKey, 0.7f));
