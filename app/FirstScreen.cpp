@@ -2,53 +2,45 @@
 
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/LocalizationComponent.h"
-#include "engine/appfw/UIComponent.h"
-#include "engine/base/Log.h"
-#include "engine/runtime/Task.h"
-#include "engine/runtime/Waits.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasScaler.h"
-#include "framework/core/DataTableExtension.h"
-#include "framework/core/VexaAssetUtility.h"
+#include "engine/appfw/ProcedureComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/ui/UIExtension.h"
-#include "framework/ui/VexaUIFormInfo.h"
+#include "game/shell/ProcedureMain.h"
+#include "game/shell/ProcedurePreload.h"
 
-namespace {
-
-// The screen size the game's forms are laid out for.
-constexpr float ReferenceWidth = 1080.0f;
-constexpr float ReferenceHeight = 1920.0f;
-
-engine::Task<void> OpenWhenReady(std::string message) {
-    auto localization = VexaGameEntryBase::Localization();
-    auto ready = [localization] {
-        return UIExtension::GetUIFormInfo(UIFormId::MsgDialog) && localization->HasRawString("OK");
-    };
-    co_await engine::WaitUntil(ready);
-    VexaGameEntryBase::GetUIHooks().OpenMessageDialog(message);
-}
-
-} // namespace
-
-void OpenFirstScreen(const std::string& message) {
-    UIExtension::Init();
-
-    auto ui = VexaGameEntryBase::UI();
-    engine::appfw::UIComponentSettings settings = engine::appfw::UIComponentSettings::LoadFirstScene();
-    settings.UIGroupHelperTypeName = "VexaUGuiGroupHelper";
-    ui->SetSettings(settings);
-    if (const engine::Ref<engine::Transform> root = ui->InstanceRoot()) {
-        if (const engine::Ref<engine::CanvasScaler> scaler = root->GetComponent<engine::CanvasScaler>()) {
-            scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-            scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
-            scaler->SetMatchWidthOrHeight(0.5f);
+StartupState ReadStartupState() {
+    StartupState state;
+    const auto& procedures = VexaGameEntryBase::Procedure();
+    if (procedures) {
+        state.Procedure = procedures->CurrentProcedureName();
+        if (const auto main = procedures->GetProcedure<ProcedureMain>())
+            state.Entered = main->IsEntered();
+        if (const auto preload = procedures->GetProcedure<ProcedurePreload>()) {
+            state.WaitingForRetry = preload->IsWaitingForRetry();
+            for (const auto& [name, message] : preload->FailedLoads())
+                state.Failed.push_back(name + " (" + message + ")");
         }
     }
+    if (const auto& tables = VexaGameEntryBase::DataTable()) {
+        for (const auto& table : tables->GetAllDataTables()) {
+            ++state.Tables;
+            state.Rows += table->Count();
+        }
+    }
+    if (const auto& localization = VexaGameEntryBase::Localization())
+        state.DictionaryTexts = localization->DictionaryCount();
+    return state;
+}
 
-    VexaGameEntryBase::Localization()->ReadData(VexaAssetUtility::GetDictionaryAsset("Default", VexaLoadType::Json));
-    DataTableExtension::RegisterDataRowType<VexaUIFormInfo>("VexaDemo.VexaUIFormInfo, VexaGame");
-    DataTableExtension::LoadDataTable(*VexaGameEntryBase::DataTable(), "UIFormInfo",
-                                      VexaAssetUtility::GetDataTableAsset("UIFormInfo", VexaLoadType::Text), {});
-    OpenWhenReady(message).Forget();
+std::string DescribeStartup(const StartupState& state) {
+    std::string text = "reached " + (state.Procedure.empty() ? std::string("no procedure") : state.Procedure);
+    if (state.Entered)
+        text += " (first screen requested)";
+    text += "; loaded " + std::to_string(state.Tables) + " tables with " + std::to_string(state.Rows) +
+            " rows and a dictionary of " + std::to_string(state.DictionaryTexts) + " texts; ";
+    if (state.Failed.empty())
+        return text + "nothing failed";
+    text += std::to_string(state.Failed.size()) + " failed:";
+    for (const std::string& failed : state.Failed)
+        text += " " + failed;
+    return text;
 }

@@ -1,8 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// What the program shows until the game's own start-up screen exists: the message dialog, opened through the
-// framework as the game opens it, over the UI root scaled from the game's reference resolution. Call after the
-// game is bound; the dialog opens once its form table and dictionary are read (a few frames).
-void OpenFirstScreen(const std::string& message);
+// How far the game's start-up got: the procedure it is in, whether the first screen was entered, what the preload
+// loaded and what failed.
+struct StartupState {
+    std::string Procedure;
+    bool Entered = false;
+    bool WaitingForRetry = false;
+    int Tables = 0;
+    long long Rows = 0;
+    int DictionaryTexts = 0;
+    std::vector<std::string> Failed;
+};
+
+StartupState ReadStartupState();
+// "reached ProcedureMain (first screen requested); loaded 63 tables with 1234 rows and a dictionary of 56 texts; nothing
+// failed".
+std::string DescribeStartup(const StartupState& state);

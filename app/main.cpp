@@ -13,6 +13,7 @@
 #include "engine/video/SdlAudio.h"
 #include "engine/video/Window.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/VexaLoadingLayer.h"
 
 #include <SDL.h>
 
@@ -27,8 +28,8 @@ namespace {
 
 // Behind the first screen until the game draws its own.
 constexpr engine::Color Background{0.93f, 0.91f, 0.86f, 1.0f};
-// Frames a headless run without --frames steps, as the boot always has.
-constexpr int BootFrames = 3;
+// A headless run without --frames steps until the first screen is open, at most this many frames.
+constexpr int MaxBootFrames = 60 * 60;
 
 // The content tree: the configured one when it exists, else the one in the source tree this was built from;
 // generated tables come from the build tree.
@@ -46,30 +47,43 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
-// One line on what the start bound: slots with behaviour apart from those that only hold their place.
-void Report(const engine::appfw::SceneConfig& config, int steps, const char* mode) {
+// One line on what the start bound (slots with behaviour apart from those that only hold their place) and how far
+// the start-up got.
+void Report(const engine::appfw::SceneConfig& config, int steps, const char* mode, int frames) {
     const std::vector<std::string> idle = VexaGameEntryBase::SlotsWithoutBehaviour();
+    const std::string startup = DescribeStartup(ReadStartupState());
     std::printf("vexa-game %s: booted %s in %d binding steps; %zu of 19 framework slots with behaviour, %zu "
-                "holding their slot only (%s); the platform simulated without a native SDK; content from %s, data "
-                "in %s\n",
-                config.VersionName.c_str(), mode, steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(),
-                engine::Application::ContentRoot().c_str(), engine::Application::PersistentDataPath().c_str());
+                "holding their slot only (%s); after %d frames %s; the platform simulated without a native SDK; "
+                "content from %s, data in %s\n",
+                config.VersionName.c_str(), mode, steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(), frames,
+                startup.c_str(), engine::Application::ContentRoot().c_str(),
+                engine::Application::PersistentDataPath().c_str());
 }
 
-// Steps and draws off-screen; writes the last frame when asked.
-bool RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
+// The start-up has nothing more to do by itself: the first screen was requested, or it waits for the player's retry.
+bool StartupSettled() {
+    const StartupState state = ReadStartupState();
+    return state.Entered || state.WaitingForRetry;
+}
+
+// Steps and draws off-screen, the frames asked for or until the start-up settles; writes the last frame when asked.
+// Answers the frames run, or -1 when the picture could not be written.
+int RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::OffscreenTarget target(options.Width, options.Height);
     target.drawer().SetFonts(fonts);
-    const int frames = options.Frames > 0 ? options.Frames : BootFrames;
-    for (int frame = 0; frame < frames; ++frame) {
+    int frames = 0;
+    while (options.Frames > 0 ? frames < options.Frames : frames < MaxBootFrames && !StartupSettled()) {
         engine::FrameLoop::Step(1.0f / 60.0f);
         target.DrawFrame(Background);
+        ++frames;
     }
-    return options.Screenshot.empty() || target.SavePng(options.Screenshot);
+    if (!options.Screenshot.empty() && !target.SavePng(options.Screenshot))
+        return -1;
+    return frames;
 }
 
 // Runs in a window until it is closed, or for the frames asked for; writes the last frame when asked.
-bool RunWindow(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
+int RunWindow(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::WindowOptions windowOptions;
     windowOptions.Title = "Vexa";
     windowOptions.Width = options.Width;
@@ -79,14 +93,25 @@ bool RunWindow(const Options& options, const std::shared_ptr<engine::video::Font
     window.drawer().SetFonts(fonts);
     engine::video::SdlAudio::Open();
     engine::video::ScreenImage last;
-    window.Run(options.Frames, options.Screenshot.empty() ? nullptr : &last);
+    const int frames = window.Run(options.Frames, options.Screenshot.empty() ? nullptr : &last);
     if (options.Screenshot.empty())
-        return true;
+        return frames;
     if (last.Pixels.empty()) {
         std::fprintf(stderr, "vexa-game: the window closed before frame %d; no screenshot\n", options.Frames);
-        return false;
+        return -1;
     }
-    return last.SavePng(options.Screenshot);
+    return last.SavePng(options.Screenshot) ? frames : -1;
+}
+
+// The loading layer's quit ends the run: the window closes, a headless run stops at its next check.
+void QuitOnRequest() {
+    if (const auto& layer = GameEntry::LoadingLayer()) {
+        layer->OnQuit = [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        };
+    }
 }
 
 } // namespace
@@ -120,14 +145,16 @@ int main(int argc, char** argv) {
         int steps = 0;
         entry.Start([&steps](const char*) { ++steps; });
         entry.OnEnable();
-        OpenFirstScreen("Welcome to Vexa.");
+        QuitOnRequest();
 
         // Texts measure and draw with the installed fonts.
         const auto fonts = std::make_shared<engine::video::FontSystem>();
         engine::SetFontMetrics(std::make_shared<engine::video::FontSystemMetrics>(fonts));
-        const bool shown = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
+        const int frames = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
+        // A headless boot that could not reach the first screen by itself fails.
+        const bool shown = frames >= 0 && (!options.Headless || options.Frames > 0 || ReadStartupState().Entered);
 
-        Report(config, steps, options.Headless ? "headless" : "in a window");
+        Report(config, steps, options.Headless ? "headless" : "in a window", frames);
         engine::video::SdlAudio::Close();
         engine::ResetFontMetrics();
         engine::Scene::SendApplicationQuit();

@@ -238,6 +238,7 @@ public:
     // configuration flag "IsGM".
     std::function<bool()> IsGMActive;
 
+
 private:
     friend class VexaInstance<RemoteConfigManager>;
     RemoteConfigManager() = default;

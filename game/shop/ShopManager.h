@@ -12,6 +12,10 @@ public:
 
     // Adds the pay id to ReturnPayList unless it is already there.
     void AddReturnPayData(int payId);
+    // Runs at every remote-configuration apply; counts the runs until the prices it takes exist.
+    void UpdateConfig() { ++UpdateConfigCount; }
+
+    int UpdateConfigCount = 0;
 
     // Pay ids of the products the account already owns, in the order they were reported.
     std::vector<int> ReturnPayList;

@@ -19,6 +19,7 @@
 #include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
+#include "tests/game/shell/GameShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,7 @@ protected:
             [&] { return UIExtension::GetUIFormInfo(UIFormId::MsgDialog) && localization->HasRawString("OK"); }, 2.0f));
     }
     ~GameEntryTest() override {
-        DataTableExtension::DataRowClassPrefixName.clear();
-        DataTableExtension::ClearDataRowTypes();
-        VexaAnalyticsService::SetAnalytics(nullptr);
-        VexaGameProvider::Reset();
-        engine::native::NativeMessages::Reset();
-        TearDownGameUI();
+        ResetStartedGame();
     }
 
     static std::string Owned(int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS) {
