@@ -130,6 +130,14 @@ TagRead ReadTag(std::string_view text, std::size_t at) {
     return tag;
 }
 
+// Opens a valued tag (its value becomes the innermost) or closes the innermost one.
+template <class T> void Nest(std::vector<T>& open, bool closing, const T& value) {
+    if (!closing)
+        open.push_back(value);
+    else if (!open.empty())
+        open.pop_back();
+}
+
 Color32 Multiply(const Color32& a, const Color32& b) {
     const auto channel = [](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>((static_cast<int>(x) * static_cast<int>(y) + 127) / 255);
@@ -174,16 +182,10 @@ std::string Text::ParseRichText(std::string_view text, FontStyle base, std::vect
                     italic = std::max(0, italic + step);
                     break;
                 case Tag::Color:
-                    if (!tag.Closing)
-                        colours.push_back(tag.Colour);
-                    else if (!colours.empty())
-                        colours.pop_back();
+                    Nest(colours, tag.Closing, tag.Colour);
                     break;
                 case Tag::Size:
-                    if (!tag.Closing)
-                        sizes.push_back(tag.Size);
-                    else if (!sizes.empty())
-                        sizes.pop_back();
+                    Nest(sizes, tag.Closing, tag.Size);
                     break;
                 case Tag::Material:
                     break;

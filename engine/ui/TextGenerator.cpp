@@ -152,13 +152,26 @@ bool TextGenerator::LayOut(int unitFontSize) {
     m_GlyphHeights.assign(count, 0.0f);
     m_GlyphDrops.assign(count, 0.0f);
     std::vector<float> lineHeights(count, 0.0f);
+    // Line measures of each size and style met, in the order met (a text holds few).
+    struct Measures {
+        int size;
+        FontStyle style;
+        float glyphHeight;
+        float lineHeight;
+    };
+    std::vector<Measures> measured;
     for (std::size_t i = 0; i < count; ++i) {
         const int size = PixelFontSizeOf(static_cast<int>(i));
         const FontStyle style = CharStyle(static_cast<int>(i)).fontStyle;
         if (m_Units[i] != u'\n')
             advances[i] = metrics.Advance(s.font, m_Units[i], size, style);
-        m_GlyphHeights[i] = metrics.GlyphHeight(s.font, size, style);
-        lineHeights[i] = metrics.LineHeight(s.font, size, style) * s.lineSpacing;
+        auto found = std::find_if(measured.begin(), measured.end(),
+                                  [&](const Measures& m) { return m.size == size && m.style == style; });
+        if (found == measured.end())
+            found = measured.insert(measured.end(), {size, style, metrics.GlyphHeight(s.font, size, style),
+                                                     metrics.LineHeight(s.font, size, style) * s.lineSpacing});
+        m_GlyphHeights[i] = found->glyphHeight;
+        lineHeights[i] = found->lineHeight;
     }
 
     // Break into lines: the index each line starts at.
