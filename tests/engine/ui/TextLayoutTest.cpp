@@ -73,9 +73,11 @@ TEST_P(WrapTable, LinesBreakAtTheLastOpportunityBeforeTheRightEdge) {
         starts.push_back(line.startCharIdx);
     EXPECT_EQ(starts, c.LineStarts);
     // Every line starts at the left edge.
-    for (int start : starts)
-        if (start < layout.characterCount())
+    for (int start : starts) {
+        if (start < layout.characterCount()) {
             EXPECT_FLOAT_EQ(layout.characters()[static_cast<std::size_t>(start)].cursorPos.x, 0.0f) << start;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
