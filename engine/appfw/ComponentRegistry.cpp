@@ -14,9 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,6 +55,12 @@ template <class T> void GraphicProperties(ComponentTypeBuilder<T>& type) {
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget)
         .template AssetProperty<Material>("material", &Graphic::SetMaterial)
         .Property("maskable", &MaskableGraphic::maskable, &MaskableGraphic::SetMaskable);
+}
+
+template <class T> void ShadowProperties(ComponentTypeBuilder<T>& type) {
+    type.Property("effectColor", &Shadow::effectColor, &Shadow::SetEffectColor)
+        .Property("effectDistance", &Shadow::effectDistance, &Shadow::SetEffectDistance)
+        .Property("useGraphicAlpha", &Shadow::useGraphicAlpha, &Shadow::SetUseGraphicAlpha);
 }
 
 template <class T> void SelectableProperties(ComponentTypeBuilder<T>& type) {
@@ -122,6 +130,11 @@ void RegisterBuiltins() {
         .Property("resizeTextForBestFit", &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit)
         .Property("resizeTextMinSize", &Text::resizeTextMinSize, &Text::SetResizeTextMinSize)
         .Property("resizeTextMaxSize", &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize);
+
+    auto shadow = ComponentRegistry::Register<Shadow>("Shadow");
+    ShadowProperties(shadow);
+    auto outline = ComponentRegistry::Register<Outline>("Outline");
+    ShadowProperties(outline);
 
     auto button = ComponentRegistry::Register<Button>("Button");
     SelectableProperties(button);

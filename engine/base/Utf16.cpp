@@ -100,6 +100,15 @@ void AppendCodePoint(std::string& utf8, char32_t c) {
     }
 }
 
+std::size_t ValidLength(std::string_view utf8) {
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        const std::size_t start = offset;
+        if (DecodeCodePoint(utf8, offset) == kReplacement && utf8.substr(start, offset - start) != "\xEF\xBF\xBD")
+            return start;
+    }
+    return utf8.size();
+}
+
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string result;
     result.reserve(utf8.size());

@@ -17,6 +17,9 @@ char32_t DecodeCodePoint(std::string_view utf8, std::size_t& offset);
 // Appends the UTF-8 form of `c`; surrogates and values above U+10FFFF are written as U+FFFD.
 void AppendCodePoint(std::string& utf8, char32_t c);
 
+// The bytes before the first invalid sequence: all of them for valid UTF-8.
+std::size_t ValidLength(std::string_view utf8);
+
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 

@@ -9,12 +9,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // Shows a string (UTF-8). With supportRichText the markup tags <b>, <i>, <color=...>, <size=...> and <material=...>
-// and their closing tags style the text: text() keeps them as set, and only measuring leaves them out; other tags
-// are plain text.
+// and their closing tags style the text: text() keeps them as set, and only measuring leaves them out. Tags nest;
+// a closing tag ends the innermost open tag of its name, and an open tag lasts to the end when not closed. A colour
+// is #RRGGBB, #RRGGBBAA or a name (red, green, blue, white, black, yellow, cyan, magenta, grey/gray, orange,
+// purple, lime, brown, navy, teal, olive, maroon, silver, aqua, fuchsia), and tints the characters' vertices
+// (tag colour x graphic colour); <b> and <i> add to the font style per character, which the layout measures with
+// and the drawer draws; <size=N> lays characters out at N UI units. A tag of another name, or one whose value
+// does not read, is plain text; <material=...> is only left out.
+//
+// Text with invalid UTF-8 is shown up to the first bad byte, and a warning is logged once per content.
 //
 // The visible text is laid out by a TextGenerator in the text's pixels (pixelsPerUnit per UI unit), measured by the
 // glyph-metrics provider: by default every UTF-16 code unit is CharacterAdvance x fontSize wide and a line
@@ -55,8 +63,10 @@ public:
     int resizeTextMaxSize() const { return m_ResizeTextMaxSize; }
     void SetResizeTextMaxSize(int size);
 
-    // The text as shown: without the markup tags when supportRichText is set.
+    // The text as shown: without the markup tags when supportRichText is set, up to the first invalid UTF-8 byte.
     std::string visibleText() const;
+    // The rich-text style of each UTF-16 unit of the visible text; empty when no tag applies.
+    const std::vector<UICharStyle>& visibleStyles() const;
     // The widest line of the visible text.
     float preferredWidth() const override;
     // The lines of the visible text; with horizontalOverflow Wrap, lines wider than the rectangle take as many
@@ -79,6 +89,9 @@ public:
 
     // Removes the markup tags from a rich text.
     static std::string StripRichText(std::string_view text);
+    // The visible text of a rich text and the style of each of its UTF-16 units (empty when no tag applies),
+    // on top of a base font style.
+    static std::string ParseRichText(std::string_view text, FontStyle base, std::vector<UICharStyle>& styles);
 
 protected:
     void OnPopulateMesh(VertexHelper& vertices) override;
@@ -88,6 +101,8 @@ protected:
 
 private:
     void Changed();
+    // Parses the text into m_Visible and m_Styles when it changed.
+    void Parse() const;
     void Track(bool on);
 
     std::string m_Text;
@@ -112,6 +127,11 @@ private:
     };
 
     mutable TextGenerator m_TextCache;
+    mutable bool m_Parsed = false;
+    mutable std::string m_Visible;
+    mutable std::vector<UICharStyle> m_Styles;
+    // The last content whose invalid UTF-8 was logged.
+    mutable std::string m_LoggedInvalid;
     TrackedFont m_Tracked;
     bool m_DisableFontTextureRebuiltCallback = false;
 };

@@ -30,6 +30,20 @@ struct UICharInfo {
     float charWidth = 0.0f;
 };
 
+// How rich-text tags draw a character: its font style, its size in UI units (0: the settings' size, or the best
+// fit's) and its colour when a tag gives one.
+struct UICharStyle {
+    FontStyle fontStyle = FontStyle::Normal;
+    int fontSize = 0;
+    bool hasColor = false;
+    Color32 color{255, 255, 255, 255};
+
+    friend bool operator==(const UICharStyle& a, const UICharStyle& b) {
+        return a.fontStyle == b.fontStyle && a.fontSize == b.fontSize && a.hasColor == b.hasColor &&
+               (!a.hasColor || a.color == b.color);
+    }
+};
+
 // A line of a laid-out text: its first character, its height and the y of its top. In the text's pixels.
 struct UILineInfo {
     int startCharIdx = 0;
@@ -67,17 +81,28 @@ struct TextGenerationSettings {
 };
 
 // Lays out a text (already without markup) one UTF-16 unit per character, measured by the glyph-metrics provider
-// (FontMetrics.h). Every unit is a character, line feeds included (they take no room and end their line). With
-// horizontalOverflow Wrap, a unit that would pass the rectangle's right edge starts a new line (a line holds at
-// least one unit). Lines are placed from the top by the vertical alignment and each one by the horizontal
-// alignment. With verticalOverflow Truncate, only the lines that fit in the rectangle's height are visible.
-// With resizeTextForBestFit the largest font size in [min, max] whose lines fit the rectangle is used.
+// (FontMetrics.h). Every unit is a character, line feeds included (they take no room and end their line).
+//
+// With horizontalOverflow Wrap, a line breaks at its last break opportunity before the unit that would pass the
+// rectangle's right edge: after a space or tab (blanks never pass the edge: they stay at the line's end and take
+// no room there), after a hyphen, and between two characters when either is a CJK ideograph, kana or CJK
+// punctuation (not before closing punctuation such as "。") or both are Thai (not before a combining mark nor
+// after a leading vowel). A line without an opportunity breaks before the unit that passes the edge (a line holds
+// at least one unit), and a surrogate pair is never split.
+//
+// Lines are placed from the top by the vertical alignment and each one by the horizontal alignment. A line is as
+// high as its largest character's size needs; smaller glyph boxes stand on the bottom of the line's largest one.
+// With verticalOverflow Truncate, only the lines that fit in the rectangle's height are visible. With
+// resizeTextForBestFit the largest font size in [min, max] whose lines fit the rectangle is used (sizes set per
+// character stay as set).
 //
 // The layout is cached: Populate with the same text and settings does nothing.
 class TextGenerator {
 public:
-    // Lays the text out unless it is the cached layout.
-    void Populate(const std::string& text, const TextGenerationSettings& settings);
+    // Lays the text out unless it is the cached layout. `styles` holds one style per UTF-16 unit of the text; when
+    // it is empty (or of another length) every character takes the settings' style and size.
+    void Populate(const std::string& text, const TextGenerationSettings& settings,
+                  std::vector<UICharStyle> styles = {});
     void Invalidate() { m_Valid = false; }
 
     const std::vector<UICharInfo>& characters() const { return m_Characters; }
@@ -94,10 +119,16 @@ public:
     // line feed) have no width. An empty rectangle for other indices.
     Rect GlyphRect(int index) const;
     const std::u16string& units() const { return m_Units; }
+    // The style of a character: its own from rich text, else the settings' style at the laid-out size.
+    UICharStyle CharStyle(int index) const;
+    // The pixel size a character is laid out (and drawn) at.
+    int PixelFontSizeOf(int index) const;
 
     // The widest line without wrapping, and the height of all lines wrapped as settings say; in the text's pixels.
-    static float GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings);
-    static float GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings);
+    static float GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings,
+                                   const std::vector<UICharStyle>& styles = {});
+    static float GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings,
+                                    const std::vector<UICharStyle>& styles = {});
 
 private:
     // Lays out at a font size; true when every line fits the rectangle.
@@ -107,9 +138,12 @@ private:
     std::string m_Text;
     TextGenerationSettings m_Settings;
     std::u16string m_Units;
+    std::vector<UICharStyle> m_Styles;
     std::vector<UICharInfo> m_Characters;
     std::vector<UILineInfo> m_Lines;
-    float m_GlyphHeight = 0.0f;
+    // Per character: its glyph box's height and how far below its line's top the box starts.
+    std::vector<float> m_GlyphHeights;
+    std::vector<float> m_GlyphDrops;
     int m_CharacterCountVisible = 0;
     int m_FontSizeUsed = 0;
     int m_PixelFontSize = 0;

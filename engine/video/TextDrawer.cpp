@@ -64,21 +64,20 @@ bool ValidTriangles(const UIMesh& mesh, std::size_t first, std::size_t count) {
 
 } // namespace
 
-TextBatch& TextDrawer::BatchFor(std::vector<TextBatch>& batches, const std::shared_ptr<Texture2D>& page) {
-    for (TextBatch& batch : batches)
-        if (batch.Page == page)
-            return batch;
+TextBatch& TextDrawer::BatchFor(std::vector<TextBatch>& batches, const std::shared_ptr<Texture2D>& page,
+                                std::size_t from) {
+    for (std::size_t b = from; b < batches.size(); ++b)
+        if (batches[b].Page == page)
+            return batches[b];
     batches.push_back({page, {}, {}});
     return batches.back();
 }
 
-const ShapedText& TextDrawer::ShapeLine(const std::u16string& units, int size, FontStyle style,
-                                        const std::string& family) {
+const ShapedText& TextDrawer::ShapeRun(const std::u16string& units, int size, FontStyle style,
+                                       const std::string& family) {
     LineKey key{Utf16::FromUtf16(units), size, static_cast<int>(style), family};
     if (const auto found = m_Lines.find(key); found != m_Lines.end())
         return found->second;
-    if (m_Lines.size() >= MaxCachedLines)
-        m_Lines.clear();
     ShapedText shaped = m_Fonts->Shape(std::get<0>(key), size, style, family);
     return m_Lines.emplace(std::move(key), std::move(shaped)).first->second;
 }
@@ -89,9 +88,10 @@ void TextDrawer::Build(Text& text, const Place& place, float alpha, std::vector<
     const std::u16string& units = layout.units();
     const std::vector<UILineInfo>& lines = layout.lines();
     const float unitsPerPixel = 1.0f / text.pixelsPerUnit();
-    const int size = layout.pixelFontSize();
     const std::string family = text.font() ? text.font()->name() : std::string();
-    const FontLineMetrics metrics = m_Fonts->LineMetrics(size, text.fontStyle(), family);
+    // Cleared between texts only: the runs of this text are referred to until it is built.
+    if (m_Lines.size() >= MaxCachedLines)
+        m_Lines.clear();
 
     auto addQuad = [&](TextBatch& batch, float x0, float y0, float x1, float y1, const Rect& uv, const Quad& colours) {
         const int first = static_cast<int>(batch.Vertices.size());
@@ -104,50 +104,79 @@ void TextDrawer::Build(Text& text, const Place& place, float alpha, std::vector<
         batch.Indices.insert(batch.Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     };
 
-    const std::size_t characters = std::min<std::size_t>(static_cast<std::size_t>(layout.characterCountVisible()),
-                                                         mesh.indices.size() / VerticesPerCharacter);
-    std::size_t line = 0;
-    for (std::size_t i = 0; i < characters; ++i) {
-        while (line + 1 < lines.size() && static_cast<std::size_t>(lines[line + 1].startCharIdx) <= i)
-            ++line;
-        const std::size_t first = i * VerticesPerCharacter;
-        if (lines.empty() || !ValidTriangles(mesh, first, VerticesPerCharacter))
-            continue;
+    // Each visible character's shaped run (a line's characters of one size and style) and its place in it.
+    struct Shaped {
+        const ShapedText* Run = nullptr;
+        std::size_t Index = 0;
+        float Ascent = 0.0f;
+    };
+    const std::size_t visible = static_cast<std::size_t>(layout.characterCountVisible());
+    std::vector<Shaped> shaped(visible);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
         const std::size_t lineStart = static_cast<std::size_t>(lines[line].startCharIdx);
-        const std::size_t lineEnd = line + 1 < lines.size() ? static_cast<std::size_t>(lines[line + 1].startCharIdx)
-                                                            : static_cast<std::size_t>(layout.characterCount());
-        const ShapedText& shaped =
-            ShapeLine(units.substr(lineStart, lineEnd - lineStart), size, text.fontStyle(), family);
-        const std::size_t j = i - lineStart;
-        if (!shaped.HasFont || j >= shaped.Characters.size() || shaped.Characters[j].FirstGlyph < 0)
-            continue;
-
-        // The layout's box of the character, centred where its quad is now.
-        const Quad quad = QuadOf(mesh, first, VerticesPerCharacter);
-        const Rect box = layout.GlyphRect(static_cast<int>(i));
-        const float left = (quad.XMin + quad.XMax) * 0.5f - box.width * unitsPerPixel * 0.5f;
-        const float top = (quad.YMin + quad.YMax) * 0.5f + box.height * unitsPerPixel * 0.5f;
-        const float baseline = top - metrics.Ascent * unitsPerPixel;
-        const ShapedCharacter& character = shaped.Characters[j];
-        for (int g = 0; g < character.GlyphCount; ++g) {
-            const ShapedGlyph& placed = shaped.Glyphs[static_cast<std::size_t>(character.FirstGlyph + g)];
-            const FontGlyph* glyph = m_Fonts->Glyph(placed);
-            if (!glyph || !glyph->Page)
-                continue;
-            const float x0 = left + (placed.X - character.X + static_cast<float>(glyph->Left)) * unitsPerPixel;
-            const float y1 = baseline + (placed.Y + static_cast<float>(glyph->Top)) * unitsPerPixel;
-            addQuad(BatchFor(batches, glyph->Page), x0, y1 - static_cast<float>(glyph->Height) * unitsPerPixel,
-                    x0 + static_cast<float>(glyph->Width) * unitsPerPixel, y1, glyph->Uv, quad);
+        const std::size_t lineEnd =
+            std::min(visible, line + 1 < lines.size() ? static_cast<std::size_t>(lines[line + 1].startCharIdx)
+                                                      : static_cast<std::size_t>(layout.characterCount()));
+        for (std::size_t runStart = lineStart; runStart < lineEnd;) {
+            const int size = layout.PixelFontSizeOf(static_cast<int>(runStart));
+            const FontStyle style = layout.CharStyle(static_cast<int>(runStart)).fontStyle;
+            std::size_t runEnd = runStart + 1;
+            while (runEnd < lineEnd && layout.PixelFontSizeOf(static_cast<int>(runEnd)) == size &&
+                   layout.CharStyle(static_cast<int>(runEnd)).fontStyle == style)
+                ++runEnd;
+            const ShapedText& run = ShapeRun(units.substr(runStart, runEnd - runStart), size, style, family);
+            const float ascent = m_Fonts->LineMetrics(size, style, family).Ascent;
+            for (std::size_t i = runStart; i < runEnd; ++i)
+                shaped[i] = {&run, i - runStart, ascent};
+            runStart = runEnd;
         }
     }
 
-    // What effects added after the characters (underlines) is drawn as it stands, in its colours.
-    for (std::size_t i = static_cast<std::size_t>(layout.characterCountVisible()) * VerticesPerCharacter;
-         i + VerticesPerCharacter <= mesh.indices.size(); i += VerticesPerCharacter) {
+    // The mesh holds the characters' quads once, or once per copy that effects (shadow, outline) put before them;
+    // each copy is drawn as a pass of its own, in mesh order, so that later copies cover earlier ones.
+    const std::size_t quads = mesh.indices.size() / VerticesPerCharacter;
+    const std::size_t passes = visible == 0 ? 0 : std::max<std::size_t>(1, quads / visible);
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const std::size_t passBatches = batches.size();
+        for (std::size_t i = 0; i < visible && pass * visible + i < quads; ++i) {
+            const std::size_t first = (pass * visible + i) * VerticesPerCharacter;
+            const Shaped& at = shaped[i];
+            if (!at.Run || !ValidTriangles(mesh, first, VerticesPerCharacter))
+                continue;
+            const ShapedText& run = *at.Run;
+            if (!run.HasFont || at.Index >= run.Characters.size() || run.Characters[at.Index].FirstGlyph < 0)
+                continue;
+
+            // The layout's box of the character, centred where its quad is now.
+            const Quad quad = QuadOf(mesh, first, VerticesPerCharacter);
+            const Rect box = layout.GlyphRect(static_cast<int>(i));
+            const float left = (quad.XMin + quad.XMax) * 0.5f - box.width * unitsPerPixel * 0.5f;
+            const float top = (quad.YMin + quad.YMax) * 0.5f + box.height * unitsPerPixel * 0.5f;
+            const float baseline = top - at.Ascent * unitsPerPixel;
+            const ShapedCharacter& character = run.Characters[at.Index];
+            for (int g = 0; g < character.GlyphCount; ++g) {
+                const ShapedGlyph& placed = run.Glyphs[static_cast<std::size_t>(character.FirstGlyph + g)];
+                const FontGlyph* glyph = m_Fonts->Glyph(placed);
+                if (!glyph || !glyph->Page)
+                    continue;
+                const float x0 = left + (placed.X - character.X + static_cast<float>(glyph->Left)) * unitsPerPixel;
+                const float y1 = baseline + (placed.Y + static_cast<float>(glyph->Top)) * unitsPerPixel;
+                addQuad(BatchFor(batches, glyph->Page, passBatches), x0,
+                        y1 - static_cast<float>(glyph->Height) * unitsPerPixel,
+                        x0 + static_cast<float>(glyph->Width) * unitsPerPixel, y1, glyph->Uv, quad);
+            }
+        }
+    }
+
+    // What effects added after the characters (underlines) is drawn as it stands, in its colours, over them.
+    const std::size_t extraBatches = batches.size();
+    for (std::size_t i = passes * visible * VerticesPerCharacter; i + VerticesPerCharacter <= mesh.indices.size();
+         i += VerticesPerCharacter) {
         if (!ValidTriangles(mesh, i, VerticesPerCharacter))
             continue;
         const Quad quad = QuadOf(mesh, i, VerticesPerCharacter);
-        addQuad(BatchFor(batches, nullptr), quad.XMin, quad.YMin, quad.XMax, quad.YMax, Rect(0, 0, 0, 0), quad);
+        addQuad(BatchFor(batches, nullptr, extraBatches), quad.XMin, quad.YMin, quad.XMax, quad.YMax, Rect(0, 0, 0, 0),
+                quad);
     }
 }
 

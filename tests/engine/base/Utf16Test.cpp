@@ -67,6 +67,23 @@ TEST(Utf16, InvalidBytesBecomeReplacementCharacters) {
         EXPECT_EQ(Utf16::FromUtf16(Utf16::ToUtf16(c.Text)), c.Expected) << c.Name;
 }
 
+TEST(Utf16, ValidLengthStopsAtTheFirstBadByte) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::size_t Expected;
+    };
+    const std::vector<Case> cases = {
+        {"valid text", "caf\xC3\xA9 " + kEmojiText, 6 + kEmojiText.size()},
+        {"an encoded replacement character is valid", "a" + kReplacement, 1 + kReplacement.size()},
+        {"lone continuation byte", "ab\x80", 2},
+        {"truncated sequence", "x\xF0\x9F\x98", 1},
+        {"overlong lead", "\xE0\x80\x80", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf16::ValidLength(c.Text), c.Expected) << c.Name;
+}
+
 TEST(Utf16, ConversionKeepsSurrogatePairs) {
     const std::u16string units = Utf16::ToUtf16(kEmojiText);
     EXPECT_EQ(units, (std::u16string{u'a', 0xD83D, 0xDE00, u'b'}));

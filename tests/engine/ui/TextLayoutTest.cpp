@@ -1,11 +1,13 @@
 #include "UiTestSupport.h"
 
+#include "engine/base/LogCapture.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -48,6 +50,69 @@ TEST_F(TextLayoutTest, AWrappedTextHasACharacterPerUnitAndALinePerRow) {
     EXPECT_FLOAT_EQ(layout.characters()[12].charWidth, 0.0f);
     EXPECT_FLOAT_EQ(layout.characters()[13].charWidth, 10.0f);
     EXPECT_EQ(layout.characterCountVisible(), 15);
+}
+
+// Font size 20: every unit 10 wide, so a 100-wide rectangle holds 10 units a line.
+struct WrapCase {
+    const char* Name;
+    const char* Content;
+    std::vector<int> LineStarts;
+};
+
+class WrapTable : public TextLayoutTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(WrapTable, LinesBreakAtTheLastOpportunityBeforeTheRightEdge) {
+    const WrapCase& c = GetParam();
+    Ref<Text> text = MakeText(100, 200);
+    text->SetText(c.Content);
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+
+    std::vector<int> starts;
+    for (const UILineInfo& line : layout.lines())
+        starts.push_back(line.startCharIdx);
+    EXPECT_EQ(starts, c.LineStarts);
+    // Every line starts at the left edge.
+    for (int start : starts) {
+        if (start < layout.characterCount()) {
+            EXPECT_FLOAT_EQ(layout.characters()[static_cast<std::size_t>(start)].cursorPos.x, 0.0f) << start;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextLayout, WrapTable,
+    ::testing::Values(
+        WrapCase{"WordsMoveWholeToTheNextLine", "aaa bbb ccc ddd", {0, 8}},
+        WrapCase{"SpacesStayAtTheLineEnd", "abcdefghij   k", {0, 13}},
+        WrapCase{"AWordLongerThanTheLineBreaksByCharacter", "ab abcdefghijklmn", {0, 3, 13}},
+        WrapCase{"AfterAHyphen", "long-winded", {0, 5}},
+        WrapCase{"NotAfterAHyphenThatStartsAWord", "ab -abcdefghijk", {0, 3, 13}},
+        WrapCase{"LineFeedsEndLines", "ab\ncd", {0, 3}},
+        WrapCase{"BetweenIdeographs", "abc \u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57", {0, 10}},
+        WrapCase{"NotBeforeClosingPunctuation",
+                 "\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u3002",
+                 {0, 9}},
+        WrapCase{"BetweenKana", "ab \u3072\u3089\u304c\u306a\u304b\u305f\u304b\u306a", {0, 10}},
+        WrapCase{"BetweenThaiConsonants", "ab \u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e0d", {0, 10}},
+        WrapCase{"NotBeforeAThaiMark", "\u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e0d\u0e34", {0, 9}},
+        WrapCase{
+            "NotAfterAThaiLeadingVowel", "\u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e40\u0e01", {0, 9}},
+        WrapCase{"NeverInsideASurrogatePair", "abcdefghi\U0001F600", {0, 9}}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(TextLayoutTest, SpacesEndingAWrappedLineTakeNoRoomInItsAlignment) {
+    Ref<Text> text = MakeText(100, 100);
+    text->SetAlignment(TextAnchor::UpperRight);
+    text->SetText("aaa bbb ccc");
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+
+    ASSERT_EQ(layout.lineCount(), 2);
+    // "aaa bbb" ends at the right edge; the space after it stands past it.
+    EXPECT_FLOAT_EQ(layout.characters()[0].cursorPos.x, 30.0f);
+    EXPECT_FLOAT_EQ(layout.characters()[7].cursorPos.x, 100.0f);
+    EXPECT_FLOAT_EQ(layout.characters()[8].cursorPos.x, 70.0f);
 }
 
 struct VisibleCase {
@@ -120,6 +185,144 @@ TEST_F(TextLayoutTest, ATextWithoutCanvasHasOnePixelPerUnit) {
     Ref<GameObject> loose = GameObject::Create("Loose");
     loose->AddComponent<RectTransform>();
     EXPECT_FLOAT_EQ(loose->AddComponent<Text>()->pixelsPerUnit(), 1.0f);
+}
+
+struct ColorCase {
+    const char* Name;
+    const char* Content;
+    Color Tint;
+    const char* Visible;
+    std::vector<Color32> Colors;
+};
+
+class ColorTable : public TextLayoutTest, public ::testing::WithParamInterface<ColorCase> {};
+
+TEST_P(ColorTable, ColourTagsTintTheirCharactersVertices) {
+    const ColorCase& c = GetParam();
+    Ref<Text> text = MakeText(400, 100);
+    text->SetColor(c.Tint);
+    text->SetText(c.Content);
+
+    EXPECT_EQ(text->visibleText(), c.Visible);
+    const UIMesh& mesh = text->mesh();
+    ASSERT_EQ(mesh.vertices.size(), 4 * c.Colors.size());
+    for (std::size_t i = 0; i < c.Colors.size(); ++i)
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(mesh.vertices[4 * i + corner].color, c.Colors[i]) << "character " << i;
+}
+
+const Color White{1, 1, 1, 1};
+const Color32 White32{255, 255, 255, 255};
+const Color32 Red32{255, 0, 0, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    TextLayout, ColorTable,
+    ::testing::Values(
+        ColorCase{"Hex", "<color=#FF0000>a</color>b", White, "ab", {Red32, White32}},
+        ColorCase{"HexWithAlpha", "<color=#00FF0080>a", White, "a", {Color32(0, 255, 0, 128)}},
+        ColorCase{"Names",
+                  "<color=Yellow>a</color><color=grey>b</color><color=\"orange\">c</color>",
+                  White,
+                  "abc",
+                  {Color32(255, 255, 0, 255), Color32(128, 128, 128, 255), Color32(255, 165, 0, 255)}},
+        ColorCase{"Nested",
+                  "<color=red>a<color=#0000FF>b</color>c</color>d",
+                  White,
+                  "abcd",
+                  {Red32, Color32(0, 0, 255, 255), Red32, White32}},
+        ColorCase{"TimesTheGraphicColour",
+                  "<color=#FF804080>a</color>b",
+                  Color(1, 1, 0, 1),
+                  "ab",
+                  {Color32(255, 128, 0, 128), Color32(255, 255, 0, 255)}},
+        ColorCase{"BadHexIsPlainText", "<color=#GG0000>a</color>", White, "<color=#GG0000>a",
+                  std::vector<Color32>(16, White32)},
+        ColorCase{"ShortHexIsPlainText", "<color=#F00>a", White, "<color=#F00>a", std::vector<Color32>(13, White32)},
+        ColorCase{"UnknownNameIsPlainText", "<color=sky>a", White, "<color=sky>a", std::vector<Color32>(12, White32)},
+        ColorCase{"EmptyValueIsPlainText", "<color=>a", White, "<color=>a", std::vector<Color32>(9, White32)},
+        ColorCase{"UnclosedBracketIsPlainText", "<color=red a", White, "<color=red a",
+                  std::vector<Color32>(12, White32)}),
+    [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(TextLayoutTest, RichTextIsPlainWithoutSupportRichText) {
+    Ref<Text> text = MakeText(400, 100);
+    text->SetSupportRichText(false);
+    text->SetText("<color=red>a</color>");
+
+    EXPECT_EQ(text->visibleText(), "<color=red>a</color>");
+    EXPECT_TRUE(text->visibleStyles().empty());
+    EXPECT_EQ(text->mesh().vertices[44].color, White32);
+}
+
+// Bold units are wider; lines are a size high.
+class WideBold final : public IFontMetrics {
+public:
+    float Advance(const Font*, char16_t, int size, FontStyle style) const override {
+        const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+        return (bold ? 0.75f : 0.5f) * static_cast<float>(size);
+    }
+    float LineHeight(const Font*, int size, FontStyle) const override { return static_cast<float>(size); }
+    float GlyphHeight(const Font*, int size, FontStyle) const override { return static_cast<float>(size); }
+    std::vector<Rect> PlaceGlyphs(const Font&, const std::vector<Font::Glyph>& glyphs) const override {
+        return std::vector<Rect>(glyphs.size(), Rect(0, 0, 0.1f, 0.1f));
+    }
+};
+
+TEST_F(TextLayoutTest, StyleTagsSetEachCharactersStyleAndTheLayoutMeasuresWithIt) {
+    SetFontMetrics(std::make_shared<WideBold>());
+    Ref<Text> text = MakeText(400, 100);
+    text->SetFontStyle(FontStyle::Italic);
+    text->SetText("a<b>b<i>c</i></b><b>d</b>e");
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+
+    ASSERT_EQ(layout.characterCount(), 5);
+    const std::vector<FontStyle> expected{FontStyle::Italic, FontStyle::BoldAndItalic, FontStyle::BoldAndItalic,
+                                          FontStyle::BoldAndItalic, FontStyle::Italic};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(layout.CharStyle(i).fontStyle, expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FLOAT_EQ(layout.characters()[1].charWidth, 15.0f);
+    EXPECT_FLOAT_EQ(layout.characters()[4].cursorPos.x, 10.0f + 3 * 15.0f);
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 2 * 10.0f + 3 * 15.0f);
+}
+
+TEST_F(TextLayoutTest, SizeTagsSetTheirCharactersSizeAndTheLineGrowsToTheLargest) {
+    Ref<Text> text = MakeText(400, 100);
+    text->SetText("a<size=40>b</size>c\nd");
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+
+    EXPECT_EQ(layout.PixelFontSizeOf(0), 20);
+    EXPECT_EQ(layout.PixelFontSizeOf(1), 40);
+    EXPECT_FLOAT_EQ(layout.characters()[1].charWidth, 20.0f);
+    EXPECT_FLOAT_EQ(layout.characters()[2].cursorPos.x, 30.0f);
+    ASSERT_EQ(layout.lineCount(), 2);
+    EXPECT_FLOAT_EQ(layout.lines()[0].height, 40.0f);
+    EXPECT_FLOAT_EQ(layout.lines()[1].topY, 60.0f);
+    // The smaller glyphs stand on the bottom of the line's largest one.
+    EXPECT_EQ(layout.GlyphRect(1), Rect(10, 60, 20, 40));
+    EXPECT_EQ(layout.GlyphRect(2), Rect(30, 60, 10, 20));
+    EXPECT_FLOAT_EQ(text->preferredHeight(), 60.0f);
+}
+
+TEST_F(TextLayoutTest, InvalidUtf8IsShownUpToTheFirstBadByteAndLoggedOncePerContent) {
+    LogCapture log;
+    Ref<Text> text = MakeText(400, 100);
+    text->SetText("ab\xFF"
+                  "cd");
+
+    EXPECT_EQ(text->visibleText(), "ab");
+    EXPECT_EQ(text->mesh().vertices.size(), 8u);
+    EXPECT_EQ(text->cachedTextGenerator().characterCount(), 2);
+    text->SetFontSize(30);
+    text->mesh();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_EQ(log.CountContaining("invalid UTF-8 at byte 2"), 1u);
+
+    // A sequence cut short counts as bad from its lead byte; a valid U+FFFD is text.
+    text->SetText("x\xEF\xBF\xBD\xE6\xBC");
+    EXPECT_EQ(text->visibleText(), "x\xEF\xBF\xBD");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
 // 10 units: 5 x size wide, so a 100 x 20 rectangle holds one line at size 20 at most.

@@ -1,6 +1,9 @@
 #include "VideoTestSupport.h"
 
+#include "engine/appfw/ComponentRegistry.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/video/FontSystemMetrics.h"
 
@@ -30,6 +33,16 @@ protected:
         text->SetAlignment(TextAnchor::MiddleCenter);
         text->SetText(content);
         return text;
+    }
+
+    // Pixels of the frame that pass a test.
+    template <class Test> static int Count(const video::ScreenImage& frame, Test test) {
+        int count = 0;
+        for (int y = 0; y < frame.Height; ++y)
+            for (int x = 0; x < frame.Width; ++x)
+                if (test(frame.At(x, y)))
+                    ++count;
+        return count;
     }
 
     // Pixels lit (not background) in columns [x0, x1).
@@ -89,6 +102,71 @@ TEST_F(TextDrawTest, BestFitShrinksALongTextIntoItsRect) {
     EXPECT_EQ(LitColumns(frame, 0, 10), 0) << "nothing drawn left of the rect";
     EXPECT_EQ(LitColumns(frame, 150, 160), 0) << "nothing drawn right of the rect";
     EXPECT_TRUE(MatchesGolden(frame, "text-best-fit", 8));
+}
+
+TEST_F(TextDrawTest, AWrappedParagraphBreaksBetweenWords) {
+    Ref<Text> text = MakeText("The quick brown fox jumps over the dog.", {4, 0, 152, 48}, 14);
+    text->SetAlignment(TextAnchor::UpperLeft);
+
+    target->DrawFrame(Black);
+    const video::ScreenImage frame = target->ReadPixels();
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+    ASSERT_GE(layout.lineCount(), 2);
+    EXPECT_EQ(layout.characterCountVisible(), layout.characterCount());
+    for (int l = 1; l < layout.lineCount(); ++l)
+        EXPECT_EQ(
+            layout.units()[static_cast<std::size_t>(layout.lines()[static_cast<std::size_t>(l)].startCharIdx) - 1],
+            u' ')
+            << "line " << l;
+    EXPECT_EQ(LitColumns(frame, 156, 160), 0) << "nothing drawn past the right edge";
+    EXPECT_TRUE(MatchesGolden(frame, "text-wrapped", 8));
+}
+
+TEST_F(TextDrawTest, AColourTagTintsItsGlyphsAndBoldDrawsHeavier) {
+    Ref<Text> text = MakeText("Bold", {0, 0, 160, 48}, 24);
+    target->DrawFrame(Black);
+    const auto lit = [](const Color32& c) { return c.r > 128; };
+    const int regular = Count(target->ReadPixels(), lit);
+
+    text->SetText("<b>Bold</b>");
+    target->DrawFrame(Black);
+    EXPECT_GT(Count(target->ReadPixels(), lit), regular + regular / 8);
+
+    text->SetText("<color=#FF3030>Red</color> <b>Bold</b>");
+    target->DrawFrame(Black);
+    const video::ScreenImage frame = target->ReadPixels();
+
+    const auto red = [](const Color32& c) { return c.r > 160 && c.g < 100 && c.b < 100; };
+    const auto white = [](const Color32& c) { return c.r > 160 && c.g > 160 && c.b > 160; };
+    EXPECT_GT(Count(frame, red), 40);
+    EXPECT_GT(Count(frame, white), 40);
+    EXPECT_TRUE(MatchesGolden(frame, "text-colour-bold", 8));
+}
+
+TEST_F(TextDrawTest, ShadowAndOutlineGlyphsShowUnderTheText) {
+    Ref<Text> text = MakeText("Aa", {0, 0, 160, 48}, 30);
+    // The outline as a template sets it; the shadow then copies the outlined text.
+    const auto outlineType = appfw::ComponentRegistry::Find("Outline");
+    ASSERT_TRUE(outlineType);
+    Ref<Component> outline = outlineType->AddTo(*text->gameObject());
+    outlineType->FindProperty("effectColor")->Read(*outline, appfw::Json::array({0.0, 1.0, 0.0}));
+    outlineType->FindProperty("effectDistance")->Read(*outline, appfw::Json::array({1.5, 1.5}));
+    Ref<Shadow> shadow = text->gameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color(1, 0, 0, 1));
+    shadow->SetEffectDistance({4, -4});
+
+    target->DrawFrame(Black);
+    const video::ScreenImage frame = target->ReadPixels();
+
+    EXPECT_EQ(text->mesh().indices.size(), 6u * 2u * 10u);
+    const auto red = [](const Color32& c) { return c.r > 160 && c.g < 80 && c.b < 80; };
+    const auto green = [](const Color32& c) { return c.g > 160 && c.r < 80 && c.b < 80; };
+    const auto white = [](const Color32& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(Count(frame, red), 20) << "the shadow shows";
+    EXPECT_GT(Count(frame, green), 20) << "the outline shows";
+    EXPECT_GT(Count(frame, white), 20) << "the text is drawn over both";
+    EXPECT_TRUE(MatchesGolden(frame, "text-shadow-outline", 8));
 }
 
 } // namespace
