@@ -131,23 +131,26 @@ TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
 }
 
 #ifdef VEXA_XDOTOOL
-// A real click on the dialog's button, through the X server, closes the dialog: the last frame is the plain
-// background.
-TEST(Program, AClickInTheWindowReachesTheButton) {
+// A real click through the X server while the start-up runs: the window takes it and goes on to its last frame,
+// which shows the loading screen. (The start-up screens have no button yet, so what a click reaches is checked by
+// the input tests through SDL's queue.)
+TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
     const std::filesystem::path picture = TempPicture("clicked.png");
-    // The button lies at (270, 545) of the 540 x 960 window. The program runs 300 frames (about 5 s) while xdotool
-    // waits for its window, lets it settle (a click at the moment it is mapped is lost) and clicks.
+    // The program runs 300 frames (about 5 s) while xdotool waits for its window, lets it settle (a click at the
+    // moment it is mapped is lost) and clicks at its centre.
     const std::string script = "ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM " --screenshot " + picture.string() +
                                " --frames 300 & game=$!; window=$(" VEXA_XDOTOOL
                                " search --sync --onlyvisible --name Vexa | head -n 1); sleep 1; " VEXA_XDOTOOL
-                               " mousemove --window \"$window\" 270 545; sleep 0.2; " VEXA_XDOTOOL
+                               " mousemove --window \"$window\" 270 480; sleep 0.2; " VEXA_XDOTOOL
                                " click 1; wait $game";
     const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
 
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("booted in a window"), std::string::npos) << run.Output;
     const auto image = engine::video::ScreenImage::LoadPng(picture);
     ASSERT_TRUE(image);
-    EXPECT_EQ(PixelsApartFromTheCorner(*image), 0) << "the dialog is still shown";
+    EXPECT_EQ(image->Width, 540);
+    EXPECT_EQ(image->Height, 960);
     std::filesystem::remove(picture);
 }
 #endif

@@ -5,6 +5,7 @@
 #include "engine/appfw/ProcedureComponent.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/Application.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/DataTableExtension.h"
@@ -25,6 +26,8 @@
 #include "tests/game/shell/GameShellTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <memory>
@@ -63,9 +66,7 @@ protected:
         engine::Scene::Reset();
         GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     }
-    ~StartupTest() override {
-        ResetStartedGame();
-    }
+    ~StartupTest() override { ResetStartedGame(); }
 
     void Start() { entry.Start(); }
     // The settings store before Start binds its slot.
@@ -214,6 +215,11 @@ TEST_F(StartupTest, AFailingTableIsNamedAndRetryLoadsIt) {
 }
 
 TEST_F(StartupTest, AMissingDictionaryIsNamedAndQuitIsOffered) {
+    // The shipped content without its Thai dictionary.
+    const std::filesystem::path content = world.DataPath() / "content-without-thai";
+    std::filesystem::copy(engine::Application::ContentRoot(), content, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(content / "VexaResources/Localization/Thai/Dictionaries/Default.json"));
+    engine::Application::SetContentRoot(content.string());
     Settings()->SetString("Setting.Language", "Thai");
     Start();
     ASSERT_TRUE(world.RunUntil([] { return Preload()->IsWaitingForRetry(); }));
