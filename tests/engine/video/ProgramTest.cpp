@@ -51,6 +51,20 @@ int PixelsApartFromTheCorner(const engine::video::ScreenImage& image) {
     return count;
 }
 
+// The run exited 0 in the mode it reports and wrote a picture of the size, with at least `drawn` pixels apart from
+// the background; the picture is removed.
+void ExpectFramePicture(const ProgramRun& run, const std::filesystem::path& picture, const std::string& mode, int width,
+                        int height, int drawn) {
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("booted " + mode), std::string::npos) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image) << "no picture at " << picture;
+    EXPECT_EQ(image->Width, width);
+    EXPECT_EQ(image->Height, height);
+    EXPECT_GE(PixelsApartFromTheCorner(*image), drawn);
+    std::filesystem::remove(picture);
+}
+
 int Lines(const std::string& text) {
     int count = 0;
     for (char c : text)
@@ -101,15 +115,8 @@ TEST(Program, HeadlessItWritesAPictureOfTheFrameAndReportsItsBoot) {
 
     const ProgramRun run = RunProgram("--headless --size 270x480 --screenshot " + picture.string() + " --frames 5");
 
-    EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("booted headless"), std::string::npos) << run.Output;
-    const auto image = engine::video::ScreenImage::LoadPng(picture);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width, 270);
-    EXPECT_EQ(image->Height, 480);
-    // The message dialog over the background.
-    EXPECT_GT(PixelsApartFromTheCorner(*image), 270 * 480 / 20);
-    std::filesystem::remove(picture);
+    // The loading screen's bar and text over its background.
+    ExpectFramePicture(run, picture, "headless", 270, 480, 270 * 480 / 100);
 }
 
 #ifdef VEXA_XVFB_RUN
@@ -120,20 +127,12 @@ TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
     const ProgramRun run = RunProgram("--screenshot " + picture.string() + " --frames 5",
                                       "ASAN_OPTIONS=detect_leaks=0 " VEXA_XVFB_RUN " -a");
 
-    EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("booted in a window"), std::string::npos) << run.Output;
-    const auto image = engine::video::ScreenImage::LoadPng(picture);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width, 540);
-    EXPECT_EQ(image->Height, 960);
-    EXPECT_GT(PixelsApartFromTheCorner(*image), 540 * 960 / 20);
-    std::filesystem::remove(picture);
+    ExpectFramePicture(run, picture, "in a window", 540, 960, 540 * 960 / 100);
 }
 
 #ifdef VEXA_XDOTOOL
-// A real click through the X server while the start-up runs: the window takes it and goes on to its last frame,
-// which shows the loading screen. (The start-up screens have no button yet, so what a click reaches is checked by
-// the input tests through SDL's queue.)
+// A real click through the X server while the start-up runs: the window takes it and goes on to its last frame. (The
+// start-up screens have no button yet, so what a click reaches is checked by the input tests through SDL's queue.)
 TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
     const std::filesystem::path picture = TempPicture("clicked.png");
     // The program runs 300 frames (about 5 s) while xdotool waits for its window, lets it settle (a click at the
@@ -145,13 +144,8 @@ TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
                                " click 1; wait $game";
     const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
 
-    EXPECT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("booted in a window"), std::string::npos) << run.Output;
-    const auto image = engine::video::ScreenImage::LoadPng(picture);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width, 540);
-    EXPECT_EQ(image->Height, 960);
-    std::filesystem::remove(picture);
+    // By then the loading form's closing mask covers the screen, as no first screen exists to follow it.
+    ExpectFramePicture(run, picture, "in a window", 540, 960, 0);
 }
 #endif
 #endif
