@@ -1,17 +1,129 @@
 #pragma once
 
-// The level in play.
+#include "engine/appfw/Language.h"
+#include "engine/runtime/Task.h"
+#include "framework/core/Tree.h"
+#include "game/content/RelationshipData.h"
+#include "game/content/VexaLevelInfo.h"
+#include "game/puzzle/LevelData.h"
+#include "game/puzzle/WordData.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// The one level in play: its word tree and dictionary, the supply queues, the merge counters, the laying of the
+// starting board and the level's flow to completion.
 class LevelManager {
 public:
+    static constexpr int finalCount = 6;
+
+    // ---- The level model ----
+
+    // Clears the level state for a new level; keeps CurLevel, IsInRacingDuelLevel and the random pool's cursor.
+    static void Reset();
+    // Checks the relationships and builds LevelWordTree, adding the level's merges to MergeCount. Throws
+    // engine::InvalidOperationException with the fault's message on a faulty level.
+    static void FillWordTreeByRelationships(const std::vector<RelationshipData>& relationships);
+    // Walks the tree into WordDatas, the three word lists and the two supply queues.
+    static void FillWordDataDic();
+    // The same walk for a resumed level, leaving the supply queues alone.
+    static void FillWordDataDicWithLevelData();
+    // The text form "FINAL:A,B,C,D;...". Throws engine::InvalidOperationException on a malformed entry.
+    static std::vector<RelationshipData> ParseRelationshipData(const std::optional<std::string>& relationshipStr);
+    static std::vector<RelationshipData>
+    ParseRelationshipData(const std::optional<std::vector<RelationshipData>>& relationshipList);
+    static std::vector<RelationshipData> ParseRelationshipData(const std::optional<RelationshipData>& relationshipObj);
+    // The random pool of the current language, fetched again after a language change.
+    static const std::vector<VexaBaseLevelInfo>& RandomLevelInfo();
+    // The merges the level needs (a fresh draw for a generated level).
+    static int GetLevelMergeCount(int level);
+    // The rule row of a level past the authored ones; none when the table has no rows.
+    static std::shared_ptr<VexaRandomLevelInfo> ChooseRandomLevelRule(int level);
+
+    // ---- Laying the starting board ----
+
+    // Deals the keys onto slots 0..23 (a word missing from WordDatas leaves its slot empty and the dealing goes on).
+    static void LayingWordBlocksWithRandomRelationships(const std::vector<std::string>& layoutWords);
+    // Deals the row's manual layout; the first unknown word ends the dealing.
+    static void LayingWordBlocks(const VexaBaseLevelInfo& curLevelInfo);
+    // Chooses 24 words with firstSolutionNum whole groups, balances the rows to at most sameGroupPerRowNum words of
+    // one parent, shuffles and deals them.
+    static void LayingWordBlocksWithRandomRelationships(const std::vector<RelationshipData>& relationshipDatas,
+                                                        int firstSolutionNum, int sameGroupPerRowNum);
+    // Re-deals a saved board.
+    static void LayingWordBlocksWithLevelData(const LevelData& data);
+    // Six final words and their relationships from the random pool. Throws engine::InvalidOperationException when
+    // no fitting final word is found.
+    static std::vector<RelationshipData> CreateRandomLevelData(int middleNum, bool isMiddleWordSymmetrical);
+    // The relationship of finalKey and those of its words, in order.
+    static std::vector<RelationshipData> CollectRelationShipData(const std::vector<RelationshipData>& fullDatas,
+                                                                 const std::string& finalKey);
+
+    // ---- The level's flow ----
+
+    // Builds and deals a new level by number.
+    static void StartLevel(int level);
+    // Resumes the saved level.
+    static void StartLevel(const LevelData& levelData);
+    // Counts a merge: the counter, the in-level interstitial rule and the progress view.
+    static void AddMergeCount();
+    // Takes needAddCount words out of the supply queues, those completing a group on the board first.
+    static std::vector<WordDataPtr> GetNewWordDatas(int needAddCount);
+    // The win test after a merge; completes the level once.
+    static engine::Task<void> CheckMergeConfirm();
+    // The debug skip: task progress and completion without the test.
+    static void LevelCompleted();
+    // The completion sequence.
+    static engine::Task<void> OnLevelCompleted();
+
+    // ---- State ----
+
+    // Middle, final and base words of the level in tree order.
+    inline static std::vector<std::string> curMiddleWordInfos;
+    inline static std::vector<std::string> curFinWordInfos;
+    static std::vector<std::string>& CurBaseWordInfos() { return s_CurBaseWordInfos; }
+    // The level is complete: tile input and the level screen's buttons ignore changes.
+    static bool HaveCompleted() { return s_HaveCompleted; }
+    static void SetHaveCompleted(bool value) { s_HaveCompleted = value; }
+    static bool IsInGame() { return s_IsInGame; }
+    static void SetIsInGame(bool value) { s_IsInGame = value; }
+    inline static std::optional<std::vector<VexaBaseLevelInfo>> randomLevelInfo;
+    inline static std::optional<engine::appfw::Language> lastLanguage;
+    inline static int randomLevelIndex = 0;
+    static int MergeCount() { return s_MergeCount; }
+    static void SetMergeCount(int value) { s_MergeCount = value; }
+    static int CurMergeNum() { return s_CurMergeNum; }
+    static void SetCurMergeNum(int value) { s_CurMergeNum = value; }
+    // Every word of the level by its key.
+    static std::unordered_map<std::string, WordDataPtr>& WordDatas() { return s_WordDatas; }
+    static std::shared_ptr<Tree<std::string>>& LevelWordTree() { return s_LevelWordTree; }
+    static int CurLevel() { return s_CurLevel; }
+    static void SetCurLevel(int value) { s_CurLevel = value; }
+    static bool IsInRacingDuelLevel() { return s_IsInRacingDuelLevel; }
+    static void SetIsInRacingDuelLevel(bool value) { s_IsInRacingDuelLevel = value; }
+    // Supply queues: base words under final words, and under middle words, not yet on the board.
+    static std::vector<WordDataPtr>& Level2WordCache() { return s_Level2WordCache; }
+    static std::vector<WordDataPtr>& Level3WordCache() { return s_Level3WordCache; }
+    static std::vector<RelationshipData>& RelationshipDatas() { return s_RelationshipDatas; }
+    inline static bool haveHandleCheckCompleted = false;
+
     // Answers the framework's questions about the level in play (its merge counts).
     static void RegisterGameProvider();
 
-    // Merges done so far in the level in play.
-    static int CurMergeNum();
-    // Merges the level in play needs to be complete (its final words plus its middle words).
-    static int MergeCount();
-
 private:
-    inline static int s_CurMergeNum = 0;
+    inline static std::vector<std::string> s_CurBaseWordInfos;
+    inline static bool s_HaveCompleted = false;
+    inline static bool s_IsInGame = false;
     inline static int s_MergeCount = 0;
+    inline static int s_CurMergeNum = 0;
+    inline static std::unordered_map<std::string, WordDataPtr> s_WordDatas;
+    inline static std::shared_ptr<Tree<std::string>> s_LevelWordTree;
+    inline static int s_CurLevel = 0;
+    inline static bool s_IsInRacingDuelLevel = false;
+    inline static std::vector<WordDataPtr> s_Level2WordCache;
+    inline static std::vector<WordDataPtr> s_Level3WordCache;
+    inline static std::vector<RelationshipData> s_RelationshipDatas;
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/appfw/Language.h"
+#include "engine/base/OrderedMap.h"
+#include "framework/core/VexaInstance.h"
+#include "framework/core/VexaLoadType.h"
+#include "game/content/RelationshipData.h"
+#include "game/content/VexaLevelInfo.h"
+#include "game/content/VexaWordTables.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::appfw {
+class GameEventArgs;
+}
+
+// Everything that depends on the content language: the language list and switch, the current language's levels,
+// relationships, hard levels, middle-word icons and key texts.
+class LanguageManager : public VexaInstance<LanguageManager> {
+public:
+    // Fills LanguageName with the twelve content languages.
+    void InitData() override;
+
+    // Switches the content language: stores it, reloads the dictionary and announces the change.
+    void SetLanguage(engine::appfw::Language language);
+    // The current language's default dictionary.
+    std::string GetDictionaryAsset(const std::string& assetName, VexaLoadType loadType);
+    void OnLoadDictionarySuccess(std::any sender, const engine::appfw::GameEventArgs& e);
+    void OnLoadDictionaryFailure(std::any sender, const engine::appfw::GameEventArgs& e);
+    // Ends the watch of a dictionary load.
+    void LanguageCallBack();
+
+    // Authored levels of the current language (the level table's row count).
+    int GetMaxLevel();
+    // The level's record with its relationships from the current language's relationship table.
+    VexaBaseLevelInfo GetLevelInfo(int id);
+    std::vector<RelationshipData> GetRelationshipInfo(int levelId,
+                                                      std::optional<engine::appfw::Language> targetLanguage = {});
+    // Every authored level of the current language, shuffled.
+    std::vector<VexaBaseLevelInfo> GetRandomLevelInfo();
+    bool CheckIsDifficultLevel(int levelId);
+
+    // The middle-word map of the current language, built on first read.
+    const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>& MiddleMappingInfos();
+    const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>& GetMiddleMappingInfo();
+    void RefreshLanguageMiddleMappingInfos();
+    // The key-text table by key, built on first read.
+    const std::unordered_map<std::string, std::shared_ptr<VexaWordLanguageMappingInfo>>& WordLanguageMappingInfo();
+    // The key's text in the current language; the key itself when it has no row.
+    std::string GetStringByKey(const std::string& key);
+
+    // Dictionary load failures since start.
+    int num = 0;
+    engine::appfw::Language originalLanguage = engine::appfw::Language::English;
+    // True while no dictionary load is watched.
+    bool allow = true;
+    engine::OrderedMap<engine::appfw::Language, std::string> LanguageName;
+
+private:
+    friend class VexaInstance<LanguageManager>;
+    LanguageManager() = default;
+
+    std::unordered_map<std::string, std::shared_ptr<VexaWordLanguageMappingInfo>> wordLanguageMappingInfo;
+    std::vector<std::shared_ptr<VexaMiddleWordMappingInfo>> middleWordMappingInfos;
+    std::unordered_map<std::string, VexaBaseMiddleMappingInfo> middleMappingInfosDic;
+};
