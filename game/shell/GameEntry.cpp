@@ -55,6 +55,16 @@ constexpr int TargetFrameRate = 60;
 constexpr const char* NeedOffLineNode = "play.needOffLine";
 constexpr const char* OffLineDataKey = "OffLineData";
 
+// The first scene's component of type T: the one registered, else a new one.
+template <class T> std::shared_ptr<T> GetOrRegister() {
+    auto component = engine::appfw::Framework::Get<T>();
+    if (!component) {
+        component = std::make_shared<T>();
+        engine::appfw::Framework::Register(component);
+    }
+    return component;
+}
+
 // The first scene's object that hands the app's pause and quit to the entry.
 class GameEntryApplicationHooks final : public engine::Behaviour {
 public:
@@ -74,20 +84,11 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
     settings->Load();
     VexaConfigComponent::Create(config);
-    if (!Framework::Get<PlatformComponent>())
-        Framework::Register(std::make_shared<PlatformComponent>());
-    auto builtin = Framework::Get<VexaBuiltinDataComponent>();
-    if (!builtin) {
-        builtin = std::make_shared<VexaBuiltinDataComponent>();
-        Framework::Register(builtin);
-    }
+    GetOrRegister<PlatformComponent>();
+    const auto builtin = GetOrRegister<VexaBuiltinDataComponent>();
     builtin->LoadTextAssets();
     SetBuiltinData(builtin);
-    auto builtinGame = Framework::Get<VexaBuiltinDataComponentGame>();
-    if (!builtinGame) {
-        builtinGame = std::make_shared<VexaBuiltinDataComponentGame>();
-        Framework::Register(builtinGame);
-    }
+    const auto builtinGame = GetOrRegister<VexaBuiltinDataComponentGame>();
     builtinGame->LoadTemplates();
     SetBuiltinDataGame(builtinGame);
     auto layer = std::make_shared<VexaLoadingLayer>();

@@ -1,6 +1,7 @@
 #include "game/shell/VexaBuiltinDataComponentGame.h"
 
 #include "engine/appfw/ComponentRegistry.h"
+#include "engine/appfw/Framework.h"
 #include "engine/appfw/Template.h"
 #include "engine/appfw/TemplateReader.h"
 #include "engine/appfw/UIComponent.h"
@@ -183,7 +184,8 @@ std::shared_ptr<engine::appfw::Template> VexaBuiltinDataComponentGame::ReadTempl
     std::ostringstream text;
     text << file.rdbuf();
     try {
-        return engine::appfw::TemplateReader::Read(text.str(), relativePath);
+        const std::string content = text.str();
+        return engine::appfw::TemplateReader::Read(std::string_view(content), relativePath);
     } catch (const std::exception& error) {
         VexaDebug::Error(std::string("Built-in template '") + relativePath + "' can not be read: " + error.what());
         return nullptr;

@@ -15,6 +15,7 @@
 #include "engine/native/NativeMessages.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/VexaAssetUtility.h"
@@ -29,6 +30,7 @@
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
 #include "game/shell/CommonManager.h"
+#include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
@@ -258,6 +260,9 @@ TEST_F(StartupTest, AMissingDictionaryIsNamedAndTheQuitButtonQuits) {
     ClickOn(layer->QuitButton());
     EXPECT_TRUE(engine::appfw::Framework::IsShutdown());
     EXPECT_EQ(engine::appfw::Framework::LastShutdownType(), engine::appfw::ShutdownType::Quit);
+    // The app's quit that follows still stores the time.
+    engine::Scene::SendApplicationQuit();
+    EXPECT_EQ(VexaDictionaryData::Instance()->GetValue("OffLineData", ""), VexaTimeUtils::CurrentTime(true));
 }
 
 TEST_F(StartupTest, AFormOrAtlasThatFailsIsLoggedAndCountsAsDone) {
@@ -355,15 +360,37 @@ TEST_F(StartupTest, ThePreloadAnnouncesItsStepAndTheLayersBarFills) {
     EXPECT_EQ(GameEntry::Setting()->GetInt("CodeVersion", 0), GameEntry::VexaConfig()->CodeVersion);
 }
 
+TEST_F(StartupTest, AFakeProgressPlaysTheScriptedStepsOnItsSliderThenLetsMainGoOn) {
+    Start();
+    const auto object = engine::GameObject::Create("Progress");
+    object->AddComponent<engine::RectTransform>();
+    const auto slider = object->AddComponent<engine::Slider>();
+    object->AddComponent<FakeProgress>()->slider = slider;
+    world.Step(0.0f);
+
+    world.RunFor(0.5f);
+    EXPECT_NEAR(slider->value(), 0.3f, 0.02f);
+    world.RunFor(1.2f);
+    EXPECT_NEAR(slider->value(), 0.85f, 0.02f);
+    EXPECT_FALSE(Main()->IsFakeLoadFinished());
+    world.RunFor(0.35f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    // The loading form's own script, 2.5 s after Main began, can not have ended yet.
+    EXPECT_TRUE(Main()->IsFakeLoadFinished());
+}
+
 TEST_F(StartupTest, StartSetsTheRunsSwitchesAndTheDataNode) {
     Start();
     EXPECT_EQ(GameEntry::Base()->FrameRate(), 60);
     EXPECT_FALSE(GameEntry::Base()->EnableMultiTouch());
     EXPECT_TRUE(GameEntry::DataNode()->GetData<bool>("play.needOffLine", false));
     EXPECT_FALSE(CommonManager::Instance()->IsGMActive);
-    EXPECT_FALSE(RemoteConfigManager::Instance()->IsDebugMode());
+    // The remote configuration's debug mode reads the run's flag.
+    const auto& isGMActive = RemoteConfigManager::Instance()->IsGMActive;
+    ASSERT_TRUE(isGMActive);
+    EXPECT_FALSE(isGMActive());
     CommonManager::Instance()->IsGMActive = true;
-    EXPECT_TRUE(RemoteConfigManager::Instance()->IsDebugMode());
+    EXPECT_TRUE(isGMActive());
 }
 
 TEST_F(StartupTest, TheOnlineCounterTicksEverySecondAndWrapsAfterSixty) {
