@@ -144,26 +144,24 @@ void VexaLoadingLayer::HideView() {
 }
 
 void VexaLoadingLayer::OnEventHandle(std::any, engine::appfw::GameEventArgs& e) {
-    switch (static_cast<UpdateResourceEventArgs&>(e).EventType()) {
-    case UpdateResourceEventType::UpdateBuildInfo:
-        ShowTip(UpdateBuildInfoTip);
-        break;
-    case UpdateResourceEventType::UpdateResourceFile:
-        ShowTip(UpdateResourceFileTip);
-        break;
-    case UpdateResourceEventType::CheckResourceFile:
-        ShowTip(CheckResourceFileTip);
-        break;
-    case UpdateResourceEventType::UpdateResource:
-        ShowTip(UpdateResourceTip);
-        break;
-    case UpdateResourceEventType::LoadResource:
-        ShowTip(LoadResourceTip);
-        StartLoad();
-        break;
-    default:
-        break;
+    struct StepTip {
+        UpdateResourceEventType Step;
+        const char* Tip;
+    };
+    static constexpr StepTip Tips[] = {
+        {UpdateResourceEventType::UpdateBuildInfo, UpdateBuildInfoTip},
+        {UpdateResourceEventType::UpdateResourceFile, UpdateResourceFileTip},
+        {UpdateResourceEventType::CheckResourceFile, CheckResourceFileTip},
+        {UpdateResourceEventType::UpdateResource, UpdateResourceTip},
+        {UpdateResourceEventType::LoadResource, LoadResourceTip},
+    };
+    const UpdateResourceEventType step = static_cast<UpdateResourceEventArgs&>(e).EventType();
+    for (const StepTip& tip : Tips) {
+        if (tip.Step == step)
+            ShowTip(tip.Tip);
     }
+    if (step == UpdateResourceEventType::LoadResource)
+        StartLoad();
 }
 
 void VexaLoadingLayer::StartLoad() {
