@@ -1,5 +1,6 @@
 #include "game/shell/VexaLoadingLayer.h"
 
+#include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SettingComponent.h"
@@ -117,10 +118,10 @@ void VexaLoadingLayer::Start() {
         if (const Ref<engine::Canvas> canvas = m_View->GetComponent<engine::Canvas>())
             canvas->SetSortingOrder(SortingOrder);
     }
-    if (!m_Subscribed && VexaGameEntryBase::Event()) {
+    if (m_Events.expired() && VexaGameEntryBase::Event()) {
         VexaNotification::AddNotification(UpdateResourceEventArgs::EventId,
                                           engine::appfw::EventHandler(this, &VexaLoadingLayer::OnEventHandle));
-        m_Subscribed = true;
+        m_Events = VexaGameEntryBase::Event();
     }
     const auto& setting = VexaGameEntryBase::Setting();
     const auto& config = VexaGameEntryBase::VexaConfig();
@@ -129,13 +130,12 @@ void VexaLoadingLayer::Start() {
 }
 
 void VexaLoadingLayer::OnDisable() {
-    if (!m_Subscribed)
-        return;
-    m_Subscribed = false;
-    // The event component goes with the framework; a shut-down framework holds no subscription.
-    if (VexaGameEntryBase::Event() && !engine::appfw::Framework::IsShutdown())
-        VexaNotification::RemoveNotification(UpdateResourceEventArgs::EventId,
-                                             engine::appfw::EventHandler(this, &VexaLoadingLayer::OnEventHandle));
+    // Through the component it subscribed with, which may outlive the registry's slot at exit.
+    const std::shared_ptr<engine::appfw::EventComponent> events = m_Events.lock();
+    m_Events.reset();
+    const engine::appfw::EventHandler handler(this, &VexaLoadingLayer::OnEventHandle);
+    if (events && events->Check(UpdateResourceEventArgs::EventId, handler))
+        events->Unsubscribe(UpdateResourceEventArgs::EventId, handler);
 }
 
 void VexaLoadingLayer::HideView() {

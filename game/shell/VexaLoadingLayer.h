@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace engine::appfw {
+class EventComponent;
+}
+
 // The start-up loading layer: a tip for each start-up step, a bar that fills on its own while the preload runs,
 // and, when loads failed, an error naming them with a retry and a quit button. It exists before any resource, so
 // its texts are fixed or come from the built-in dictionary, and its screen is the built-in template
@@ -99,11 +103,12 @@ private:
     bool m_TipShown = false;
     bool m_LoadNodeShown = false;
     bool m_Filling = false;
-    bool m_Subscribed = false;
     float m_Fill = 0.0f;
     bool m_ShowingError = false;
     std::string m_ErrorText;
     std::string m_RetryLabel;
     std::string m_QuitLabel;
     std::function<void()> m_Retry;
+    // The event component it listens on, while it does.
+    std::weak_ptr<engine::appfw::EventComponent> m_Events;
 };
