@@ -1,6 +1,7 @@
 #include "app/FirstScreen.h"
 #include "app/Options.h"
 #include "engine/appfw/AssetReader.h"
+#include "engine/appfw/BaseComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/base/Application.h"
@@ -13,7 +14,6 @@
 #include "engine/video/SdlAudio.h"
 #include "engine/video/Window.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/VexaLoadingLayer.h"
 
 #include <SDL.h>
 
@@ -66,13 +66,20 @@ bool StartupSettled() {
     return state.Entered || state.WaitingForRetry;
 }
 
+// The game asked the framework to quit (the loading layer's quit button).
+bool QuitRequested() {
+    return engine::appfw::Framework::IsShutdown() &&
+           engine::appfw::Framework::LastShutdownType() == engine::appfw::ShutdownType::Quit;
+}
+
 // Steps and draws off-screen, the frames asked for or until the start-up settles; writes the last frame when asked.
 // Answers the frames run, or -1 when the picture could not be written.
 int RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::OffscreenTarget target(options.Width, options.Height);
     target.drawer().SetFonts(fonts);
     int frames = 0;
-    while (options.Frames > 0 ? frames < options.Frames : frames < MaxBootFrames && !StartupSettled()) {
+    while (!QuitRequested() &&
+           (options.Frames > 0 ? frames < options.Frames : frames < MaxBootFrames && !StartupSettled())) {
         engine::FrameLoop::Step(1.0f / 60.0f);
         target.DrawFrame(Background);
         ++frames;
@@ -90,6 +97,18 @@ int RunWindow(const Options& options, const std::shared_ptr<engine::video::FontS
     windowOptions.Height = options.Height;
     engine::video::Window window(windowOptions);
     window.Background = Background;
+    if (const auto& base = VexaGameEntryBase::Base())
+        window.input().SetMultiTouchEnabled(base->EnableMultiTouch());
+    // A quit the game asks for closes the window after that frame.
+    engine::FrameLoop::AddFrameworkUpdate("app.quit", [](float, float) {
+        static bool pushed = false;
+        if (pushed || !QuitRequested())
+            return;
+        pushed = true;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     window.drawer().SetFonts(fonts);
     engine::video::SdlAudio::Open();
     engine::video::ScreenImage last;
@@ -101,17 +120,6 @@ int RunWindow(const Options& options, const std::shared_ptr<engine::video::FontS
         return -1;
     }
     return last.SavePng(options.Screenshot) ? frames : -1;
-}
-
-// The loading layer's quit ends the run: the window closes, a headless run stops at its next check.
-void QuitOnRequest() {
-    if (const auto& layer = GameEntry::LoadingLayer()) {
-        layer->OnQuit = [] {
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
-        };
-    }
 }
 
 } // namespace
@@ -145,14 +153,14 @@ int main(int argc, char** argv) {
         int steps = 0;
         entry.Start([&steps](const char*) { ++steps; });
         entry.OnEnable();
-        QuitOnRequest();
 
         // Texts measure and draw with the installed fonts.
         const auto fonts = std::make_shared<engine::video::FontSystem>();
         engine::SetFontMetrics(std::make_shared<engine::video::FontSystemMetrics>(fonts));
         const int frames = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
-        // A headless boot that could not reach the first screen by itself fails.
-        const bool shown = frames >= 0 && (!options.Headless || options.Frames > 0 || ReadStartupState().Entered);
+        // A headless boot that could not reach the first screen by itself fails; a quit the player chose does not.
+        const bool shown =
+            frames >= 0 && (!options.Headless || options.Frames > 0 || QuitRequested() || ReadStartupState().Entered);
 
         Report(config, steps, options.Headless ? "headless" : "in a window", frames);
         engine::video::SdlAudio::Close();

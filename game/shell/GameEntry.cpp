@@ -1,33 +1,48 @@
 #include "game/shell/GameEntry.h"
 
+#include "engine/appfw/BaseComponent.h"
+#include "engine/appfw/DataNodeComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/ProcedureComponent.h"
 #include "engine/appfw/SceneConfig.h"
+#include "engine/appfw/SettingComponent.h"
+#include "engine/appfw/SoundComponent.h"
 #include "engine/appfw/UIComponent.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/runtime/Timers.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/VexaConfigComponent.h"
+#include "framework/core/VexaDebug.h"
+#include "framework/core/VexaDictionaryData.h"
 #include "framework/core/VexaSettingHelpers.h"
+#include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/PlatformComponent.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/MsgDialog.h"
+#include "framework/ui/SoundExtension.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/VexaEntityInfo.h"
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/shell/CommonManager.h"
+#include "game/shell/FakeProgress.h"
 #include "game/shell/LoadingForm.h"
+#include "game/shell/ManagerSteps.h"
+#include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
-#include "game/shell/ManagerSteps.h"
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
+#include "game/shell/VexaBuiltinDataComponentGame.h"
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/shop/ShopManager.h"
 
@@ -36,6 +51,29 @@ namespace {
 // The screen size the game's forms are laid out for.
 constexpr float ReferenceWidth = 1080.0f;
 constexpr float ReferenceHeight = 1920.0f;
+constexpr int TargetFrameRate = 60;
+constexpr const char* NeedOffLineNode = "play.needOffLine";
+constexpr const char* OffLineDataKey = "OffLineData";
+
+// The first scene's component of type T: the one registered, else a new one.
+template <class T> std::shared_ptr<T> GetOrRegister() {
+    auto component = engine::appfw::Framework::Get<T>();
+    if (!component) {
+        component = std::make_shared<T>();
+        engine::appfw::Framework::Register(component);
+    }
+    return component;
+}
+
+// The first scene's object that hands the app's pause and quit to the entry.
+class GameEntryApplicationHooks final : public engine::Behaviour {
+public:
+    GameEntryApplicationHooks() = default;
+    GameEntryApplicationHooks(const GameEntryApplicationHooks& other) = default;
+
+    void OnApplicationPause(bool paused) override { GameEntry::OnApplicationPause(paused); }
+    void OnApplicationQuit() override { GameEntry::OnApplicationQuit(); }
+};
 
 } // namespace
 
@@ -46,18 +84,17 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
     settings->Load();
     VexaConfigComponent::Create(config);
-    if (!Framework::Get<PlatformComponent>())
-        Framework::Register(std::make_shared<PlatformComponent>());
-    auto builtin = Framework::Get<VexaBuiltinDataComponent>();
-    if (!builtin) {
-        builtin = std::make_shared<VexaBuiltinDataComponent>();
-        Framework::Register(builtin);
-    }
+    GetOrRegister<PlatformComponent>();
+    const auto builtin = GetOrRegister<VexaBuiltinDataComponent>();
     builtin->LoadTextAssets();
     SetBuiltinData(builtin);
+    const auto builtinGame = GetOrRegister<VexaBuiltinDataComponentGame>();
+    builtinGame->LoadTemplates();
+    SetBuiltinDataGame(builtinGame);
     auto layer = std::make_shared<VexaLoadingLayer>();
     layer->CreateView();
     SetLoadingLayer(layer);
+    engine::GameObject::Create("GameEntry")->AddComponent<GameEntryApplicationHooks>();
     // Pointer input reaches the forms through the scene's event system.
     if (!engine::EventSystem::current())
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -76,6 +113,61 @@ void GameEntry::Start(const std::function<void(const char* step)>& onBound) {
     RegisterManagerSteps();
     BindEntry(onBound);
     InitGame();
+    // The tick counts at once, then every second of real time.
+    OnOnlineTick();
+    engine::Timers::AddRepeating(
+        1.0f, [this] { OnOnlineTick(); }, true, m_Alive);
+    if (const auto& dataNode = DataNode())
+        dataNode->SetData(NeedOffLineNode, true);
+    if (const auto& base = Base()) {
+        base->SetFrameRate(TargetFrameRate);
+        base->SetEnableMultiTouch(false);
+    }
+    RemoteConfigManager::Instance()->IsGMActive = [] { return CommonManager::Instance()->IsGMActive; };
+    if (const auto& layer = LoadingLayer())
+        layer->Start();
+}
+
+void GameEntry::OnDisable() {
+    if (const auto& layer = LoadingLayer())
+        layer->OnDisable();
+    VexaGameEntryBase::OnDisable();
+}
+
+void GameEntry::OnOnlineTick() {
+    currentOLTime += 1.0f;
+    if (currentOLTime > maxOLTime)
+        currentOLTime = 0.0f;
+}
+
+void GameEntry::GamePause() {
+    if (const auto& base = Base())
+        base->PauseGame();
+    if (const auto& sound = Sound())
+        SoundExtension::PauseMusic(*sound);
+}
+
+void GameEntry::GameResume() {
+    if (const auto& base = Base())
+        base->ResumeGame();
+    if (const auto& sound = Sound())
+        SoundExtension::ResumeSound(*sound);
+}
+
+void GameEntry::OnApplicationPause(bool paused) {
+    engine::AudioListener::SetPause(paused);
+}
+
+void GameEntry::OnApplicationQuit() {
+    const auto& store = VexaDictionaryData::Instance();
+    if (!store) {
+        VexaDebug::Error("VexaDictionaryData.Instance is null");
+        return;
+    }
+    store->SetValue(OffLineDataKey, VexaTimeUtils::CurrentTime(true));
+    // The store writes into the settings store, which reaches its file here.
+    if (const auto& setting = Setting())
+        setting->Save();
 }
 
 void GameEntry::InitGame() {
@@ -89,10 +181,12 @@ void GameEntry::InitGame() {
             scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
             scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
             scaler->SetMatchWidthOrHeight(0.5f);
+            OriginalMatchWidthOrHeight = scaler->matchWidthOrHeight();
         }
     }
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
+    FakeProgress::RegisterComponentType();
 
     VexaTableCatalogue::RegisterDataRowTypes();
     const auto& config = VexaConfig();
@@ -110,6 +204,7 @@ void GameEntry::InitGame() {
     procedures->AddProcedure("ProcedureCheckVersion", std::make_shared<ProcedureCheckVersion>());
     procedures->AddProcedure("ProcedurePreload", std::make_shared<ProcedurePreload>());
     procedures->AddProcedure("ProcedureMain", std::make_shared<ProcedureMain>());
+    procedures->AddProcedure("ProcedureChangeScene", std::make_shared<ProcedureChangeScene>());
     procedures->SetEntranceProcedure("ProcedureLaunch");
 }
 

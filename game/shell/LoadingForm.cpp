@@ -1,13 +1,12 @@
 #include "game/shell/LoadingForm.h"
 
-#include "engine/appfw/ProcedureComponent.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
+#include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/ProcedureMain.h"
 #include "game/shell/VexaLoadingLayer.h"
 
 namespace {
@@ -20,12 +19,6 @@ template <class T> Ref<T> Find(const Ref<engine::Transform>& root, const char* p
     if (!found)
         VexaDebug::Error(std::string("LoadingForm: nothing at '") + path + "'.");
     return found;
-}
-
-void MarkFakeLoadFinished() {
-    const auto& procedures = VexaGameEntryBase::Procedure();
-    if (const auto main = procedures ? procedures->GetProcedure<ProcedureMain>() : nullptr)
-        main->MarkIsFakeLoadFinished();
 }
 
 } // namespace
@@ -61,19 +54,7 @@ void LoadingForm::FakeLoad() {
     if (m_FakeLoad)
         m_FakeLoad->Kill();
     auto sequence = tween::Sequence::Create();
-    // A widget the template lacks keeps the script's timing.
-    const auto step = [&sequence](bool present, const std::function<tween::TweenPtr()>& make, float seconds) {
-        if (present)
-            sequence->Append(make());
-        else
-            sequence->AppendInterval(seconds);
-    };
-    step(
-        bool(slider), [this] { return tween::SliderValue(slider, 0.3f, 0.5f); }, 0.5f);
-    step(
-        bool(slider), [this] { return tween::SliderValue(slider, 0.85f, 1.2f); }, 1.2f);
-    step(
-        bool(slider), [this] { return tween::SliderValue(slider, 1.0f, 0.3f); }, 0.3f);
+    FakeProgress::AppendSliderSteps(*sequence, slider);
     sequence->AppendInterval(0.5f);
     if (sliderRect) {
         const engine::Vector3 scale = sliderRect->localScale();
@@ -83,7 +64,7 @@ void LoadingForm::FakeLoad() {
         sequence->Insert(2.0f, tween::Fade(Ref<engine::Graphic>(mask), 1.0f, 0.5f));
     if (tips)
         sequence->Insert(2.0f, tween::Fade(Ref<engine::Graphic>(tips), 0.0f, 0.5f));
-    sequence->AppendCallback(&MarkFakeLoadFinished);
+    sequence->AppendCallback(&FakeProgress::MarkFakeLoadFinished);
     m_FakeLoad = sequence;
 }
 

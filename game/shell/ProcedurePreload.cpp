@@ -16,6 +16,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/RemoteConfigManager.h"
+#include "game/shell/UpdateResourceEventArgs.h"
 #include "game/shell/VexaLoadingLayer.h"
 
 #include <algorithm>
@@ -65,8 +66,8 @@ void ProcedurePreload::OnEnter(engine::appfw::Fsm& fsm) {
     m_TableNames.clear();
     m_Failed.clear();
     m_FailureShown = false;
-    if (const auto& layer = GameEntry::LoadingLayer())
-        layer->OnLoadResource();
+    if (const auto& events = GameEntry::Event())
+        events->Fire(this, UpdateResourceEventArgs::Create(UpdateResourceEventType::LoadResource));
     PreloadResources();
 }
 

@@ -1,24 +1,43 @@
+#include "engine/appfw/BaseComponent.h"
+#include "engine/appfw/DataNodeComponent.h"
 #include "engine/appfw/DataRowBase.h"
 #include "engine/appfw/DataTableComponent.h"
+#include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/ProcedureComponent.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/appfw/SoundComponent.h"
+#include "engine/appfw/SoundGroup.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/base/Application.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/core/DataTableExtension.h"
+#include "framework/core/VexaAssetUtility.h"
+#include "framework/core/VexaConfigComponent.h"
+#include "framework/core/VexaDictionaryData.h"
+#include "framework/core/VexaSettingHelpers.h"
+#include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
 #include "framework/ui/UIFormId.h"
+#include "game/content/VexaGameTables.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
+#include "game/shell/CommonManager.h"
+#include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
 #include "game/shell/RemoteConfigManager.h"
+#include "game/shell/UpdateResourceEventArgs.h"
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -27,9 +46,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +100,14 @@ protected:
         return world.RunUntil([] { return Main()->IsEntered(); }, 10.0f);
     }
     bool LogsMention(const std::string& text) { return world.Logs().Contains(text); }
+
+    static bool IsShown(const engine::Ref<engine::Button>& button) {
+        return button && button->gameObject()->activeInHierarchy();
+    }
+    static std::string LabelOf(const engine::Ref<engine::Button>& button) {
+        const auto label = button ? button->GetComponentInChildren<engine::Text>(true) : engine::Ref<engine::Text>();
+        return label ? label->text() : std::string();
+    }
 
     GameEntry entry;
 };
@@ -207,14 +234,18 @@ TEST_F(StartupTest, AFailingTableIsNamedAndRetryLoadsIt) {
     EXPECT_FALSE(RemoteConfigManager::Instance()->HaveLoadLocalRemoteConfig);
 
     DataTableExtension::RegisterDataRowType(AvatarIconInfoClass, real->CreateDataTable);
-    layer->Retry();
+    ASSERT_TRUE(IsShown(layer->RetryButton()));
+    EXPECT_EQ(LabelOf(layer->RetryButton()), "Retry");
+    EXPECT_EQ(LabelOf(layer->QuitButton()), "Quit");
+    ClickOn(layer->RetryButton());
     EXPECT_FALSE(layer->IsShowingError());
+    EXPECT_FALSE(IsShown(layer->RetryButton()));
     ASSERT_TRUE(RunToFirstScreen());
     EXPECT_TRUE(Preload()->FailedLoads().empty());
     EXPECT_EQ(GameEntry::DataTable()->Count(), 63);
 }
 
-TEST_F(StartupTest, AMissingDictionaryIsNamedAndQuitIsOffered) {
+TEST_F(StartupTest, AMissingDictionaryIsNamedAndTheQuitButtonQuits) {
     // The shipped content without its Thai dictionary.
     const std::filesystem::path content = world.DataPath() / "content-without-thai";
     std::filesystem::copy(engine::Application::ContentRoot(), content, std::filesystem::copy_options::recursive);
@@ -226,11 +257,12 @@ TEST_F(StartupTest, AMissingDictionaryIsNamedAndQuitIsOffered) {
     const auto& layer = GameEntry::LoadingLayer();
     EXPECT_NE(layer->ErrorText().find("Localization/Thai/Dictionaries/Default.json"), std::string::npos)
         << layer->ErrorText();
-    bool quit = false;
-    layer->OnQuit = [&quit] { quit = true; };
-    layer->Quit();
-    EXPECT_TRUE(quit);
-    EXPECT_TRUE(layer->QuitRequested());
+    ClickOn(layer->QuitButton());
+    EXPECT_TRUE(engine::appfw::Framework::IsShutdown());
+    EXPECT_EQ(engine::appfw::Framework::LastShutdownType(), engine::appfw::ShutdownType::Quit);
+    // The app's quit that follows still stores the time.
+    engine::Scene::SendApplicationQuit();
+    EXPECT_EQ(VexaDictionaryData::Instance()->GetValue("OffLineData", ""), VexaTimeUtils::CurrentTime(true));
 }
 
 TEST_F(StartupTest, AFormOrAtlasThatFailsIsLoggedAndCountsAsDone) {
@@ -280,5 +312,200 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"StoredWithoutContentSpanishDevice", Language::Spanish, "Russian", Language::Spanish, true},
         LanguageCase{"StoredWithoutContentRussianDevice", Language::Russian, "Russian", Language::English, true}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.Name; });
+
+struct StepCase {
+    const char* Name;
+    UpdateResourceEventType Step;
+    const char* Tip;
+    bool ShowsBar;
+};
+
+class StartupStep : public StartupTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StartupStep, ReachesTheLoadingLayerAsAnEvent) {
+    Start();
+    const auto& layer = GameEntry::LoadingLayer();
+    GameEntry::Event()->FireNow(nullptr, UpdateResourceEventArgs::Create(GetParam().Step));
+
+    EXPECT_EQ(layer->IsTipShown(), *GetParam().Tip != '\0');
+    EXPECT_EQ(layer->TipText(), GetParam().Tip);
+    EXPECT_EQ(layer->IsLoadNodeShown(), GetParam().ShowsBar);
+    const auto tip = layer->View()->transform()->Find("LoadSlider/ProgressTxt");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetComponent<engine::Text>()->text(), GetParam().Tip);
+    EXPECT_EQ(layer->View()->transform()->Find("LoadSlider")->gameObject()->activeSelf(), GetParam().ShowsBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, StartupStep,
+    ::testing::Values(
+        StepCase{"UpdateBuildInfo", UpdateResourceEventType::UpdateBuildInfo, "获取更新配置", false},
+        StepCase{"UpdateResourceFile", UpdateResourceEventType::UpdateResourceFile, "获取资源列表", false},
+        StepCase{"CheckResourceFile", UpdateResourceEventType::CheckResourceFile, "检查资源列表", false},
+        StepCase{"UpdateResource", UpdateResourceEventType::UpdateResource, "更新资源", false},
+        StepCase{"LoadResource", UpdateResourceEventType::LoadResource, "资源加载中，此过程不消耗流量", true},
+        StepCase{"CloseLoading", UpdateResourceEventType::CloseLoading, "", false}),
+    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.Name; });
+
+TEST_F(StartupTest, ThePreloadAnnouncesItsStepAndTheLayersBarFills) {
+    Start();
+    const auto& layer = GameEntry::LoadingLayer();
+    ASSERT_TRUE(world.RunUntil([] { return GameEntry::Procedure()->CurrentProcedureName() == "ProcedurePreload"; }));
+    ASSERT_TRUE(world.RunUntil([&layer] { return layer->IsLoadNodeShown(); }, 0.5f));
+    EXPECT_EQ(layer->TipText(), VexaLoadingLayer::LoadResourceTip);
+    world.RunFor(1.0f);
+    const auto fill = layer->View()->transform()->Find("LoadSlider/Fill Area/Fill")->GetComponent<engine::Image>();
+    EXPECT_GT(layer->Fill(), 0.4f);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), layer->Fill());
+    EXPECT_EQ(GameEntry::Setting()->GetInt("CodeVersion", 0), GameEntry::VexaConfig()->CodeVersion);
+}
+
+TEST_F(StartupTest, AFakeProgressPlaysTheScriptedStepsOnItsSliderThenLetsMainGoOn) {
+    Start();
+    const auto object = engine::GameObject::Create("Progress");
+    object->AddComponent<engine::RectTransform>();
+    const auto slider = object->AddComponent<engine::Slider>();
+    object->AddComponent<FakeProgress>()->slider = slider;
+    world.Step(0.0f);
+
+    world.RunFor(0.5f);
+    EXPECT_NEAR(slider->value(), 0.3f, 0.02f);
+    world.RunFor(1.2f);
+    EXPECT_NEAR(slider->value(), 0.85f, 0.02f);
+    EXPECT_FALSE(Main()->IsFakeLoadFinished());
+    world.RunFor(0.35f);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    // The loading form's own script, 2.5 s after Main began, can not have ended yet.
+    EXPECT_TRUE(Main()->IsFakeLoadFinished());
+}
+
+TEST_F(StartupTest, StartSetsTheRunsSwitchesAndTheDataNode) {
+    Start();
+    EXPECT_EQ(GameEntry::Base()->FrameRate(), 60);
+    EXPECT_FALSE(GameEntry::Base()->EnableMultiTouch());
+    EXPECT_TRUE(GameEntry::DataNode()->GetData<bool>("play.needOffLine", false));
+    EXPECT_FALSE(CommonManager::Instance()->IsGMActive);
+    // The remote configuration's debug mode reads the run's flag.
+    const auto& isGMActive = RemoteConfigManager::Instance()->IsGMActive;
+    ASSERT_TRUE(isGMActive);
+    EXPECT_FALSE(isGMActive());
+    CommonManager::Instance()->IsGMActive = true;
+    EXPECT_TRUE(isGMActive());
+}
+
+TEST_F(StartupTest, TheOnlineCounterTicksEverySecondAndWrapsAfterSixty) {
+    Start();
+    EXPECT_EQ(entry.currentOLTime, 1.0f);
+    for (int tick = 2; tick <= 60; ++tick) {
+        world.Step(1.0f);
+        ASSERT_EQ(entry.currentOLTime, static_cast<float>(tick));
+    }
+    world.Step(1.0f);
+    EXPECT_EQ(entry.currentOLTime, 0.0f);
+    world.Step(1.0f);
+    EXPECT_EQ(entry.currentOLTime, 1.0f);
+}
+
+TEST_F(StartupTest, PausingTheAppPausesAllAudioUntilItResumes) {
+    Start();
+    engine::Scene::SendApplicationPause(true);
+    EXPECT_TRUE(engine::AudioListener::pause());
+    engine::Scene::SendApplicationPause(false);
+    EXPECT_FALSE(engine::AudioListener::pause());
+}
+
+TEST_F(StartupTest, GamePauseStopsTheGameAndSilencesTheGroupsUntilGameResume) {
+    Start();
+    ASSERT_TRUE(GameEntry::Sound()->AddSoundGroup("Music", 1, false, false, 0.7f));
+    const auto music = GameEntry::Sound()->GetSoundGroup("Music");
+
+    GameEntry::GamePause();
+    EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
+    EXPECT_EQ(music->Volume(), 0.0f);
+
+    GameEntry::GameResume();
+    EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
+    EXPECT_EQ(music->Volume(), 1.0f);
+}
+
+TEST_F(StartupTest, QuittingStoresTheTimeAsOffLineDataInTheSavedSettings) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    const std::string now = VexaTimeUtils::CurrentTime(true);
+
+    engine::Scene::SendApplicationQuit();
+
+    EXPECT_EQ(VexaDictionaryData::Instance()->GetValue("OffLineData", ""), now);
+    // What a later run reads from the settings file.
+    engine::appfw::SettingComponent reread;
+    reread.SetSettingHelper(CreateSettingHelper(engine::appfw::SceneConfigLoader::LoadFirstScene().SettingHelper));
+    reread.Load();
+    EXPECT_NE(reread.GetString(VexaDictionaryData::SaveDataKey, "").find(now), std::string::npos);
+}
+
+TEST_F(StartupTest, QuittingBeforeTheSettingsStoreIsBoundStoresNothingAndSaysSo) {
+    engine::Scene::SendApplicationQuit();
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "VexaDictionaryData.Instance is null"));
+}
+
+// The started game at its first screen with two scenes in the scene table: 1, the menu, and 2.
+class ChangeSceneTest : public StartupTest {
+protected:
+    void SetUp() override {
+        Start();
+        ASSERT_TRUE(RunToFirstScreen());
+        ASSERT_TRUE(GameEntry::DataTable()->GetDataTable<VexaSceneInfo>()->ParseData("\t1\tMenu\t3\n\t2\tGarden\t5\n"));
+    }
+    ~ChangeSceneTest() override { ProcedureChangeScene::SetSceneLoader(nullptr); }
+
+    static std::shared_ptr<ProcedureChangeScene> Enter(int sceneId) {
+        const auto& fsm = GameEntry::Procedure()->ProcedureFsm();
+        fsm->SetData(ProcedureChangeScene::NextSceneIdData, sceneId);
+        fsm->ChangeState("ProcedureChangeScene");
+        return GameEntry::Procedure()->GetProcedure<ProcedureChangeScene>();
+    }
+};
+
+TEST_F(ChangeSceneTest, ARowLoadsItsSceneAndTheProcedureHearsTheAnswers) {
+    std::vector<std::string> loads;
+    ProcedureChangeScene::SetSceneLoader([&loads](const std::string& asset, ProcedureChangeScene& procedure) {
+        loads.push_back(asset);
+        procedure.OnLoadSceneUpdate(asset, 0.5f);
+        procedure.OnLoadSceneDependencyAsset(asset, "Sky.png", 1, 2);
+        procedure.OnLoadSceneSuccess(asset);
+    });
+    GameEntry::Base()->SetGameSpeed(2.0f);
+
+    const auto procedure = Enter(ProcedureChangeScene::MenuSceneId);
+
+    ASSERT_EQ(loads, std::vector<std::string>{VexaAssetUtility::GetSceneAsset("Menu")});
+    EXPECT_TRUE(procedure->IsChangeSceneComplete());
+    EXPECT_TRUE(procedure->IsGotoMenu());
+    EXPECT_EQ(procedure->BackgroundMusicId(), 3);
+    EXPECT_TRUE(GameEntry::Base()->IsNormalGameSpeed());
+    EXPECT_TRUE(LogsMention("Load scene '" + loads[0] + "' update, progress '50.00"));
+    EXPECT_TRUE(LogsMention("Load scene '" + loads[0] + "' dependency asset 'Sky.png', count '1/2'."));
+    EXPECT_TRUE(LogsMention("Load scene '" + loads[0] + "' OK."));
+    world.RunFor(1.0f);
+    EXPECT_EQ(GameEntry::Procedure()->CurrentProcedureName(), "ProcedureChangeScene");
+}
+
+TEST_F(ChangeSceneTest, WithoutASceneLoaderTheLoadFailsAndSaysSo) {
+    const auto procedure = Enter(2);
+    EXPECT_FALSE(procedure->IsChangeSceneComplete());
+    EXPECT_FALSE(procedure->IsGotoMenu());
+    EXPECT_EQ(procedure->BackgroundMusicId(), 5);
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error,
+                                      "Load scene '" + VexaAssetUtility::GetSceneAsset("Garden") + "' failure"));
+}
+
+TEST_F(ChangeSceneTest, AnIdWithoutARowLoadsNothingAndIsLogged) {
+    bool loaded = false;
+    ProcedureChangeScene::SetSceneLoader([&loaded](const std::string&, ProcedureChangeScene&) { loaded = true; });
+    const auto procedure = Enter(7);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(procedure->IsChangeSceneComplete());
+    EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Warning, "Can not load scene '7' from data table."));
+}
 
 } // namespace
