@@ -1,4 +1,7 @@
+#include "engine/appfw/DataTableComponent.h"
+#include "engine/appfw/Framework.h"
 #include "engine/base/Exception.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "game/content/VexaWordTables.h"
 #include "game/puzzle/LevelManager.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
@@ -301,6 +304,58 @@ TEST_F(LevelModel, RandomPoolIsCachedWhileNoLanguageChangeIsSeen) {
     LevelManager::lastLanguage = engine::appfw::Language::English;
     ASSERT_EQ(LevelManager::RandomLevelInfo().size(), 1u);
     EXPECT_EQ(LevelManager::RandomLevelInfo()[0].Id(), 42);
+}
+
+// ---- Levels past the authored ones ----
+
+// The rule rows of generated levels in a data-table component; no level is authored, so the rows count from 0.
+class RandomLevelRules : public LevelTest {
+protected:
+    RandomLevelRules() : LevelTest(engine::testing::WorldOptions{.CreateComponents = true}) {
+        tables = engine::appfw::Framework::Get<engine::appfw::DataTableComponent>();
+        VexaGameEntryBase::SetDataTable(tables);
+    }
+    ~RandomLevelRules() override { VexaGameEntryBase::SetDataTable(nullptr); }
+
+    void LoadRules(const std::string& rows) {
+        tables->DestroyDataTable<VexaRandomLevelInfo>();
+        std::string error;
+        ASSERT_TRUE(tables->CreateDataTable<VexaRandomLevelInfo>()->ParseData(
+            "#\tRandomLevelInfo\n#\tId\tRange\tMiddleNum\tIsMiddleWordSymmetrical\tFirstSolutionNum\t"
+            "SameGroupPerRowNum\n#\tint\tint[]\tint[]\tbool\tint\tint\n" +
+                rows,
+            {}, &error))
+            << error;
+    }
+
+    std::shared_ptr<engine::appfw::DataTableComponent> tables;
+};
+
+TEST_F(RandomLevelRules, LevelTakesTheFirstCoveringRowElseTheFirstRow) {
+    LoadRules("\t1\t1,10\t3,3\tTrue\t1\t2\n\t2\t11,-1\t4,6\tTrue\t1\t1\n");
+    EXPECT_EQ(LevelManager::ChooseRandomLevelRule(5)->Id(), 1);
+    EXPECT_EQ(LevelManager::ChooseRandomLevelRule(200)->Id(), 2);
+    EXPECT_EQ(LevelManager::GetLevelMergeCount(5), 9);
+    for (int i = 0; i < 20; ++i) {
+        const int merges = LevelManager::GetLevelMergeCount(200);
+        EXPECT_GE(merges, 10);
+        EXPECT_LE(merges, 12);
+    }
+
+    LoadRules("\t1\t1,10\t3,3\tTrue\t1\t2\n\t2\t20,30\t4,4\tTrue\t1\t1\n");
+    EXPECT_EQ(LevelManager::ChooseRandomLevelRule(15)->Id(), 1);
+}
+
+TEST_F(RandomLevelRules, MalformedMiddleNumCountsNoMiddleWordsWithAnError) {
+    LoadRules("\t1\t1,-1\t3\tTrue\t1\t2\n");
+    EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "MiddleNum of level 4 does not hold two values"), 1u);
+}
+
+TEST_F(RandomLevelRules, NoRuleTableCountsSixMergesWithAnError) {
+    EXPECT_EQ(LevelManager::ChooseRandomLevelRule(4), nullptr);
+    EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "No rule row in RandomLevelInfo for level 4"), 1u);
 }
 
 } // namespace
