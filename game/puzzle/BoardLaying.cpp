@@ -118,9 +118,10 @@ std::vector<WordDataPtr> ChooseWords(const std::vector<RelationshipData>& relati
         middleBaseInSceneAtLeastCount = middleCount + 3;
         const int maxExtra = CeilF(static_cast<float>(middleCount - 1) * 0.25f);
         const int minExtra = std::max(0, solutions + CeilF(static_cast<float>(middleCount + 3) * 0.25f) - 1 - 6);
-        VexaDebug::Log(Text("当中间词数量是 {0} , 初始解个数是 {1} 时, 额外最大中间词解数为： {2} , 额外最小中间词解数为：{3}",
-                            middleCount, solutions, maxExtra, minExtra),
-                       "FFCC00", "");
+        VexaDebug::Log(
+            Text("当中间词数量是 {0} , 初始解个数是 {1} 时, 额外最大中间词解数为： {2} , 额外最小中间词解数为：{3}",
+                 middleCount, solutions, maxExtra, minExtra),
+            "FFCC00", "");
         const int extra = engine::Random::Range(minExtra, maxExtra + 1);
         const int n = std::min(solutions, middleCount);
         const int k = std::max(solutions - static_cast<int>(plainFinals.size()), extra + 1);
@@ -236,7 +237,9 @@ public:
     }
 
 private:
-    const std::optional<std::string>& Parent(int slot) const { return m_Slots[static_cast<std::size_t>(slot)]->ParentKey; }
+    const std::optional<std::string>& Parent(int slot) const {
+        return m_Slots[static_cast<std::size_t>(slot)]->ParentKey;
+    }
 
     int Count(int row, const std::optional<std::string>& parent) const {
         int count = 0;
@@ -255,16 +258,13 @@ private:
         return parents;
     }
 
-    bool OverLimit(int row) const {
-        return !OverLimitParents(row).empty();
-    }
+    bool OverLimit(int row) const { return !OverLimitParents(row).empty(); }
 
     // Whether, after swapping slots a (row r) and b (row c), row r keeps within the limit for the word it receives
     // and, when asked, row c for the word it receives.
     bool Fits(int r, int a, int c, int b, bool checkTarget) {
         std::swap(m_Slots[static_cast<std::size_t>(a)], m_Slots[static_cast<std::size_t>(b)]);
-        const bool fits =
-            Count(r, Parent(a)) <= m_Limit && (!checkTarget || Count(c, Parent(b)) <= m_Limit);
+        const bool fits = Count(r, Parent(a)) <= m_Limit && (!checkTarget || Count(c, Parent(b)) <= m_Limit);
         std::swap(m_Slots[static_cast<std::size_t>(a)], m_Slots[static_cast<std::size_t>(b)]);
         return fits;
     }
@@ -350,7 +350,8 @@ private:
 void ShuffleRows(std::vector<WordDataPtr>& slots) {
     const auto swapRows = [&](int i, int j) {
         for (int k = 0; k < kRowSize; ++k)
-            std::swap(slots[static_cast<std::size_t>(i * kRowSize + k)], slots[static_cast<std::size_t>(j * kRowSize + k)]);
+            std::swap(slots[static_cast<std::size_t>(i * kRowSize + k)],
+                      slots[static_cast<std::size_t>(j * kRowSize + k)]);
     };
     for (int i = kRowCount - 1; i >= 1; --i)
         swapRows(i, engine::Random::Range(0, i + 1));
@@ -438,7 +439,8 @@ void LevelManager::LayingWordBlocksWithRandomRelationships(const std::vector<Rel
                                       s_CurLevel, words.size()));
         FillUpAtRandom(words);
         if (static_cast<int>(words.size()) < kBoardSize) {
-            ReportToErrorAndLevelLog(Text("Level {0} holds too few base words for a board; nothing is dealt.", s_CurLevel));
+            ReportToErrorAndLevelLog(
+                Text("Level {0} holds too few base words for a board; nothing is dealt.", s_CurLevel));
             return;
         }
     }

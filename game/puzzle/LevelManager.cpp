@@ -46,8 +46,8 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separato
 // A level's middle-word count drawn from a [min, max] pair; a malformed pair counts as no middle words.
 int DrawMiddleNum(const VexaIntArray& middleNum, int level) {
     if (middleNum.size() < 2) {
-        engine::Log::Error(Text("MiddleNum of level {0} does not hold two values; the level counts no middle words.",
-                                level));
+        engine::Log::Error(
+            Text("MiddleNum of level {0} does not hold two values; the level counts no middle words.", level));
         return 0;
     }
     return engine::Random::Range(middleNum[0], middleNum[1] + 1);
@@ -176,8 +176,8 @@ template <class OnRepeat, class OnBase> void FillDictionary(OnRepeat onRepeat, O
                 LevelManager::CurBaseWordInfos().push_back(word.Key);
                 break;
             }
-            auto record = std::make_shared<WordData>(word.ParentKey, word.Type, word.Key, color,
-                                                     engine::Color::white(), iconPath, false, false, false, false);
+            auto record = std::make_shared<WordData>(word.ParentKey, word.Type, word.Key, color, engine::Color::white(),
+                                                     iconPath, false, false, false, false);
             if (const auto existing = words.find(word.Key); existing != words.end())
                 onRepeat(word, *existing->second);
             words.emplace(word.Key, record);
@@ -207,7 +207,8 @@ void LevelManager::FillWordDataDic() {
 void LevelManager::FillWordDataDicWithLevelData() {
     FillDictionary(
         [](const TreeWord& word, const WordData&) {
-            throw engine::InvalidOperationException(Text("Have repetitive word: {0} in level {1}", word.Key, s_CurLevel));
+            throw engine::InvalidOperationException(
+                Text("Have repetitive word: {0} in level {1}", word.Key, s_CurLevel));
         },
         [](const WordDataPtr&, int) {});
     VexaDebug::Log("Fill word data dictionary success!", VexaDebug::blackTheme, "");
@@ -249,7 +250,8 @@ LevelManager::ParseRelationshipData(const std::optional<std::vector<Relationship
     return relationshipList ? *relationshipList : std::vector<RelationshipData>();
 }
 
-std::vector<RelationshipData> LevelManager::ParseRelationshipData(const std::optional<RelationshipData>& relationshipObj) {
+std::vector<RelationshipData>
+LevelManager::ParseRelationshipData(const std::optional<RelationshipData>& relationshipObj) {
     std::vector<RelationshipData> result;
     if (relationshipObj)
         result.push_back(*relationshipObj);

@@ -1,5 +1,5 @@
-#include "engine/base/Random.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shell/RemoteConfigManager.h"
@@ -47,7 +47,8 @@ protected:
     }
 
     // The queue as it was built, minus the dealt words, in the same order.
-    static std::vector<std::string> Without(const std::vector<std::string>& queue, const std::vector<std::string>& dealt) {
+    static std::vector<std::string> Without(const std::vector<std::string>& queue,
+                                            const std::vector<std::string>& dealt) {
         std::vector<std::string> left;
         for (const auto& key : queue) {
             if (std::find(dealt.begin(), dealt.end(), key) == dealt.end())
@@ -224,7 +225,9 @@ const ShortfallCase kShortfalls[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shortfalls, LayingShortfall, ::testing::ValuesIn(kShortfalls),
-                         [](const ::testing::TestParamInfo<ShortfallCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<ShortfallCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(Laying, LevelWithTooFewWordsForABoardDealsNothing) {
     Build(LevelOf({0, 0, 0, 0, 0, 0}));
@@ -247,8 +250,8 @@ std::vector<std::string> AllBaseWords() {
 }
 
 VexaBaseLevelInfo WithLayout(std::vector<std::string> layout) {
-    return VexaBaseLevelInfo(7, 0, std::make_shared<const VexaStringArray>(std::move(layout)), nullptr, nullptr, nullptr,
-                             {}, true, 2, 2, std::nullopt);
+    return VexaBaseLevelInfo(7, 0, std::make_shared<const VexaStringArray>(std::move(layout)), nullptr, nullptr,
+                             nullptr, {}, true, 2, 2, std::nullopt);
 }
 
 TEST_F(Laying, ManualLayoutOfThirtyEntriesDealsTheFirstTwentyFourInOrder) {
@@ -262,8 +265,8 @@ TEST_F(Laying, ManualLayoutOfThirtyEntriesDealsTheFirstTwentyFourInOrder) {
     EXPECT_EQ(LevelManager::LastDealtCount(), 24);
     EXPECT_EQ(DealtKeys(), std::vector<std::string>(layout.begin(), layout.begin() + 24));
     // The six words left out are the first six in tree order, all under F0's middle words.
-    EXPECT_EQ(Keys(LevelManager::Level3WordCache()), (std::vector<std::string>{"F0M0b0", "F0M0b1", "F0M0b2",
-                                                                                "F0M0b3", "F0M1b0", "F0M1b1"}));
+    EXPECT_EQ(Keys(LevelManager::Level3WordCache()),
+              (std::vector<std::string>{"F0M0b0", "F0M0b1", "F0M0b2", "F0M0b3", "F0M1b0", "F0M1b1"}));
     EXPECT_EQ(level3Before.size(), 8u);
     EXPECT_TRUE(LevelManager::Level2WordCache().empty());
     EXPECT_TRUE(LevelErrors().empty());
@@ -323,9 +326,10 @@ TEST_F(Laying, MissingWordOfTheManualLayoutIsNamedInTheErrorLog) {
     auto layout = AllBaseWords();
     layout[4] = "NOPE";
     LevelManager::LayingWordBlocks(WithLayout(layout));
-    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error,
-                                           "Error: The Word Datas is not contain manual layout word: NOPE,Error level is 7"),
-              1u);
+    EXPECT_EQ(
+        world.Logs().CountContaining(engine::LogLevel::Error,
+                                     "Error: The Word Datas is not contain manual layout word: NOPE,Error level is 7"),
+        1u);
 }
 
 TEST_F(Laying, DealingByKeyLeavesTheSlotOfAnUnknownWordEmptyAndGoesOn) {
@@ -337,9 +341,10 @@ TEST_F(Laying, DealingByKeyLeavesTheSlotOfAnUnknownWordEmptyAndGoesOn) {
     EXPECT_EQ(LevelManager::LastDealtWords()[2], nullptr);
     EXPECT_EQ(LevelManager::LastDealtWords()[3]->Key, keys[3]);
     EXPECT_EQ(Keys(LevelManager::Level2WordCache()), std::vector<std::string>{"F0c2"});
-    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error,
-                                           "Error: The Word Datas is not contain manual layout word: NOPE,Error level is 7"),
-              1u);
+    EXPECT_EQ(
+        world.Logs().CountContaining(engine::LogLevel::Error,
+                                     "Error: The Word Datas is not contain manual layout word: NOPE,Error level is 7"),
+        1u);
 }
 
 TEST_F(Laying, DealtWordsAreTheDictionaryRecords) {

@@ -1,7 +1,7 @@
+#include "game/puzzle/GameEditorManager.h"
 #include "engine/appfw/AtomicFile.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaInstanceRegistry.h"
-#include "game/puzzle/GameEditorManager.h"
 
 #include <gtest/gtest.h>
 

@@ -104,7 +104,8 @@ TEST_P(LevelBuild, FillsTreeDictionaryListsAndQueuesInTreeOrder) {
             continue;
         const std::string parent = key.find('b') != std::string::npos ? key.substr(0, key.find('b')) : key.substr(0, 2);
         EXPECT_EQ(record->ParentKey, parent);
-        const bool isMiddle = std::find(expected.Middles.begin(), expected.Middles.end(), key) != expected.Middles.end();
+        const bool isMiddle =
+            std::find(expected.Middles.begin(), expected.Middles.end(), key) != expected.Middles.end();
         EXPECT_EQ(record->Type, isMiddle ? WordType::Middle : WordType::Base);
         if (key == "F0M0")
             EXPECT_EQ(record->IconPath, "Icons/F0M0.png");
@@ -349,7 +350,8 @@ TEST_F(RandomLevelRules, LevelTakesTheFirstCoveringRowElseTheFirstRow) {
 TEST_F(RandomLevelRules, MalformedMiddleNumCountsNoMiddleWordsWithAnError) {
     LoadRules("\t1\t1,-1\t3\tTrue\t1\t2\n");
     EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
-    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "MiddleNum of level 4 does not hold two values"), 1u);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "MiddleNum of level 4 does not hold two values"),
+              1u);
 }
 
 TEST_F(RandomLevelRules, NoRuleTableCountsSixMergesWithAnError) {

@@ -78,7 +78,7 @@ TEST_P(SymmetricSpread, AsksTheFinalWordsInTurn) {
 }
 
 const SpreadCase kSpreads[] = {
-    {0, {0, 0, 0, 0, 0, 0}}, {3, {1, 1, 1, 0, 0, 0}}, {6, {1, 1, 1, 1, 1, 1}},
+    {0, {0, 0, 0, 0, 0, 0}}, {3, {1, 1, 1, 0, 0, 0}},  {6, {1, 1, 1, 1, 1, 1}},
     {8, {2, 2, 1, 1, 1, 1}}, {12, {2, 2, 2, 2, 2, 2}},
 };
 
@@ -128,7 +128,8 @@ TEST_F(Generator, FailsWhenNoFinalWordFitsWithinOneVisitPerRow) {
         int MiddleNum;
         std::string Message;
     } cases[] = {
-        {"TwoMiddleWordsWanted", PoolOf(3, {0, 1, 0, 1, 0, 1}), 8, "Cannot find suitable final word with 2 middle words"},
+        {"TwoMiddleWordsWanted", PoolOf(3, {0, 1, 0, 1, 0, 1}), 8,
+         "Cannot find suitable final word with 2 middle words"},
         {"EmptyPool", {}, 0, "Cannot find suitable final word with 0 middle words"},
         // Three rows give three final words at most: the fourth slot finds the visits spent.
         {"TooFewRows", PoolOf(3, {0, 0, 0, 0, 0, 0}), 0, "Cannot find suitable final word with 0 middle words"},
