@@ -65,9 +65,9 @@ public:
     static std::vector<RelationshipData> CollectRelationShipData(const std::vector<RelationshipData>& fullDatas,
                                                                  const std::string& finalKey);
 
-    // What the last laying dealt: slot 0..23 (null where nothing was dealt) and the count of dealt slots. A laying
-    // deals the whole board (24) or, when the level's words cannot fill it, nothing (0, logged); only the dealing of
-    // a key list can leave single slots empty.
+    // What the last laying dealt: slot 0..23 (null where nothing was dealt) and the count of dealt slots. The manual
+    // and the random laying deal the whole board (24) or, when the level's words cannot fill it, nothing (0, logged);
+    // the dealing of a key list skips unknown words, and the re-dealing of a saved board counts its filled slots.
     static int LastDealtCount() { return s_LastDealtCount; }
     static const std::array<WordDataPtr, 24>& LastDealtWords() { return s_LastDealtWords; }
     // When set, seeds every private generator (row balancing, asymmetric spreads) so that a laying can be scripted;

@@ -18,16 +18,10 @@
 
 namespace {
 
+using puzzle_test::Keys;
 using puzzle_test::LevelOf;
 using puzzle_test::LevelTest;
 using puzzle_test::Shape;
-
-std::vector<std::string> Keys(const std::vector<WordDataPtr>& words) {
-    std::vector<std::string> keys;
-    for (const auto& word : words)
-        keys.push_back(word->Key);
-    return keys;
-}
 
 std::vector<std::string> DealtKeys() {
     std::vector<std::string> keys;

@@ -19,16 +19,10 @@
 
 namespace {
 
+using puzzle_test::Keys;
 using puzzle_test::LevelOf;
 using puzzle_test::LevelTest;
 using puzzle_test::Shape;
-
-std::vector<std::string> Keys(const std::vector<WordDataPtr>& words) {
-    std::vector<std::string> keys;
-    for (const auto& word : words)
-        keys.push_back(word->Key);
-    return keys;
-}
 
 // The words of a level in tree order, as LevelOf names them.
 struct TreeOrder {
@@ -310,13 +304,13 @@ TEST_F(LevelModel, RandomPoolIsCachedWhileNoLanguageChangeIsSeen) {
 // ---- Levels past the authored ones ----
 
 // The rule rows of generated levels in a data-table component; no level is authored, so the rows count from 0.
-class RandomLevelRules : public LevelTest {
+class GeneratedLevelRules : public LevelTest {
 protected:
-    RandomLevelRules() : LevelTest(engine::testing::WorldOptions{.CreateComponents = true}) {
+    GeneratedLevelRules() : LevelTest(engine::testing::WorldOptions{.CreateComponents = true}) {
         tables = engine::appfw::Framework::Get<engine::appfw::DataTableComponent>();
         VexaGameEntryBase::SetDataTable(tables);
     }
-    ~RandomLevelRules() override { VexaGameEntryBase::SetDataTable(nullptr); }
+    ~GeneratedLevelRules() override { VexaGameEntryBase::SetDataTable(nullptr); }
 
     void LoadRules(const std::string& rows) {
         tables->DestroyDataTable<VexaRandomLevelInfo>();
@@ -332,7 +326,7 @@ protected:
     std::shared_ptr<engine::appfw::DataTableComponent> tables;
 };
 
-TEST_F(RandomLevelRules, LevelTakesTheFirstCoveringRowElseTheFirstRow) {
+TEST_F(GeneratedLevelRules, LevelTakesTheFirstCoveringRowElseTheFirstRow) {
     LoadRules("\t1\t1,10\t3,3\tTrue\t1\t2\n\t2\t11,-1\t4,6\tTrue\t1\t1\n");
     EXPECT_EQ(LevelManager::ChooseRandomLevelRule(5)->Id(), 1);
     EXPECT_EQ(LevelManager::ChooseRandomLevelRule(200)->Id(), 2);
@@ -347,14 +341,14 @@ TEST_F(RandomLevelRules, LevelTakesTheFirstCoveringRowElseTheFirstRow) {
     EXPECT_EQ(LevelManager::ChooseRandomLevelRule(15)->Id(), 1);
 }
 
-TEST_F(RandomLevelRules, MalformedMiddleNumCountsNoMiddleWordsWithAnError) {
+TEST_F(GeneratedLevelRules, MalformedMiddleNumCountsNoMiddleWordsWithAnError) {
     LoadRules("\t1\t1,-1\t3\tTrue\t1\t2\n");
     EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
     EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "MiddleNum of level 4 does not hold two values"),
               1u);
 }
 
-TEST_F(RandomLevelRules, NoRuleTableCountsSixMergesWithAnError) {
+TEST_F(GeneratedLevelRules, NoRuleTableCountsSixMergesWithAnError) {
     EXPECT_EQ(LevelManager::ChooseRandomLevelRule(4), nullptr);
     EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
     EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "No rule row in RandomLevelInfo for level 4"), 1u);

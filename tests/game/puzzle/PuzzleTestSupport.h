@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace puzzle_test {
@@ -44,11 +45,20 @@ inline std::vector<RelationshipData> LevelOf(const Shape& shape, const std::stri
     return finals;
 }
 
+// The keys of the records, in order.
+inline std::vector<std::string> Keys(const std::vector<WordDataPtr>& words) {
+    std::vector<std::string> keys;
+    for (const auto& word : words)
+        keys.push_back(word->Key);
+    return keys;
+}
+
 // A headless world with the level model cleared, level 7 in play and a level test run open, so that every fault the
 // builder reports is kept.
 class LevelTest : public ::testing::Test {
 protected:
     static constexpr int kLevel = 7;
+    inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
 
     explicit LevelTest(engine::testing::WorldOptions options = {}) : world(std::move(options)) {
         VexaInstanceRegistry::ResetAll();
@@ -58,7 +68,8 @@ protected:
         LevelManager::randomLevelInfo.reset();
         LevelManager::lastLanguage.reset();
         LevelManager::privateSeedOverride = 1;
-        LevelManager::middleMappingOverride = nullptr;
+        // The language's mapping is not loaded here: middle words get no icon unless a test maps them.
+        LevelManager::middleMappingOverride = &kNoIcons;
         GameEditorManager::Instance()->StartTest();
     }
     ~LevelTest() override {
