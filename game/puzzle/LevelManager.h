@@ -5,9 +5,12 @@
 #include "framework/core/Tree.h"
 #include "game/content/RelationshipData.h"
 #include "game/content/VexaLevelInfo.h"
+#include "game/content/VexaWordTables.h"
 #include "game/puzzle/LevelData.h"
 #include "game/puzzle/WordData.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +64,17 @@ public:
     // The relationship of finalKey and those of its words, in order.
     static std::vector<RelationshipData> CollectRelationShipData(const std::vector<RelationshipData>& fullDatas,
                                                                  const std::string& finalKey);
+
+    // What the last laying dealt: slot 0..23 (null where nothing was dealt) and the count of dealt slots. The manual
+    // and the random laying deal the whole board (24) or, when the level's words cannot fill it, nothing (0, logged);
+    // the dealing of a key list skips unknown words, and the re-dealing of a saved board counts its filled slots.
+    static int LastDealtCount() { return s_LastDealtCount; }
+    static const std::array<WordDataPtr, 24>& LastDealtWords() { return s_LastDealtWords; }
+    // When set, seeds every private generator (row balancing, asymmetric spreads) so that a laying can be scripted;
+    // unset, each is seeded from the device.
+    inline static std::optional<std::uint32_t> privateSeedOverride;
+    // When set, replaces the language's middle-word mapping for the icon paths of middle words.
+    inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>* middleMappingOverride = nullptr;
 
     // ---- The level's flow ----
 
@@ -126,4 +140,10 @@ private:
     inline static std::vector<WordDataPtr> s_Level2WordCache;
     inline static std::vector<WordDataPtr> s_Level3WordCache;
     inline static std::vector<RelationshipData> s_RelationshipDatas;
+    inline static std::array<WordDataPtr, 24> s_LastDealtWords;
+    inline static int s_LastDealtCount = 0;
+
+    // Hands the word to the rules engine and records it as dealt.
+    static void DealWord(int slot, const WordDataPtr& word);
+    static void ClearDealt();
 };
