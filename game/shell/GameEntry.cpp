@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/VexaConfigComponent.h"
+#include "framework/core/VexaLocalizationJsonHelper.h"
 #include "framework/core/VexaSettingHelpers.h"
 #include "framework/platform/PlatformComponent.h"
 #include "framework/platform/VexaAnalyticsBase.h"
@@ -45,6 +46,7 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     auto settings = Framework::Get<SettingComponent>();
     settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
     settings->Load();
+    Framework::Get<LocalizationComponent>()->SetLocalizationHelper(std::make_shared<VexaLocalizationJsonHelper>());
     VexaConfigComponent::Create(config);
     if (!Framework::Get<PlatformComponent>())
         Framework::Register(std::make_shared<PlatformComponent>());
