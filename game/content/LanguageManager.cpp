@@ -13,6 +13,7 @@
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/StartupLanguage.h"
 
+#include <array>
 #include <random>
 #include <string_view>
 #include <utility>

@@ -307,8 +307,7 @@ TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
                             "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
         EXPECT_TRUE(english.contains(key)) << key;
     EXPECT_EQ(Arguments(english.at("Level")), std::multiset<std::string>{"{0}"});
-    EXPECT_EQ(Arguments(english.at("UpdateResource.Tips")),
-              (std::multiset<std::string>{"{0}", "{1}", "{2}", "{3}"}));
+    EXPECT_EQ(Arguments(english.at("UpdateResource.Tips")), (std::multiset<std::string>{"{0}", "{1}", "{2}", "{3}"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DictionaryTest,
