@@ -16,13 +16,16 @@
 #include <vector>
 
 namespace engine::appfw {
+class EventComponent;
 class GameEventArgs;
-}
+} // namespace engine::appfw
 
 // Everything that depends on the content language: the language list and switch, the current language's levels,
 // relationships, hard levels, middle-word icons and key texts.
 class LanguageManager : public VexaInstance<LanguageManager> {
 public:
+    ~LanguageManager() override;
+
     // Fills LanguageName with the twelve content languages.
     void InitData() override;
 
@@ -30,8 +33,10 @@ public:
     void SetLanguage(engine::appfw::Language language);
     // The current language's default dictionary.
     std::string GetDictionaryAsset(const std::string& assetName, VexaLoadType loadType);
-    void OnLoadDictionarySuccess(std::any sender, const engine::appfw::GameEventArgs& e);
-    void OnLoadDictionaryFailure(std::any sender, const engine::appfw::GameEventArgs& e);
+    // Handlers of the localisation component's load outcome while a switch is watched; an outcome of another
+    // dictionary than the one the switch asked for is ignored.
+    void OnLoadDictionarySuccess(std::any sender, engine::appfw::GameEventArgs& e);
+    void OnLoadDictionaryFailure(std::any sender, engine::appfw::GameEventArgs& e);
     // Ends the watch of a dictionary load.
     void LanguageCallBack();
 
@@ -65,7 +70,12 @@ private:
     friend class VexaInstance<LanguageManager>;
     LanguageManager() = default;
 
+    void SubscribeLoadEvents(bool subscribe);
+
     std::unordered_map<std::string, std::shared_ptr<VexaWordLanguageMappingInfo>> wordLanguageMappingInfo;
     std::vector<std::shared_ptr<VexaMiddleWordMappingInfo>> middleWordMappingInfos;
     std::unordered_map<std::string, VexaBaseMiddleMappingInfo> middleMappingInfosDic;
+    // The dictionary the watched switch asked for, and the event component its handlers are subscribed to.
+    std::string watchedDictionary;
+    std::weak_ptr<engine::appfw::EventComponent> watchedEvents;
 };

@@ -18,6 +18,7 @@
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaDictionaryData.h"
+#include "framework/core/VexaLocalizationJsonHelper.h"
 #include "framework/core/VexaSettingHelpers.h"
 #include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/PlatformComponent.h"
@@ -83,6 +84,7 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     auto settings = Framework::Get<SettingComponent>();
     settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
     settings->Load();
+    Framework::Get<LocalizationComponent>()->SetLocalizationHelper(std::make_shared<VexaLocalizationJsonHelper>());
     VexaConfigComponent::Create(config);
     GetOrRegister<PlatformComponent>();
     const auto builtin = GetOrRegister<VexaBuiltinDataComponent>();

@@ -298,6 +298,18 @@ TEST_P(DictionaryTest, HoldsEveryEnglishKeyWithTheSameArguments) {
     }
 }
 
+// A switch replaces every text, the built-in dictionary's too, so each dictionary carries the keys that the code,
+// the templates and the start-up screens read.
+TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
+    const auto english = EnglishTexts();
+    for (const char* key : {"OK", "Loading", "Level", "Ended", "TimeOut", "UpdateResource.Tips", "Startup.LoadFailed",
+                            "Startup.Retry", "Startup.Quit", "ReenterValidName", "Purchase_Success", "Purchase_Failed",
+                            "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
+        EXPECT_TRUE(english.contains(key)) << key;
+    EXPECT_EQ(Arguments(english.at("Level")), std::multiset<std::string>{"{0}"});
+    EXPECT_EQ(Arguments(english.at("UpdateResource.Tips")), (std::multiset<std::string>{"{0}", "{1}", "{2}", "{3}"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, DictionaryTest,
                          ::testing::Values("English", "PortugueseBrazil", "Italian", "Spanish", "German", "French",
                                            "ChineseTraditional", "Japanese", "Korean", "Thai", "Malay", "Indonesian"),
