@@ -290,11 +290,14 @@ engine::Task<void> GamePlayManager::HandleMergeMiddle(RowItems rowItems) {
 }
 
 engine::Task<void> GamePlayManager::MergeMiddleAni(RowItems rowItems) {
-    auto gamePlayForm = RequireForm();
     std::array<FakeWordItemPtr, rowSize> fakeWords;
-    for (int slot = 0; slot < rowSize; ++slot) {
-        rowItems[slot]->SetActive(false);
-        fakeWords[slot] = gamePlayForm->CreateFakeWordItem(rowItems[slot], false);
+    {
+        // The screen is not kept across the waits below.
+        auto gamePlayForm = RequireForm();
+        for (int slot = 0; slot < rowSize; ++slot) {
+            rowItems[slot]->SetActive(false);
+            fakeWords[slot] = gamePlayForm->CreateFakeWordItem(rowItems[slot], false);
+        }
     }
     auto pending = std::make_shared<int>(rowSize - 1);
     const engine::Vector2 anchor = rowItems[rowSize - 1]->Position();
@@ -338,6 +341,7 @@ engine::Task<void> GamePlayManager::MixMergeWord(int rowIndex) {
 }
 
 engine::Task<void> GamePlayManager::UpdateAboveWord(std::vector<int> rowIDs) {
+    // The screen is not kept across the wait for the new words.
     auto gamePlayForm = RequireForm();
     std::sort(rowIDs.begin(), rowIDs.end());
     const std::vector<WordItemPtr> above = GetLeadingWordsFromIncompleteRowsAbove(rowIDs.front());
@@ -381,15 +385,16 @@ engine::Task<void> GamePlayManager::UpdateAboveWord(std::vector<int> rowIDs) {
         ++*pending;
         copy->AbsorbToTargetWithItem(slot, target, 0.5f, [pending] { --*pending; });
     }
+    gamePlayForm.reset();
     SaveLevel();
 
     const auto landed = [pending] { return *pending <= 0; };
     if (!co_await WaitFor(landed, MergeWaitSeconds)) {
-        engine::Log::Error("The new words did not land in time; they are shown where they belong.");
-        for (int k = 0; k < needed; ++k)
-            if (above[shifted + k]->wordData) {
-                above[shifted + k]->SetActive(true);
-                above[shifted + k]->IsInterlocked = false;
+        engine::Log::Error("The refill's words did not land in time; they are shown where they belong.");
+        for (const auto& tile : above)
+            if (tile->wordData) {
+                tile->SetActive(true);
+                tile->IsInterlocked = false;
             }
         *pending = 0;
     }
@@ -512,6 +517,7 @@ bool GamePlayManager::IsAutoPlaying() {
 
 void GamePlayManager::Reset() {
     form.reset();
+    dealtWordCount = 0;
     Init();
     CollectWords.clear();
     SuperHintActiveLevel = 5;

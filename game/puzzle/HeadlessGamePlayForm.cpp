@@ -5,6 +5,8 @@
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/TouchManager.h"
 
+#include <vector>
+
 namespace {
 
 class HeadlessFakeWordItem final : public FakeWordItem, public std::enable_shared_from_this<HeadlessFakeWordItem> {
@@ -64,6 +66,8 @@ public:
         if (m_Released)
             return;
         m_Released = true;
+        // The flight's callbacks may hold this copy; dropping the flight breaks that cycle.
+        m_Tween.reset();
         if (auto tile = m_Tile.lock(); tile && activeWordAfterRelease)
             tile->SetActive(true);
         m_Tile.reset();
@@ -172,7 +176,7 @@ std::vector<WordGroupData> HeadlessGamePlayForm::GetGroupWordDatas() const {
 FakeWordItemPtr HeadlessGamePlayForm::CreateFakeWordItem(const WordItemPtr& tile, bool) {
     auto fake = std::make_shared<HeadlessFakeWordItem>(weak_from_this());
     fake->Init(tile, true);
-    ++m_FakesInUse;
+    m_FakesInUse.push_back(fake);
     return fake;
 }
 
@@ -181,12 +185,12 @@ FakeWordItemPtr HeadlessGamePlayForm::CreateFakeWordItemOutsideTheScreen(const W
     auto fake = std::make_shared<HeadlessFakeWordItem>(weak_from_this());
     fake->Init(tile, false);
     fake->SetPos(position);
-    ++m_FakesInUse;
+    m_FakesInUse.push_back(fake);
     return fake;
 }
 
-void HeadlessGamePlayForm::ReleaseFakeWordItem(const FakeWordItemPtr&) {
-    --m_FakesInUse;
+void HeadlessGamePlayForm::ReleaseFakeWordItem(const FakeWordItemPtr& fake) {
+    std::erase(m_FakesInUse, fake);
 }
 
 engine::Task<void> HeadlessGamePlayForm::PlaySettlementEffect() {

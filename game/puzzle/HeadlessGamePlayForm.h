@@ -43,7 +43,7 @@ public:
     // The tiles' words in board order (null for an empty slot).
     std::vector<WordDataPtr> Words() const;
     // Copies taken from the pool and not yet given back.
-    int FakesInUse() const { return m_FakesInUse; }
+    int FakesInUse() const { return static_cast<int>(m_FakesInUse.size()); }
 
     // While set, no flight, pulse or banner ends: a screen whose animations were lost.
     bool StallAnimations = false;
@@ -56,5 +56,6 @@ public:
 private:
     std::vector<WordItemPtr> m_Tiles;
     std::vector<WordGroupItemPtr> m_Banners;
-    int m_FakesInUse = 0;
+    // The copies out of the pool; the pool keeps them alive until they are given back.
+    std::vector<FakeWordItemPtr> m_FakesInUse;
 };
