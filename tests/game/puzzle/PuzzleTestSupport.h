@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/testing/WorldTest.h"
+#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "game/puzzle/LevelFlowHooks.h"
@@ -13,8 +14,9 @@
 #include <string>
 #include <vector>
 
-// The state of the level in play that lives in statics, back to a fresh start.
+// The state of the level in play that lives in statics, and the feature managers, back to a fresh start.
 inline void ResetPuzzleState() {
+    VexaInstanceRegistry::ResetAll();
     LevelManager::WordDatas().clear();
     LevelManager::Level2WordCache().clear();
     LevelManager::Level3WordCache().clear();
