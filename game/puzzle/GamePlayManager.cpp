@@ -1,9 +1,9 @@
 #include "game/puzzle/GamePlayManager.h"
 
+#include "engine/appfw/SettingComponent.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/appfw/SettingComponent.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaConfigComponent.h"
@@ -53,19 +53,9 @@ void SaveLevel() {
         LevelFlowHooks::SaveLevelData();
 }
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // After an error in a merge: nothing may stay closed, or the level could not be played on.
 void ReopenGates(const std::string& where, const std::exception_ptr& error) {
-    engine::Log::Error("The " + where + " failed: " + ErrorText(error) + "; input is open again.");
+    engine::Log::Error("The " + where + " failed: " + GamePlayManager::ErrorText(error) + "; input is open again.");
     TouchManager::SetHaveMiddleAni(false);
     TouchManager::SetCanBeInteracted(true);
     SetButtons(true);
@@ -132,6 +122,16 @@ engine::Task<void> MiddleMerge(GamePlayManager::RowItems rowItems, SettledFlag s
 
 } // namespace
 
+std::string GamePlayManager::ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 engine::Task<bool> GamePlayManager::WaitFor(WaitCallback condition, float seconds, bool unscaled) {
     float waited = 0.0f;
     while (!condition()) {
@@ -176,6 +176,23 @@ std::vector<WordGroupData> GamePlayManager::GetGroupWordDatas() {
     if (auto gamePlayForm = Form())
         return gamePlayForm->GetGroupWordDatas();
     return std::vector<WordGroupData>(rowCount);
+}
+
+FakeWordItemPtr GamePlayManager::CreateFakeWordItem(const WordItemPtr& tile, bool isDrag) {
+    auto gamePlayForm = Form();
+    return gamePlayForm ? gamePlayForm->CreateFakeWordItem(tile, isDrag) : nullptr;
+}
+
+FakeWordItemPtr GamePlayManager::CreateFakeWordItemOutsideTheScreen(const WordItemPtr& tile) {
+    auto gamePlayForm = Form();
+    if (!gamePlayForm)
+        return nullptr;
+    return gamePlayForm->CreateFakeWordItemOutsideTheScreen(tile, {tile->Position().x, gamePlayForm->TopCreatePosY()});
+}
+
+void GamePlayManager::ReleaseFakeWordItem(const FakeWordItemPtr& fake) {
+    if (auto gamePlayForm = Form())
+        gamePlayForm->ReleaseFakeWordItem(fake);
 }
 
 void GamePlayManager::UpdateProgress() {
@@ -380,10 +397,10 @@ engine::Task<void> GamePlayManager::UpdateAboveWord(std::vector<int> rowIDs) {
         slot->SyncData();
         if (!slot->wordData)
             continue;
-        const engine::Vector2 target = slot->Position();
-        auto copy = gamePlayForm->CreateFakeWordItemOutsideTheScreen(slot, {target.x, gamePlayForm->TopCreatePosY()});
+        auto copy =
+            gamePlayForm->CreateFakeWordItemOutsideTheScreen(slot, {slot->Position().x, gamePlayForm->TopCreatePosY()});
         ++*pending;
-        copy->AbsorbToTargetWithItem(slot, target, 0.5f, [pending] { --*pending; });
+        copy->AbsorbToTargetWithItem(slot, slot->Position(), 0.5f, [pending] { --*pending; });
     }
     gamePlayForm.reset();
     SaveLevel();

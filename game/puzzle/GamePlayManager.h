@@ -7,6 +7,7 @@
 #include "game/puzzle/WordData.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,11 @@ public:
     static std::array<SaveWordData, wordCount> GetFormWordData();
     // The six banners for the level save, banner 0 first.
     static std::vector<WordGroupData> GetGroupWordDatas();
+    // Copies of tiles from the screen's pool; null while no screen is registered.
+    static FakeWordItemPtr CreateFakeWordItem(const WordItemPtr& tile, bool isDrag);
+    // A copy placed above the board at the tile's x.
+    static FakeWordItemPtr CreateFakeWordItemOutsideTheScreen(const WordItemPtr& tile);
+    static void ReleaseFakeWordItem(const FakeWordItemPtr& fake);
     static void UpdateProgress();
     static void ResetLevel();
     // Waits for the level screen's end-of-level effect.
@@ -106,6 +112,9 @@ public:
     // Waits until condition holds, testing it once per frame: true when it held, false once seconds of game time
     // (real time when unscaled) have passed first.
     static engine::Task<bool> WaitFor(WaitCallback condition, float seconds, bool unscaled = false);
+
+    // The text of a caught error, for the log.
+    static std::string ErrorText(const std::exception_ptr& error);
 
     // The debug auto-player runs: switched on while debug mode is on.
     static bool IsAutoPlaying();

@@ -166,6 +166,11 @@ void HeadlessGamePlayForm::SetWordDataWithLevelData(int wordID, const SaveWordDa
     m_Tiles.at(wordID)->SetDataWithLevelData(data);
 }
 
+void HeadlessGamePlayForm::SetGroupWithWordDatas(const LevelData& data) {
+    for (std::size_t k = 0; k < m_Banners.size() && k < data.GroupItems.size(); ++k)
+        m_Banners[k]->ShowWithWordGroupData(data.GroupItems[k]);
+}
+
 std::vector<WordGroupData> HeadlessGamePlayForm::GetGroupWordDatas() const {
     std::vector<WordGroupData> result;
     for (const auto& banner : m_Banners)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/puzzle/IGamePlayForm.h"
+#include "game/puzzle/LevelData.h"
 
 #include <memory>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     engine::Task<void> PlaySettlementEffect() override;
     void ResetLevel() override { ++ResetCount; }
     void HideFingerGuide() override { FingerGuideHidden = true; }
+
+    // A resumed level: banner k shows entry k of the saved banners.
+    void SetGroupWithWordDatas(const LevelData& data);
 
     // The drop of tile a on tile b: the two words swap, both copies fly for 0.4 s, and when the tiles lie in
     // different rows the row check runs for a, then for b, once both have landed. False (nothing happens) when input

@@ -102,8 +102,7 @@ void BuildAuthoredLevel(int level) {
     LevelManager::RelationshipDatas() = LevelManager::ParseRelationshipData(std::optional(info.Relationship));
     BuildWords();
     MarkSuperHintWords();
-    if (info.RandomType() == static_cast<int>(RandomType::NoRandom) && info.ManualLayout &&
-        !info.ManualLayout->empty())
+    if (info.RandomType() == static_cast<int>(RandomType::NoRandom) && info.ManualLayout && !info.ManualLayout->empty())
         LevelManager::LayingWordBlocks(info);
     else if (info.RandomType() == static_cast<int>(RandomType::RandomMatrix))
         LevelManager::LayingWordBlocksWithRandomRelationships(
@@ -128,16 +127,6 @@ void BuildLevel(int level, bool generated) {
                                                 std::to_string(GamePlayManager::wordCount) + " tiles were dealt.");
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 } // namespace
 
 bool LevelManager::StartLevel(int level) {
@@ -146,14 +135,15 @@ bool LevelManager::StartLevel(int level) {
         return true;
     } catch (...) {
         engine::Log::Error("Level " + std::to_string(level) + " could not be started (" +
-                           Describe(std::current_exception()) + "); a generated level takes its place.");
+                           GamePlayManager::ErrorText(std::current_exception()) +
+                           "); a generated level takes its place.");
     }
     try {
         BuildLevel(level, true);
         return true;
     } catch (...) {
         engine::Log::Error("The generated level in place of level " + std::to_string(level) + " failed too (" +
-                           Describe(std::current_exception()) + ").");
+                           GamePlayManager::ErrorText(std::current_exception()) + ").");
     }
     SetIsInGame(false);
     return false;
@@ -182,8 +172,8 @@ void LevelManager::StartLevel(const LevelData& levelData) {
 
 void LevelManager::AddMergeCount() {
     ++s_CurMergeNum;
-    const float progress = s_MergeCount > 0 ? static_cast<float>(s_CurMergeNum) / static_cast<float>(s_MergeCount)
-                                            : 0.0f;
+    const float progress =
+        s_MergeCount > 0 ? static_cast<float>(s_CurMergeNum) / static_cast<float>(s_MergeCount) : 0.0f;
     AdManager::Instance()->ShowPlayingInterstitialAd("timeInts", PlayerLevel(), progress);
     GamePlayManager::UpdateProgress();
 }

@@ -23,8 +23,7 @@ protected:
 
 TEST_F(GamePlayRules, SwapInsideOneRowNeverMerges) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "m0d", "x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8",
-          "x9", "x10", "x11", "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20"});
+    DealPlaced({{0, "m0a"}, {1, "m0b"}, {2, "m0c"}, {3, "m0d"}});
     ASSERT_TRUE(board->Swap(0, 1));
     world.RunFor(2.0f);
 
@@ -35,8 +34,7 @@ TEST_F(GamePlayRules, SwapInsideOneRowNeverMerges) {
 
 TEST_F(GamePlayRules, SwapIsRefusedForLockedTilesAndClosedInput) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "m0d", "x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8",
-          "x9", "x10", "x11", "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20"});
+    DealPlaced({{0, "m0a"}, {1, "m0b"}, {2, "m0c"}, {3, "m0d"}});
     Tile(5)->IsInterlocked = true;
     EXPECT_FALSE(board->Swap(0, 5));
     EXPECT_FALSE(board->Swap(0, 0));
@@ -51,8 +49,8 @@ TEST_F(GamePlayRules, FinalGroupBecomesBannerAndLaterRefillsShiftPastIt) {
     Group("m0", "M0");
     Final("F1", 3);
     Group("f1", "F1");
-    Deal({"m0a", "m0b", "m0c", "g1", "a1", "a2", "a3", "m0d", "f1a", "f1b", "f1c", "b1",
-          "c1", "c2", "c3", "f1d", "d1", "d2", "d3", "b2", "e1", "e2", "e3", "b3"});
+    Deal({"m0a", "m0b", "m0c", "g1",  "a1", "a2", "a3", "m0d", "f1a", "f1b", "f1c", "b1",
+          "c1",  "c2",  "c3",  "f1d", "d1", "d2", "d3", "b2",  "e1",  "e2",  "e3",  "b3"});
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(8);
 
@@ -116,8 +114,7 @@ TEST_F(GamePlayRules, TwoMiddleMergesInRowsOneAndThreeShareOneRefillOfSixWords) 
 
 TEST_F(GamePlayRules, MiddleMergeInTheHighestUnsolvedRowShiftsNothing) {
     MiddleFamily();
-    Deal({"x0", "x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "m0d", "m0a", "m0b", "m0c", "y"});
+    DealPlaced({{19, "m0d"}, {20, "m0a"}, {21, "m0b"}, {22, "m0c"}, {23, "y"}});
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(8);
 
@@ -132,8 +129,7 @@ TEST_F(GamePlayRules, MiddleMergeInTheHighestUnsolvedRowShiftsNothing) {
 
 TEST_F(GamePlayRules, RefillStartsAChainMergeAndTheLevelCompletesOnce) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "x1", "c1", "c2", "c3", "m0d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealPlaced({{0, "m0a"}, {1, "m0b"}, {2, "m0c"}, {4, "c1"}, {5, "c2"}, {6, "c3"}, {7, "m0d"}});
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(2);
     SaveManager::Instance()->_PlayerData().Level = 10;
@@ -154,8 +150,7 @@ TEST_F(GamePlayRules, RefillStartsAChainMergeAndTheLevelCompletesOnce) {
 
 TEST_F(GamePlayRules, MiddleMergeKeepsItsTimingAndGates) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "x1", "x4", "x5", "x6", "m0d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("m0");
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(8);
 
@@ -192,8 +187,7 @@ TEST_F(GamePlayRules, MiddleMergeKeepsItsTimingAndGates) {
 TEST_F(GamePlayRules, BannerReportsOpenButtonsAfterOneSecondAndSaveTwice) {
     Final("F1");
     Group("f1", "F1");
-    Deal({"f1a", "f1b", "f1c", "x3", "x4", "x5", "x6", "f1d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("f1");
     GamePlayManager::CanMergeGroups = {"F1", "F9"};
     GamePlayManager::CanMergeWords = {"f1a", "x9", "f1d"};
     LevelManager::SetMergeCount(8);
@@ -220,8 +214,7 @@ TEST_F(GamePlayRules, BannerReportsOpenButtonsAfterOneSecondAndSaveTwice) {
 TEST_F(GamePlayRules, FirstMergeOfLevelOneHidesTheFingerGuide) {
     Final("F1");
     Group("f1", "F1");
-    Deal({"f1a", "f1b", "f1c", "x3", "x4", "x5", "x6", "f1d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("f1");
     LevelManager::SetCurLevel(1);
     ASSERT_TRUE(board->Swap(8, 12));
     EXPECT_FALSE(board->FingerGuideHidden) << "no row completed";
@@ -234,7 +227,7 @@ TEST_F(GamePlayRules, FirstMergeOfLevelOneHidesTheFingerGuide) {
 // finished or the input open again, and a logged error.
 struct StallCase {
     const char* name;
-    bool middle;        // the completed row is a middle group (else a final group)
+    bool middle;          // the completed row is a middle group (else a final group)
     bool stallEverything; // every later animation is lost too, not only the swap's flights
 };
 
@@ -245,9 +238,7 @@ TEST_P(MergeWithLostFlights, FinishesTheMergeAndOpensTheGates) {
     MiddleFamily();
     Final("F1");
     Group("f1", "F1");
-    const std::string prefix = c.middle ? "m0" : "f1";
-    Deal({prefix + "a", prefix + "b", prefix + "c", "x3", "x4", "x5", "x6", prefix + "d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows(c.middle ? "m0" : "f1");
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(8);
 
@@ -278,17 +269,16 @@ TEST_P(MergeWithLostFlights, FinishesTheMergeAndOpensTheGates) {
     EXPECT_FALSE(TouchManager::HaveMiddleAni());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, MergeWithLostFlights,
-    ::testing::Values(StallCase{"FinalSwapFlightsLost", false, false}, StallCase{"MiddleSwapFlightsLost", true, false},
-                      StallCase{"FinalBannerNeverReports", false, true},
-                      StallCase{"MiddleEveryAnimationLost", true, true}),
-    [](const ::testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, MergeWithLostFlights,
+                         ::testing::Values(StallCase{"FinalSwapFlightsLost", false, false},
+                                           StallCase{"MiddleSwapFlightsLost", true, false},
+                                           StallCase{"FinalBannerNeverReports", false, true},
+                                           StallCase{"MiddleEveryAnimationLost", true, true}),
+                         [](const ::testing::TestParamInfo<StallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlayRules, MergeOfAWordWithoutItsParentLogsAndReopensInput) {
     Group("q", "Q"); // Q is not a word of the level
-    Deal({"qa", "qb", "qc", "x3", "x4", "x5", "x6", "qd", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("q");
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(1.0f);
 
@@ -301,8 +291,7 @@ TEST_F(GamePlayRules, MergeOfAWordWithoutItsParentLogsAndReopensInput) {
 
 TEST_F(GamePlayRules, LevelScreenClosedDuringACollapseLogsAndReopensInput) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "x1", "x4", "x5", "x6", "m0d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("m0");
     QueueMiddle({"n1", "n2", "n3"});
     LevelManager::SetMergeCount(8);
     ASSERT_TRUE(board->Swap(3, 7));
@@ -322,8 +311,7 @@ TEST_F(GamePlayRules, MergeSolutionsCountUnsolvedParentsWithFewerThanFour) {
     MiddleFamily();
     Final("F1");
     Group("f1", "F1");
-    Deal({"x0", "m0b", "x2", "f1a", "f1b", "m0a", "x6", "f1c", "x8", "x9", "f1d", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "m0c"});
+    DealPlaced({{1, "m0b"}, {3, "f1a"}, {4, "f1b"}, {5, "m0a"}, {7, "f1c"}, {10, "f1d"}, {23, "m0c"}});
     Tile(0)->HaveMerged = true; // a solved tile does not count
     const auto solutions = GamePlayManager::GetMergeSolutions();
     std::vector<std::pair<std::string, int>> listed(solutions.begin(), solutions.end());
@@ -350,8 +338,7 @@ TEST_F(GamePlayRules, InputGateIgnoresChangesOnceTheLevelIsCompleted) {
 
 TEST_F(GamePlayRules, BoardSnapshotKeepsWordsAndSolvedFlagsButNoLocks) {
     MiddleFamily();
-    Deal({"m0a", "m0b", "m0c", "x1", "x4", "x5", "x6", "m0d", "x8", "x9", "x10", "x11",
-          "x12", "x13", "x14", "x15", "x16", "x17", "x18", "x19", "x20", "x21", "x22", "x23"});
+    DealGroupAcrossRows("m0");
     Tile(4)->HaveMerged = true;
     Tile(5)->IsInterlocked = true;
     const auto snapshot = GamePlayManager::GetFormWordData();

@@ -56,7 +56,7 @@ TEST_F(LevelFlow, MergeCountOffersTheInLevelInterstitialWithTheProgress) {
 // the final queue.
 struct SupplyCase {
     const char* name;
-    Keys onBoard;    // words of M dealt (the rest of the board is fillers)
+    Keys onBoard; // words of M dealt (the rest of the board is fillers)
     Keys middleQueue;
     Keys finalQueue;
     int need;
@@ -91,8 +91,13 @@ TEST_P(NewWordSupply, TakesWordsInPhaseOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Flow, NewWordSupply,
     ::testing::Values(
-        SupplyCase{"GroupOnBoardFirstThenGroupedQueue", {"m1", "m2"}, {"m3", "x1", "m4", "y1"}, {}, 3,
-                   {"m4", "m3", "y1"}, {"x1"}},
+        SupplyCase{"GroupOnBoardFirstThenGroupedQueue",
+                   {"m1", "m2"},
+                   {"m3", "x1", "m4", "y1"},
+                   {},
+                   3,
+                   {"m4", "m3", "y1"},
+                   {"x1"}},
         SupplyCase{"GroupOnBoardFirstThenFinalQueue", {"m1", "m2"}, {"m3", "m4"}, {"z1"}, 3, {"m4", "m3", "z1"}, {}},
         SupplyCase{"StopsWithinTheFirstPhase", {"m1"}, {"m2", "m3", "m4"}, {}, 2, {"m4", "m3"}, {"m2"}},
         SupplyCase{"QueueRegroupedByFirstEntry", {}, {"x1", "y1", "x2", "y2"}, {}, 3, {"y2", "y1", "x2"}, {"x1"}}),

@@ -10,6 +10,7 @@
 #include "game/shell/SaveManager.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,17 @@ protected:
                 Filler(keys[id]);
             GamePlayManager::SetWordData(id, LevelManager::WordDatas().at(keys[id]));
         }
+    }
+    // Deals the placed keys; every other slot id gets the filler "x<id>".
+    void DealPlaced(const std::map<int, std::string>& placed) {
+        std::vector<std::string> keys;
+        for (int id = 0; id < GamePlayManager::wordCount; ++id)
+            keys.push_back(placed.contains(id) ? placed.at(id) : "x" + std::to_string(id));
+        Deal(keys);
+    }
+    // Row 0 holds the group's words a, b and c, tile 7 its word d: swapping tiles 3 and 7 completes row 0.
+    void DealGroupAcrossRows(const std::string& group) {
+        DealPlaced({{0, group + "a"}, {1, group + "b"}, {2, group + "c"}, {7, group + "d"}});
     }
     void QueueMiddle(const std::vector<std::string>& keys) {
         for (const auto& key : keys) {
