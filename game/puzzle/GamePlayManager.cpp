@@ -53,9 +53,16 @@ void SaveLevel() {
         LevelFlowHooks::SaveLevelData();
 }
 
-// After an error in a merge: nothing may stay closed, or the level could not be played on.
+// After an error in a merge: nothing may stay closed, or the level could not be played on. Every unsolved tile
+// with a word is shown and free again.
 void ReopenGates(const std::string& where, const std::exception_ptr& error) {
     engine::Log::Error("The " + where + " failed: " + GamePlayManager::ErrorText(error) + "; input is open again.");
+    if (auto gamePlayForm = GamePlayManager::Form())
+        for (const auto& tile : gamePlayForm->WordItems())
+            if (tile->wordData && !tile->HaveMerged) {
+                tile->IsInterlocked = false;
+                tile->SetActive(true);
+            }
     TouchManager::SetHaveMiddleAni(false);
     TouchManager::SetCanBeInteracted(true);
     SetButtons(true);

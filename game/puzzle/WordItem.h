@@ -19,7 +19,7 @@ public:
     WordDataPtr wordData;
     // Locked by the rules: the tile can be neither dragged nor dropped on.
     bool IsInterlocked = false;
-    // Part of a solved final group, or a top slot while the refill picks new words.
+    // Belongs to a solved final group, or is a top slot while the refill picks new words.
     bool HaveMerged = false;
 
     // 1 shown, 0 hidden while the tile's word is in flight.

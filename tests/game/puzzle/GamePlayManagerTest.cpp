@@ -283,10 +283,8 @@ TEST_F(GamePlayRules, MergeOfAWordWithoutItsParentLogsAndReopensInput) {
     world.RunFor(1.0f);
 
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "merge of row 0 failed"));
-    EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
-    EXPECT_TRUE(TouchManager::CanTapBtn());
-    EXPECT_TRUE(TouchManager::CanBeInteracted());
-    EXPECT_TRUE(board->ButtonsActive);
+    EXPECT_FALSE(Tile(0)->IsInterlocked) << "the row can be played again";
+    ExpectBoardAtRest();
 }
 
 TEST_F(GamePlayRules, LevelScreenClosedDuringACollapseLogsAndReopensInput) {
