@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/runtime/Task.h"
+#include "engine/scene/Math.h"
 #include "game/puzzle/IGamePlayForm.h"
 #include "game/puzzle/LevelData.h"
 #include "game/puzzle/WordData.h"
@@ -135,6 +136,21 @@ public:
     inline static bool isAutoHintStopped = false;
     // Words are shown in capitals.
     inline static bool IsWordAllCap = false;
+
+    // Text and icon colour of a tile that shows no hint colour.
+    static constexpr engine::Color InitColor{0.243f, 0.361f, 0.843f, 1.0f};
+    // By ColorTag: the colour of a final group, its banner background and its group-hint chip background.
+    static constexpr std::array<engine::Color, rowCount> colors{
+        engine::Color{0.96f, 0.44f, 0.72f, 1.0f}, engine::Color{0.97f, 0.54f, 0.48f, 1.0f},
+        engine::Color{0.14f, 0.86f, 0.65f, 1.0f}, engine::Color{0.27f, 0.73f, 0.95f, 1.0f},
+        engine::Color{0.97f, 0.71f, 0.18f, 1.0f}, engine::Color{0.71f, 0.45f, 0.98f, 1.0f}};
+    static constexpr std::array<const char*, rowCount> finalBlockSprites{
+        "GamePlay/Sprites/ui_Game_box_9",  "GamePlay/Sprites/ui_Game_box_10", "GamePlay/Sprites/ui_Game_box_11",
+        "GamePlay/Sprites/ui_Game_box_12", "GamePlay/Sprites/ui_Game_box_13", "GamePlay/Sprites/ui_Game_box_14"};
+    static constexpr std::array<const char*, rowCount> finalTipsSprites{
+        "GamePlay/Sprites/ui_Game_box_15", "GamePlay/Sprites/ui_Game_box_16", "GamePlay/Sprites/ui_Game_box_17",
+        "GamePlay/Sprites/ui_Game_box_18", "GamePlay/Sprites/ui_Game_box_19", "GamePlay/Sprites/ui_Game_box_20"};
+    static engine::Color GetColorByTag(int tag) { return colors.at(tag); }
 
     inline static RowItems tempWords;
     // Words put on the level screen's tiles by SetWordData since the count was last set to 0.
