@@ -20,7 +20,11 @@ public:
     // The first free pet draw has not happened yet.
     bool CheckIsFirstUnlock() const { return IsFirstUnlock; }
 
+    // The pet coins of a completed level; counts the pay-outs until the pet record takes them.
+    void AddPetCoinAfterLevelComplete() { ++LevelCoinPayouts; }
+
     int InitCount = 0;
+    int LevelCoinPayouts = 0;
     // The level pets unlock at; -1 keeps them locked.
     int activeLevel = -1;
     // The pet record's first-unlock flag: set from the start until the first free draw.

@@ -1,17 +1,42 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
+#include "engine/runtime/Task.h"
+#include "engine/scene/Math.h"
+#include "game/puzzle/IGamePlayForm.h"
+#include "game/puzzle/LevelData.h"
 #include "game/puzzle/WordData.h"
 
 #include <array>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-// The rules engine of the level screen.
+// The rules engine of the level screen: the row check after every swap, the merge of a complete row (a banner for
+// a final group, the parent word for a middle group), the refill after middle merges and the chain merges it
+// starts. The screen registers itself; every wait is a frame-loop task.
 class GamePlayManager {
 public:
     static constexpr int rowSize = 4;
     static constexpr int rowCount = 6;
     static constexpr int wordCount = 24;
+    // Longest wait of a merge for its flights, in seconds of scaled game time.
+    static constexpr float MergeWaitSeconds = 5.0f;
+    // Sound ids of the merges.
+    static constexpr int MergeWordSound = 10;
+    static constexpr int MergeGroupSound = 11;
+
+    using RowItems = std::array<WordItemPtr, rowSize>;
+    using WaitCallback = std::function<bool()>;
+
+    // ---- The level screen ----
+
+    // Stores the open level screen; the rules keep only a weak reference.
+    static void Register(const std::shared_ptr<IGamePlayForm>& gamePlayForm);
+    // The registered screen, or null once it is gone.
+    static std::shared_ptr<IGamePlayForm> Form() { return form.lock(); }
 
     // Puts the word into tile wordID of the level screen; nothing while no screen is registered.
     static void SetWordData(int wordID, const WordDataPtr& data);
@@ -21,17 +46,125 @@ public:
     static std::array<SaveWordData, wordCount> GetFormWordData();
     // The six banners for the level save, banner 0 first.
     static std::vector<WordGroupData> GetGroupWordDatas();
+    // Copies of tiles from the screen's pool; null while no screen is registered.
+    static FakeWordItemPtr CreateFakeWordItem(const WordItemPtr& tile, bool isDrag);
+    // A copy placed above the board at the tile's x.
+    static FakeWordItemPtr CreateFakeWordItemOutsideTheScreen(const WordItemPtr& tile);
+    static void ReleaseFakeWordItem(const FakeWordItemPtr& fake);
+    static void UpdateProgress();
+    static void ResetLevel();
+    // Waits for the level screen's end-of-level effect.
+    static engine::Task<void> ShowSettleEffect();
+
+    // ---- Level set-up ----
+
+    // For every new level: no merge in flight, both hint lists empty, the auto-hint timer reset.
+    static void Init();
+    // On resume the saved hint lists become the hint lists.
+    static void SetLevelData(const LevelData& data);
+
+    // ---- Rows and the board ----
+
+    // Row check of wordID's row; a complete row starts its merge once waitCallback holds.
+    static void HandleRowSameGroup(int wordID, WaitCallback waitCallback);
+    // The merge of one complete row.
+    static engine::Task<void> MarkAsFinished(RowItems rowItems, WaitCallback waitCallback);
+    // Final merge: the row becomes a banner.
+    static void HandleMergeFin(const RowItems& words);
+    // Middle merge: the collapse, then the end of the merge (and the refill when it is the wave's last).
+    static engine::Task<void> HandleMergeMiddle(RowItems rowItems);
+    static engine::Task<void> MergeMiddleAni(RowItems rowItems);
+    static engine::Task<void> MixMergeWord(int rowIndex);
+    // The refill after the middle merges of one wave.
+    static engine::Task<void> UpdateAboveWord(std::vector<int> rowIDs);
+
+    // The leading slots of the unsolved rows from rowIndex up to row 5.
+    static std::vector<WordItemPtr> GetLeadingWordsFromIncompleteRowsAbove(int rowIndex);
+    // sourceWords without the tiles whose row is in rowIndex, order kept.
+    static std::vector<WordItemPtr> RemoveSpecifiedRows(const std::vector<int>& rowIndex,
+                                                        const std::vector<WordItemPtr>& sourceWords);
+    // The row is a banner.
+    static bool CheckIsRowMerged(int rowIndex);
+    // For each parent with 1 to 3 children on the board, how many, in board order of the first child.
+    static engine::OrderedMap<std::string, int> GetMergeSolutions();
+    static bool IsSameRow(int id1, int id2) { return id1 / rowSize == id2 / rowSize; }
+    static int GetRowIndex(int wordID) { return wordID / rowSize; }
+    static WordItemPtr GetWordIDFromRow(int targetRowID, int rowIndex);
+    // The four tiles of id's row in slot order, in the shared buffer tempWords.
+    static const RowItems& GetWordItemsSameRow(int id);
+
+    // ---- Hooks of the hints and collectibles ----
+
+    // Takes the group off the group-hint list.
+    static void RemoveGroupPropData(const std::string& parentKey);
+    // Takes the words off the word-hint list.
+    static void RemoveWordPropData(const std::vector<std::string>& keys);
+    static void ResetAutoHintTime() { autoHintTime = 0.0f; }
+    static void StopAutoHint() { isAutoHintStopped = true; }
+    // The row's collect, seed and kettle marks are taken off its words (their pay-outs come with the collectibles).
+    static void MergeCollectWords(const RowItems& words, const WaitCallback& waitCallback);
+    // The row's gold marks are taken off its words.
+    static void MergeGoldWords(const RowItems& words);
+    // Marks the level's super-hint collect words: one in ten base words, at random.
+    static void SetCollectItem();
+    // Marks the saved collect words again on a resumed level.
+    static void SetCollectItemWithLevelData(const std::vector<std::string>& keys);
+
+    // Waits until condition holds, testing it once per frame: true when it held, false once seconds of game time
+    // (real time when unscaled) have passed first.
+    static engine::Task<bool> WaitFor(WaitCallback condition, float seconds, bool unscaled = false);
+
+    // The text of a caught error, for the log.
+    static std::string ErrorText(const std::exception_ptr& error);
+
+    // The debug auto-player runs: switched on while debug mode is on.
+    static bool IsAutoPlaying();
+
+    // Back to the state at start, screen registration included.
+    static void Reset();
+
+    // ---- State ----
 
     // Hint lists of groups and words that can be merged, saved with the level.
     inline static std::vector<std::string> CanMergeGroups;
     inline static std::vector<std::string> CanMergeWords;
     // Keys of the level's super-hint collect words.
     inline static std::vector<std::string> CollectWords;
+    // First level with super-hint collect words; -1 switches them off.
+    inline static int SuperHintActiveLevel = 5;
+    inline static float autoHintTime = 0.0f;
+    inline static bool isAutoHintStopped = false;
+    // Words are shown in capitals.
+    inline static bool IsWordAllCap = false;
+
+    // Text and icon colour of a tile that shows no hint colour.
+    static constexpr engine::Color InitColor{0.243f, 0.361f, 0.843f, 1.0f};
+    // By ColorTag: the colour of a final group, its banner background and its group-hint chip background.
+    static constexpr std::array<engine::Color, rowCount> colors{
+        engine::Color{0.96f, 0.44f, 0.72f, 1.0f}, engine::Color{0.97f, 0.54f, 0.48f, 1.0f},
+        engine::Color{0.14f, 0.86f, 0.65f, 1.0f}, engine::Color{0.27f, 0.73f, 0.95f, 1.0f},
+        engine::Color{0.97f, 0.71f, 0.18f, 1.0f}, engine::Color{0.71f, 0.45f, 0.98f, 1.0f}};
+    static constexpr std::array<const char*, rowCount> finalBlockSprites{
+        "GamePlay/Sprites/ui_Game_box_9",  "GamePlay/Sprites/ui_Game_box_10", "GamePlay/Sprites/ui_Game_box_11",
+        "GamePlay/Sprites/ui_Game_box_12", "GamePlay/Sprites/ui_Game_box_13", "GamePlay/Sprites/ui_Game_box_14"};
+    static constexpr std::array<const char*, rowCount> finalTipsSprites{
+        "GamePlay/Sprites/ui_Game_box_15", "GamePlay/Sprites/ui_Game_box_16", "GamePlay/Sprites/ui_Game_box_17",
+        "GamePlay/Sprites/ui_Game_box_18", "GamePlay/Sprites/ui_Game_box_19", "GamePlay/Sprites/ui_Game_box_20"};
+    static engine::Color GetColorByTag(int tag) { return colors.at(tag); }
+
+    inline static RowItems tempWords;
+    // Words put on the level screen's tiles by SetWordData since the count was last set to 0.
+    inline static int dealtWordCount = 0;
+    // Row merges started and not yet finished.
+    inline static int MixMergeNum = 0;
+    // Rows whose middle merge has finished in the current wave and wait for the refill.
+    inline static std::vector<int> mergeRowIDs;
 
     // Runs at every remote-configuration apply; counts the runs until the settings it takes exist.
     static void UpdateConfig() { ++s_UpdateCount; }
     static int UpdateCount() { return s_UpdateCount; }
 
 private:
+    inline static std::weak_ptr<IGamePlayForm> form;
     inline static int s_UpdateCount = 0;
 };

@@ -78,8 +78,9 @@ public:
 
     // ---- The level's flow ----
 
-    // Builds and deals a new level by number.
-    static void StartLevel(int level);
+    // Builds and deals a new level by number. A level that cannot be built or dealt is logged and a generated level
+    // takes its place; false when that fails too.
+    static bool StartLevel(int level);
     // Resumes the saved level.
     static void StartLevel(const LevelData& levelData);
     // Counts a merge: the counter, the in-level interstitial rule and the progress view.

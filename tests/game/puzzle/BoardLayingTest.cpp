@@ -3,7 +3,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shell/RemoteConfigManager.h"
-#include "tests/game/puzzle/PuzzleTestSupport.h"
+#include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 

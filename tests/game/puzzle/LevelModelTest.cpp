@@ -4,7 +4,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "game/content/VexaWordTables.h"
 #include "game/puzzle/LevelManager.h"
-#include "tests/game/puzzle/PuzzleTestSupport.h"
+#include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 

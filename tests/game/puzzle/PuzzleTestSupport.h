@@ -1,100 +1,133 @@
 #pragma once
 
-#include "engine/testing/World.h"
+#include "engine/testing/WorldTest.h"
 #include "framework/core/VexaInstanceRegistry.h"
-#include "game/content/RelationshipData.h"
-#include "game/puzzle/GameEditorManager.h"
+#include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/HeadlessGamePlayForm.h"
+#include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/shell/SaveManager.h"
 
-#include <gtest/gtest.h>
-
-#include <array>
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-namespace puzzle_test {
-
-// Middle words wanted under each of the six final words.
-using Shape = std::array<int, 6>;
-
-// A well-formed level: final i is "<tag>F<i>"; its first shape[i] children are middle words "<tag>F<i>M<j>" with base
-// words "<tag>F<i>M<j>b<k>", the others base words "<tag>F<i>c<j>". The finals' relationships come first, then the
-// middle words' ones.
-inline std::vector<RelationshipData> LevelOf(const Shape& shape, const std::string& tag = "") {
-    std::vector<RelationshipData> finals;
-    std::vector<RelationshipData> middles;
-    for (int i = 0; i < 6; ++i) {
-        const std::string final = tag + "F" + std::to_string(i);
-        std::vector<std::string> children;
-        for (int j = 0; j < 4; ++j) {
-            if (j < shape[static_cast<std::size_t>(i)]) {
-                const std::string middle = final + "M" + std::to_string(j);
-                children.push_back(middle);
-                std::vector<std::string> bases;
-                for (int k = 0; k < 4; ++k)
-                    bases.push_back(middle + "b" + std::to_string(k));
-                middles.emplace_back(middle, bases);
-            } else {
-                children.push_back(final + "c" + std::to_string(j));
-            }
-        }
-        finals.emplace_back(final, children);
-    }
-    finals.insert(finals.end(), middles.begin(), middles.end());
-    return finals;
+// The state of the level in play that lives in statics, and the feature managers, back to a fresh start.
+inline void ResetPuzzleState() {
+    VexaInstanceRegistry::ResetAll();
+    LevelManager::WordDatas().clear();
+    LevelManager::Level2WordCache().clear();
+    LevelManager::Level3WordCache().clear();
+    LevelManager::RelationshipDatas().clear();
+    LevelManager::CurBaseWordInfos().clear();
+    LevelManager::SetMergeCount(0);
+    LevelManager::SetCurMergeNum(0);
+    LevelManager::SetHaveCompleted(false);
+    LevelManager::SetIsInGame(true);
+    LevelManager::SetCurLevel(10);
+    LevelManager::SetIsInRacingDuelLevel(false);
+    LevelManager::haveHandleCheckCompleted = false;
+    TouchManager::Reset();
+    GamePlayManager::Reset();
+    LevelFlowHooks::Reset();
 }
 
-// The keys of the records, in order.
-inline std::vector<std::string> Keys(const std::vector<WordDataPtr>& words) {
-    std::vector<std::string> keys;
-    for (const auto& word : words)
-        keys.push_back(word->Key);
-    return keys;
-}
-
-// A headless world with the level model cleared, level 7 in play and a level test run open, so that every fault the
-// builder reports is kept.
-class LevelTest : public ::testing::Test {
+// A hand-built level on a headless board registered as the level screen, with the form operations and the level
+// save recorded.
+class PuzzleTest : public engine::testing::WorldTest {
 protected:
-    static constexpr int kLevel = 7;
-    inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
-
-    explicit LevelTest(engine::testing::WorldOptions options = {}) : world(std::move(options)) {
-        VexaInstanceRegistry::ResetAll();
-        LevelManager::Reset();
-        LevelManager::SetCurLevel(kLevel);
-        LevelManager::randomLevelIndex = 0;
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::lastLanguage.reset();
-        LevelManager::privateSeedOverride = 1;
-        // The language's mapping is not loaded here: middle words get no icon unless a test maps them.
-        LevelManager::middleMappingOverride = &kNoIcons;
-        GameEditorManager::Instance()->StartTest();
+    void SetUp() override {
+        ResetPuzzleState();
+        board = HeadlessGamePlayForm::CreateRegistered();
+        LevelFlowHooks::SaveLevelData = [this] { ++saves; };
+        LevelFlowHooks::OpenUIForm = [this](int id) { opened.push_back(id); };
+        LevelFlowHooks::CloseUIForm = [this](int id) { closed.push_back(id); };
+        LevelFlowHooks::HasUIForm = [this](int id) {
+            return formsOpen && std::find(opened.begin(), opened.end(), id) != opened.end();
+        };
     }
-    ~LevelTest() override {
-        LevelManager::privateSeedOverride.reset();
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::middleMappingOverride = nullptr;
-        LevelManager::randomLevelIndex = 0;
-        VexaInstanceRegistry::ResetAll();
+    void TearDown() override {
+        board.reset();
+        ResetPuzzleState();
     }
 
-    // Builds the level's tree, dictionary and queues from a fresh state.
-    static void Build(const std::vector<RelationshipData>& relationships) {
-        LevelManager::Reset();
-        LevelManager::RelationshipDatas() = relationships;
-        LevelManager::FillWordTreeByRelationships(relationships);
-        LevelManager::FillWordDataDic();
+    WordDataPtr AddWord(const std::string& key, std::optional<std::string> parent, WordType type, int colorTag = 0) {
+        auto word = std::make_shared<WordData>();
+        word->Key = key;
+        word->ParentKey = std::move(parent);
+        word->Type = type;
+        word->ColorTag = colorTag;
+        LevelManager::WordDatas()[key] = word;
+        return word;
+    }
+    void Final(const std::string& key, int colorTag = 0) { AddWord(key, std::nullopt, WordType::Final, colorTag); }
+    void Middle(const std::string& key, const std::string& parent) { AddWord(key, parent, WordType::Middle); }
+    // Four base words key+"a" .. key+"d" under parent.
+    void Group(const std::string& key, const std::string& parent) {
+        for (const char* suffix : {"a", "b", "c", "d"})
+            AddWord(key + suffix, parent, WordType::Base);
+    }
+    // A base word whose parent has no other word: it never completes a row.
+    void Filler(const std::string& key) { AddWord(key, "of-" + key, WordType::Base); }
+
+    // Deals the 24 keys, slot 0 first; a key not yet known becomes a filler.
+    void Deal(const std::vector<std::string>& keys) {
+        for (int id = 0; id < static_cast<int>(keys.size()); ++id) {
+            if (!LevelManager::WordDatas().contains(keys[id]))
+                Filler(keys[id]);
+            GamePlayManager::SetWordData(id, LevelManager::WordDatas().at(keys[id]));
+        }
+    }
+    // Deals the placed keys; every other slot id gets the filler "x<id>".
+    void DealPlaced(const std::map<int, std::string>& placed) {
+        std::vector<std::string> keys;
+        for (int id = 0; id < GamePlayManager::wordCount; ++id)
+            keys.push_back(placed.contains(id) ? placed.at(id) : "x" + std::to_string(id));
+        Deal(keys);
+    }
+    // Row 0 holds the group's words a, b and c, tile 7 its word d: swapping tiles 3 and 7 completes row 0.
+    void DealGroupAcrossRows(const std::string& group) {
+        DealPlaced({{0, group + "a"}, {1, group + "b"}, {2, group + "c"}, {7, group + "d"}});
+    }
+    void QueueMiddle(const std::vector<std::string>& keys) {
+        for (const auto& key : keys) {
+            if (!LevelManager::WordDatas().contains(key))
+                Filler(key);
+            LevelManager::Level3WordCache().push_back(LevelManager::WordDatas().at(key));
+        }
     }
 
-    // What the level error log holds for the level in play.
-    static std::vector<std::string> LevelErrors() {
-        const auto* errors = GameEditorManager::Instance()->errorLevels.Find(kLevel);
-        return errors ? *errors : std::vector<std::string>();
+    std::vector<std::string> RowKeys(int row) const {
+        std::vector<std::string> keys;
+        for (int slot = 0; slot < GamePlayManager::rowSize; ++slot) {
+            const auto& word = board->WordItems()[row * GamePlayManager::rowSize + slot]->wordData;
+            keys.push_back(word ? word->Key : "");
+        }
+        return keys;
+    }
+    const WordItemPtr& Tile(int id) const { return board->WordItems().at(id); }
+
+    // Every tile shown and free to move except the solved rows, and no copy still in flight.
+    void ExpectBoardAtRest() const {
+        for (const auto& tile : board->WordItems()) {
+            EXPECT_EQ(tile->Alpha(), 1.0f) << "tile " << tile->ID;
+            EXPECT_FALSE(tile->IsInterlocked && !tile->HaveMerged) << "tile " << tile->ID;
+        }
+        EXPECT_EQ(board->FakesInUse(), 0);
+        EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
+        EXPECT_TRUE(TouchManager::CanBeInteracted());
+        EXPECT_TRUE(TouchManager::CanTapBtn());
+        EXPECT_FALSE(TouchManager::HaveMiddleAni());
     }
 
-    engine::testing::World world;
+    int PlayerLevel() const { return SaveManager::Instance()->_PlayerData().Level; }
+
+    std::shared_ptr<HeadlessGamePlayForm> board;
+    int saves = 0;
+    std::vector<int> opened;
+    std::vector<int> closed;
+    bool formsOpen = true;
 };
-
-} // namespace puzzle_test

@@ -5,7 +5,7 @@
 #include "game/content/VexaLevelInfo.h"
 #include "game/content/VexaRelationshipInfo.h"
 #include "game/puzzle/LevelManager.h"
-#include "tests/game/puzzle/PuzzleTestSupport.h"
+#include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>
 

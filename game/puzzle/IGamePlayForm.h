@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime/Task.h"
+#include "game/puzzle/WordItem.h"
+
+#include <vector>
+
+// What the rules call on the open level screen. The level screen implements it; HeadlessGamePlayForm keeps the same
+// board without views.
+class IGamePlayForm {
+public:
+    virtual ~IGamePlayForm() = default;
+
+    // The 24 tiles, index = tile ID.
+    virtual const std::vector<WordItemPtr>& WordItems() const = 0;
+    // The six banners, entry k over board row k.
+    virtual const std::vector<WordGroupItemPtr>& WordGroupItems() const = 0;
+
+    virtual void SetWordData(int wordID, const WordDataPtr& data) = 0;
+    virtual void SetWordDataWithLevelData(int wordID, const SaveWordData& data) = 0;
+    // Refreshes the level's progress view.
+    virtual void UpdateProgress() = 0;
+    // The banners for the level save, banner 0 first.
+    virtual std::vector<WordGroupData> GetGroupWordDatas() const = 0;
+    // The screen's buttons (settings, reset, home, hints).
+    virtual void SetButtonActive(bool active) = 0;
+    // A copy of the tile from the pool, on the drag layer when isDrag.
+    virtual FakeWordItemPtr CreateFakeWordItem(const WordItemPtr& tile, bool isDrag) = 0;
+    // A copy of the tile placed at position, above the board.
+    virtual FakeWordItemPtr CreateFakeWordItemOutsideTheScreen(const WordItemPtr& tile, engine::Vector2 position) = 0;
+    virtual void ReleaseFakeWordItem(const FakeWordItemPtr& fake) = 0;
+    // World y where new words enter the board.
+    virtual float TopCreatePosY() const = 0;
+    // The end-of-level effect.
+    virtual engine::Task<void> PlaySettlementEffect() = 0;
+    virtual void ResetLevel() = 0;
+    // Hides the finger guide of the first level.
+    virtual void HideFingerGuide() = 0;
+};
