@@ -155,12 +155,8 @@ void GamePlayManager::Register(const std::shared_ptr<IGamePlayForm>& gamePlayFor
 }
 
 void GamePlayManager::SetWordData(int wordID, const WordDataPtr& data) {
-    auto gamePlayForm = Form();
-    if (!gamePlayForm)
-        return;
-    gamePlayForm->SetWordData(wordID, data);
-    if (data)
-        ++dealtWordCount;
+    if (auto gamePlayForm = Form())
+        gamePlayForm->SetWordData(wordID, data);
 }
 
 void GamePlayManager::SetWordDataWithLevelData(int wordID, const SaveWordData& data) {
@@ -541,7 +537,6 @@ bool GamePlayManager::IsAutoPlaying() {
 
 void GamePlayManager::Reset() {
     form.reset();
-    dealtWordCount = 0;
     Init();
     CollectWords.clear();
     SuperHintActiveLevel = 5;

@@ -153,8 +153,6 @@ public:
     static engine::Color GetColorByTag(int tag) { return colors.at(tag); }
 
     inline static RowItems tempWords;
-    // Words put on the level screen's tiles by SetWordData since the count was last set to 0.
-    inline static int dealtWordCount = 0;
     // Row merges started and not yet finished.
     inline static int MixMergeNum = 0;
     // Rows whose middle merge has finished in the current wave and wait for the refill.

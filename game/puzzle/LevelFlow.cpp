@@ -104,7 +104,9 @@ void BuildAuthoredLevel(int level) {
     MarkSuperHintWords();
     if (info.RandomType() == static_cast<int>(RandomType::NoRandom) && info.ManualLayout && !info.ManualLayout->empty())
         LevelManager::LayingWordBlocks(info);
-    else if (info.RandomType() == static_cast<int>(RandomType::RandomMatrix))
+    else
+        // A random matrix, and a row whose type deals nothing by itself (no layout, an unknown type), are laid at
+        // random from the row's relationships.
         LevelManager::LayingWordBlocksWithRandomRelationships(
             LevelManager::ParseRelationshipData(std::optional(info.Relationship)), info.FirstSolutionNum(),
             info.SameGroupPerRowNum());
@@ -117,13 +119,12 @@ void BuildLevel(int level, bool generated) {
     LevelManager::SetIsInGame(true);
     LevelManager::SetHaveCompleted(false);
     LevelManager::haveHandleCheckCompleted = false;
-    GamePlayManager::dealtWordCount = 0;
     if (generated || LevelManager::CurLevel() > LanguageManager::Instance()->GetMaxLevel())
         BuildGeneratedLevel(level);
     else
         BuildAuthoredLevel(level);
-    if (GamePlayManager::Form() && GamePlayManager::dealtWordCount < GamePlayManager::wordCount)
-        throw engine::InvalidOperationException("Only " + std::to_string(GamePlayManager::dealtWordCount) + " of " +
+    if (LevelManager::LastDealtCount() < GamePlayManager::wordCount)
+        throw engine::InvalidOperationException("Only " + std::to_string(LevelManager::LastDealtCount()) + " of " +
                                                 std::to_string(GamePlayManager::wordCount) + " tiles were dealt.");
 }
 

@@ -343,11 +343,9 @@ TEST_F(GamePlayRules, BoardSnapshotKeepsWordsAndSolvedFlagsButNoLocks) {
     EXPECT_EQ(snapshot[0].WordData->Key, "m0a");
     EXPECT_TRUE(snapshot[4].HaveMerged);
     EXPECT_FALSE(snapshot[5].IsInterlocked);
-    EXPECT_EQ(GamePlayManager::dealtWordCount, 24);
 
     board.reset();
     GamePlayManager::SetWordData(0, LevelManager::WordDatas().at("m0a")); // no screen: nothing happens
-    EXPECT_EQ(GamePlayManager::dealtWordCount, 24);
     EXPECT_EQ(GamePlayManager::GetGroupWordDatas().size(), 6u);
 }
 

@@ -7,6 +7,7 @@
 #include "game/shop/AdManager.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
+#include "tests/game/puzzle/LevelTestSupport.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -262,20 +263,30 @@ TEST_F(LevelFlow, LevelThatCannotBeBuiltReportsFailureAfterTryingAGeneratedLevel
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "The generated level in place of level 3 failed too"));
 }
 
-TEST_F(LevelFlow, ResumeKeepsTheSavedCounter) {
-    Final("F0");
-    Group("w", "F0");
+TEST_F(LevelFlow, ResumeKeepsTheSavedCounterBoardAndQueues) {
     LevelData saved;
     saved.Level = 4;
     saved.CurMergeNum = 5;
-    saved.RelationshipDatas = {RelationshipData("F0", {"wa", "wb", "wc", "wd"})};
-    try {
-        LevelManager::StartLevel(saved);
-    } catch (const engine::NotSupportedException&) {
-        GTEST_SKIP() << "the level model is not in this build";
+    // Six finals with one middle word under the first: 6 + 1 merges.
+    saved.RelationshipDatas = puzzle_test::LevelOf({1, 0, 0, 0, 0, 0});
+    for (int slot = 0; slot < GamePlayManager::wordCount; ++slot) {
+        auto word = std::make_shared<WordData>();
+        word->Key = "saved" + std::to_string(slot);
+        saved.SceneWordData[slot] = SaveWordData(false, slot == 23, word);
     }
+    saved.Level3WordCache = {std::make_shared<WordData>()};
+    saved.Level3WordCache[0]->Key = "F0M0b3";
+
+    LevelManager::StartLevel(saved);
+
     EXPECT_EQ(LevelManager::CurMergeNum(), 5);
     EXPECT_EQ(LevelManager::CurLevel(), 4);
+    EXPECT_EQ(LevelManager::MergeCount(), 7);
+    EXPECT_EQ(KeysOf(LevelManager::Level3WordCache()), Keys{"F0M0b3"});
+    for (int slot = 0; slot < GamePlayManager::wordCount; ++slot) {
+        EXPECT_EQ(Tile(slot)->wordData->Key, saved.SceneWordData[slot].WordData->Key) << "slot " << slot;
+        EXPECT_EQ(Tile(slot)->HaveMerged, slot == 23) << "slot " << slot;
+    }
     LevelManager::AddMergeCount();
     EXPECT_EQ(LevelManager::CurMergeNum(), 6);
 }
