@@ -34,4 +34,9 @@ struct LevelData {
     std::vector<WordDataPtr> Level2WordCache;
     std::vector<WordDataPtr> Level3WordCache;
     std::vector<WordGroupData> GroupItems;
+
+    VEXA_JSON_RECORD(LevelData, VEXA_FIELD(Level), VEXA_FIELD(SceneWordData), VEXA_FIELD(CurMergeNum),
+                     VEXA_FIELD(RelationshipDatas), VEXA_FIELD(CanMergeGroups), VEXA_FIELD(CanMergeWords),
+                     VEXA_FIELD(ItemCollectWords), VEXA_FIELD(CanCollectGoldWords), VEXA_FIELD(Level2WordCache),
+                     VEXA_FIELD(Level3WordCache), VEXA_FIELD(GroupItems))
 };
