@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonRecord.h"
 #include "game/content/RelationshipData.h"
 #include "game/puzzle/WordData.h"
 
