@@ -474,8 +474,15 @@ std::int64_t SaveManager::DateTimeToTimestamp(engine::DateTime dateTime) {
 }
 
 engine::DateTime SaveManager::TimestampToDateTime(std::int64_t timestamp) {
-    return engine::DateTime(engine::DateTime::UnixEpochTicks + timestamp * engine::TimeSpan::TicksPerMillisecond,
-                            engine::DateTimeKind::Utc)
+    // A stored stamp beyond the calendar (a damaged record) is clamped rather than thrown from a getter.
+    constexpr std::int64_t perMs = engine::TimeSpan::TicksPerMillisecond;
+    constexpr std::int64_t lowest = (engine::DateTime::MinTicks - engine::DateTime::UnixEpochTicks) / perMs;
+    constexpr std::int64_t highest = (engine::DateTime::MaxTicks - engine::DateTime::UnixEpochTicks) / perMs;
+    if (timestamp < lowest || timestamp > highest) {
+        VexaDebug::Error("The time stamp " + std::to_string(timestamp) + " lies beyond the calendar; it is clamped.");
+        timestamp = std::clamp(timestamp, lowest, highest);
+    }
+    return engine::DateTime(engine::DateTime::UnixEpochTicks + timestamp * perMs, engine::DateTimeKind::Utc)
         .ToLocalTime();
 }
 

@@ -242,6 +242,11 @@ TEST_F(SaveManagerLocalTimeTest, ALocalTimeWrittenToTheDailyTasksReadsBackAsTheS
     EXPECT_EQ(Stored<DailyTaskData>(SaveManager::dailyTaskDataKey).ActiveTimeStamp,
               SaveManager::DateTimeToTimestamp(utc));
     EXPECT_EQ(SaveManager::DateTimeToTimestamp(engine::DateTime(1970, 1, 1, 0, 0, 1, engine::DateTimeKind::Utc)), 1000);
+    // A damaged stamp reads as the end of the calendar, with a logged error.
+    settings->SetString(SaveManager::dailyTaskDataKey, R"({"DoubleExpirationTimeStamp":9223372036854775807})");
+    Restart();
+    EXPECT_EQ(Save().DoubleExpirationTime().Ticks(), engine::DateTime::MaxTicks);
+    EXPECT_EQ(Errors().size(), 1u);
     // A date-time without a zone counts as local.
     EXPECT_EQ(SaveManager::DateTimeToTimestamp(engine::DateTime(local.Ticks())), SaveManager::DateTimeToTimestamp(utc));
 }
