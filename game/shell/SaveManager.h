@@ -32,6 +32,7 @@ public:
     static constexpr const char* gardenDataKey = "gardenDataKey";
     // Declared only; nothing is stored under it.
     static constexpr const char* lastPeripheralDataKey = "LastPeripheralDataKey";
+    // The name existing callers use.
     static constexpr const char* PlayerDataKey = playerDataKey;
 
     // ---- Records ----
