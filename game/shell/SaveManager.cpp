@@ -160,7 +160,7 @@ void SaveManager::SetLevelData(std::shared_ptr<::LevelData> value) {
 void SaveManager::SaveLevelData() {
     const auto record = LevelData();
     if (record && record->Level == LevelManager::CurLevel()) {
-        // The record holds copies, so every part of the live level is taken again.
+        // The record holds copies, so everything of the live level is taken again.
         record->CurMergeNum = LevelManager::CurMergeNum();
         record->SceneWordData = GamePlayManager::GetFormWordData();
         record->Level2WordCache = LevelManager::Level2WordCache();
