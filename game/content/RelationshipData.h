@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <string>
 #include <vector>
 
@@ -19,3 +21,11 @@ private:
     std::string m_CompositeWord;
     std::vector<std::string> m_BaseWords;
 };
+
+// Stored as {"CompositeWord":"...","BaseWords":["...","...","...","..."]}. A stored entry whose base words are not
+// four fails the read with the constructor's message.
+engine::json::Json JsonWriteValue(const RelationshipData& data);
+void JsonReadValue(const engine::json::Json& json, RelationshipData& data);
+// The list form, an array of the objects above (the element type has no empty state to read into).
+engine::json::Json JsonWriteValue(const std::vector<RelationshipData>& list);
+void JsonReadValue(const engine::json::Json& json, std::vector<RelationshipData>& list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonRecord.h"
 #include "game/content/RelationshipData.h"
 #include "game/puzzle/WordData.h"
 
@@ -34,4 +35,9 @@ struct LevelData {
     std::vector<WordDataPtr> Level2WordCache;
     std::vector<WordDataPtr> Level3WordCache;
     std::vector<WordGroupData> GroupItems;
+
+    VEXA_JSON_RECORD(LevelData, VEXA_FIELD(Level), VEXA_FIELD(SceneWordData), VEXA_FIELD(CurMergeNum),
+                     VEXA_FIELD(RelationshipDatas), VEXA_FIELD(CanMergeGroups), VEXA_FIELD(CanMergeWords),
+                     VEXA_FIELD(ItemCollectWords), VEXA_FIELD(CanCollectGoldWords), VEXA_FIELD(Level2WordCache),
+                     VEXA_FIELD(Level3WordCache), VEXA_FIELD(GroupItems))
 };

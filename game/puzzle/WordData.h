@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonRecord.h"
 #include "engine/scene/Math.h"
 
 #include <array>
@@ -36,6 +37,12 @@ public:
     bool CanCollectGold = false;
     bool IsSeedWord = false;
     bool IsKettleWord = false;
+
+    // BgColor has no JSON form of its own: JsonWriteValue/JsonReadValue below store it after ColorTag as
+    // {"r":..,"g":..,"b":..,"a":..}.
+    VEXA_JSON_RECORD(WordData, VEXA_FIELD(ParentKey), VEXA_FIELD(Type), VEXA_FIELD(Key), VEXA_FIELD(Icon),
+                     VEXA_FIELD(ColorTag), VEXA_FIELD(IconPath), VEXA_FIELD(IsCollectItem), VEXA_FIELD(CanCollectGold),
+                     VEXA_FIELD(IsSeedWord), VEXA_FIELD(IsKettleWord))
 };
 
 using WordDataPtr = std::shared_ptr<WordData>;
@@ -58,7 +65,20 @@ struct SaveWordData {
     bool IsInterlocked = false;
     bool HaveMerged = false;
     WordDataPtr WordData;
+
+    VEXA_JSON_RECORD(SaveWordData, VEXA_FIELD(IsInterlocked), VEXA_FIELD(HaveMerged), VEXA_FIELD(WordData))
 };
+
+// The stored forms of the level save. A record read back is a new object: words shared by several lists come back
+// as separate, equal records.
+engine::json::Json JsonWriteValue(const WordData& data);
+void JsonReadValue(const engine::json::Json& json, WordData& data);
+// {"IsActive":..,"Keys":[5 texts]}; another number of keys fails the read.
+engine::json::Json JsonWriteValue(const WordGroupData& data);
+void JsonReadValue(const engine::json::Json& json, WordGroupData& data);
+// The board: an array of 24 slots; another length fails the read, null reads as 24 empty slots.
+engine::json::Json JsonWriteValue(const std::array<SaveWordData, 24>& board);
+void JsonReadValue(const engine::json::Json& json, std::array<SaveWordData, 24>& board);
 
 // What one tile hands to another during a swap: where to fly from and the word that moves.
 struct ExchangeData {

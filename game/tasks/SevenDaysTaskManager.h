@@ -1,28 +1,36 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "framework/core/VexaInstance.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 
-// What a seven-day task counts.
-enum class TaskType : int { CategoryCount = 1, LevelPassCount = 9 };
+// Kinds of task progress.
+enum class TaskType : int {
+    SevenDayTaskPoint = 0,
+    CategoryCount = 1,
+    GoldCount = 2,
+    TypeHintProp = 6,
+    UseWordHintProp = 7,
+    UseAllProps = 8,
+    LevelPassCount = 9,
+};
 
-// The seven-day tasks: the login days counted so far.
+// The seven-day tasks: the login days counted so far and the progress of each task kind.
 class SevenDaysTaskManager : public VexaInstance<SevenDaysTaskManager> {
 public:
     // Runs at every remote-configuration apply; counts the runs until the tables it caches exist.
     void Init() { ++InitCount; }
     // The first call of a local day adds one login day; later calls the same day do nothing.
     void TryLogin();
-
-    // Adds to the progress of the tasks of the type.
-    void UpdateTaskProgress(TaskType type, int add) { Progress[type] += add; }
+    // Adds value to the running progress of the kind. Kept for the run only: the unlock level, the task targets
+    // and the saved record come with the task tables.
+    void UpdateTaskProgress(TaskType taskType, int value) { TaskProgress[taskType] += value; }
 
     int InitCount = 0;
     int LoginDays = 0;
-    std::map<TaskType, int> Progress;
+    engine::OrderedMap<TaskType, std::int64_t> TaskProgress;
 
 private:
     friend class VexaInstance<SevenDaysTaskManager>;

@@ -34,7 +34,7 @@ protected:
         LevelManager::SetCurMergeNum(mergeCount);
         SaveManager::Instance()->_PlayerData().Level = 5;
     }
-    int Progress(TaskType type) { return SevenDaysTaskManager::Instance()->Progress[type]; }
+    std::int64_t Progress(TaskType type) { return SevenDaysTaskManager::Instance()->TaskProgress[type]; }
 };
 
 TEST_F(LevelFlow, MergeCountOffersTheInLevelInterstitialWithTheProgress) {
