@@ -27,9 +27,9 @@ set(layers
     "framework/ui=ENGINE,framework/core"
     "game=ENGINE,framework/core,framework/platform,framework/ui"
     "app=ENGINE,framework/core,framework/platform,framework/ui,game"
-    "tools=ENGINE,framework/core,framework/platform,framework/ui,game"
+    "tools=ENGINE,engine/testing,framework/core,framework/platform,framework/ui,game"
     "tests/tools=ENGINE,framework/core,framework/platform,framework/ui,game,tools"
-    "bench=ALL"
+    "bench=ALL,tools"
     "fuzz=ALL"
     "tests/support=ENGINE,engine/testing,framework/core"
 )

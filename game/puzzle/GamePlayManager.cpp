@@ -13,6 +13,7 @@
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/shell/RemoteConfigManager.h"
+#include "game/shell/SaveManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,6 +52,8 @@ void PlaySound(int soundId) {
 void SaveLevel() {
     if (LevelFlowHooks::SaveLevelData)
         LevelFlowHooks::SaveLevelData();
+    else
+        SaveManager::Instance()->SaveLevelData();
 }
 
 // After an error in a merge: nothing may stay closed, or the level could not be played on. Every unsolved tile

@@ -32,7 +32,7 @@ constexpr int PetResultFormId = 135;
 constexpr float ResultFormWaitSeconds = 10.0f;
 
 int PlayerLevel() {
-    return SaveManager::Instance()->_PlayerData().Level;
+    return SaveManager::Instance()->Level();
 }
 
 void OpenForm(int id) {
@@ -266,7 +266,7 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
     if (pets->CheckIsUnlock(0) && !pets->CheckIsFirstUnlock())
         pets->AddPetCoinAfterLevelComplete();
     DiggingManager::Instance()->AddAfterLevel();
-    SaveManager::Instance()->_PlayerData().Level = level + 1;
+    SaveManager::Instance()->SetLevel(level + 1);
     GamePlayManager::StopAutoHint();
 
     co_await engine::Delay(2.0f);

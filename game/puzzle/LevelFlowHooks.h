@@ -6,7 +6,7 @@
 // How the rules and the level flow reach what is wired in later or lives elsewhere. Unset hooks take the answer
 // given next to each.
 struct LevelFlowHooks {
-    // Saves the level in progress (the save manager's SaveLevelData); unset saves nothing.
+    // Saves the level in progress; unset saves it through the save manager.
     inline static std::function<void()> SaveLevelData;
     // Form operations by form id; unset goes through UIExtension on the game's UI manager.
     inline static std::function<void(int)> OpenUIForm;

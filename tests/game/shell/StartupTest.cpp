@@ -49,7 +49,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,26 @@ constexpr const char* AvatarIconInfoClass = "VexaDemo.VexaAvatarIconInfo, VexaGa
 
 // The first scene as the program makes it, with the shipped content; Start binds the game and its procedures, and
 // the frames of the world run them.
+// The device language comes from the locale variables: the tests' device speaks English, whatever the machine's
+// locale is.
+class EnglishDevice {
+public:
+    EnglishDevice() {
+        if (const char* value = std::getenv("LC_ALL"))
+            m_Saved = value;
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+    }
+    ~EnglishDevice() {
+        if (m_Saved)
+            setenv("LC_ALL", m_Saved->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> m_Saved;
+};
+
 class StartupTest : public FrameworkWorldTest {
 protected:
     StartupTest() {
@@ -109,6 +131,7 @@ protected:
         return label ? label->text() : std::string();
     }
 
+    EnglishDevice device;
     GameEntry entry;
 };
 

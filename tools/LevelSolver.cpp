@@ -1,0 +1,259 @@
+#include "tools/LevelSolver.h"
+
+#include "engine/appfw/LocalizationComponent.h"
+#include "engine/appfw/ProcedureComponent.h"
+#include "engine/appfw/SceneConfig.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/World.h"
+#include "framework/ui/UIFormId.h"
+#include "game/content/LanguageManager.h"
+#include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/HeadlessGamePlayForm.h"
+#include "game/puzzle/LevelFlowHooks.h"
+#include "game/puzzle/LevelManager.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/shell/GameEntry.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace LevelSolver {
+
+namespace {
+
+// Frames of a twentieth of a second: every flight and wait of the rules lasts several frames.
+constexpr float FrameSeconds = 0.05f;
+// A level needs 6 to 30 merges of at most three swaps each; more swaps than this is a solver loop.
+constexpr int MaxSwaps = 400;
+constexpr int LevelScreenId = static_cast<int>(UIFormId::GamePlayForm);
+
+const char* OutcomeName(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Completed:
+        return "completed";
+    case Outcome::Stalled:
+        return "stalled";
+    case Outcome::BuildError:
+        return "build error";
+    }
+    return "?";
+}
+
+bool InMain() {
+    const auto& procedure = GameEntry::Procedure();
+    return procedure && procedure->CurrentProcedureName() == "ProcedureMain";
+}
+
+// The board's unsolved tiles by their parent, in board order.
+std::map<std::string, std::vector<int>> TilesByParent(const HeadlessGamePlayForm& board) {
+    std::map<std::string, std::vector<int>> byParent;
+    for (const auto& tile : board.WordItems()) {
+        if (!tile->HaveMerged && tile->wordData && tile->wordData->ParentKey)
+            byParent[*tile->wordData->ParentKey].push_back(tile->ID);
+    }
+    return byParent;
+}
+
+int RowOf(int id) {
+    return GamePlayManager::GetRowIndex(id);
+}
+
+} // namespace
+
+std::string LanguageReport::Describe() const {
+    std::string text = engine::appfw::ToString(Language) + ": " + std::to_string(Played) + " levels played (" +
+                       std::to_string(AuthoredLevels) + " authored), " + std::to_string(Completed) + " completed";
+    int stalls = 0;
+    int buildErrors = 0;
+    for (const auto& fault : Faults)
+        (fault.Result == Outcome::Stalled ? stalls : buildErrors) += 1;
+    text += ", " + std::to_string(stalls) + " stalled, " + std::to_string(buildErrors) + " build errors\n";
+    for (const auto& fault : Faults)
+        text += "  level " + std::to_string(fault.Level) + " " + OutcomeName(fault.Result) + " after " +
+                std::to_string(fault.Swaps) + " swaps: " + fault.Detail + "\n";
+    return text;
+}
+
+Session::Session(std::uint32_t seed) {
+    engine::testing::WorldOptions options;
+    options.CreateComponents = true;
+    options.Seed = seed;
+    m_World = std::make_unique<engine::testing::World>(options);
+    engine::Scene::Reset();
+    GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
+    m_Entry = std::make_unique<GameEntry>();
+    m_Entry->Start();
+    if (!m_World->RunUntil(InMain, 60.0f))
+        throw std::runtime_error("the game did not reach its main procedure");
+
+    LevelManager::privateSeedOverride = seed;
+    // The solver keeps no save and opens no screen: the completion's forms are answered here.
+    LevelFlowHooks::SaveLevelData = [] {};
+    LevelFlowHooks::OpenUIForm = [](int) {};
+    LevelFlowHooks::HasUIForm = [](int) { return true; };
+    LevelFlowHooks::CloseUIForm = [this](int id) {
+        if (id == LevelScreenId)
+            ++m_LevelScreenCloses;
+    };
+}
+
+Session::~Session() {
+    LevelFlowHooks::Reset();
+    LevelManager::privateSeedOverride.reset();
+    m_Board.reset();
+    GamePlayManager::Reset();
+}
+
+void Session::UseLanguage(engine::appfw::Language language) {
+    GameEntry::Localization()->SetLanguage(language);
+    LanguageManager::Instance()->RefreshLanguageMiddleMappingInfos();
+}
+
+bool Session::Settle(float maxSeconds) {
+    const auto settled = [this] {
+        if (LevelManager::HaveCompleted())
+            return true;
+        return GamePlayManager::MixMergeNum == 0 && !TouchManager::HaveMiddleAni() && TouchManager::CanBeInteracted() &&
+               m_Board->FakesInUse() == 0;
+    };
+    return m_World->RunUntil(settled, maxSeconds, FrameSeconds);
+}
+
+// One swap towards a row of four words of one parent: middle words' groups first, since their merge brings new
+// words, and among them the parent whose words already share a row most.
+bool Session::PlayOneGroup(int& swaps) {
+    std::optional<std::string> best;
+    int bestRow = -1;
+    int bestInRow = -1;
+    bool bestIsMiddle = false;
+    for (const auto& [parent, ids] : TilesByParent(*m_Board)) {
+        if (ids.size() < static_cast<std::size_t>(GamePlayManager::rowSize))
+            continue;
+        const auto parentWord = LevelManager::WordDatas().find(parent);
+        const bool isMiddle =
+            parentWord != LevelManager::WordDatas().end() && parentWord->second->Type == WordType::Middle;
+        std::map<int, int> perRow;
+        for (const int id : ids)
+            ++perRow[RowOf(id)];
+        for (const auto& [row, count] : perRow) {
+            if ((isMiddle && !bestIsMiddle) || (isMiddle == bestIsMiddle && count > bestInRow)) {
+                best = parent;
+                bestRow = row;
+                bestInRow = count;
+                bestIsMiddle = isMiddle;
+            }
+        }
+    }
+    if (!best)
+        return false;
+    const auto ids = TilesByParent(*m_Board).at(*best);
+    int outside = -1;
+    for (const int id : ids) {
+        if (RowOf(id) != bestRow) {
+            outside = id;
+            break;
+        }
+    }
+    if (outside < 0) {
+        // The four share a row that was never checked (the check runs only after a swap between rows): swap one
+        // out, and the next swap brings it back.
+        for (const auto& tile : m_Board->WordItems()) {
+            if (RowOf(tile->ID) != bestRow && !tile->HaveMerged) {
+                ++swaps;
+                return m_Board->Swap(bestRow * GamePlayManager::rowSize, tile->ID);
+            }
+        }
+        return false;
+    }
+    for (int slot = 0; slot < GamePlayManager::rowSize; ++slot) {
+        const int id = bestRow * GamePlayManager::rowSize + slot;
+        const auto& word = m_Board->WordItems()[id]->wordData;
+        if (word && word->ParentKey == best)
+            continue;
+        ++swaps;
+        return m_Board->Swap(outside, id);
+    }
+    return false;
+}
+
+std::string Session::DescribeBoard() const {
+    std::string text;
+    for (int row = GamePlayManager::rowCount - 1; row >= 0; --row) {
+        text += "\n    row " + std::to_string(row) + ":";
+        for (int slot = 0; slot < GamePlayManager::rowSize; ++slot) {
+            const auto& tile = m_Board->WordItems()[row * GamePlayManager::rowSize + slot];
+            const auto& word = tile->wordData;
+            text += " " + (word ? word->Key + "<" + word->ParentKey.value_or("") + ">" : std::string("-"));
+            if (tile->HaveMerged)
+                text += "*";
+        }
+    }
+    text += "\n    waiting: " + std::to_string(LevelManager::Level2WordCache().size()) + " under finals, " +
+            std::to_string(LevelManager::Level3WordCache().size()) + " under middle words";
+    return text;
+}
+
+LevelResult Session::PlayLevel(int level) {
+    LevelResult result;
+    result.Level = level;
+    m_World->Logs().Clear();
+    // As the level screen does for every new level: a fresh board, the rules' level state, the gates open once the
+    // tiles show.
+    m_Board = HeadlessGamePlayForm::CreateRegistered();
+    GamePlayManager::Init();
+    if (!LevelManager::StartLevel(level)) {
+        result.Result = Outcome::BuildError;
+        for (const auto& message : m_World->Logs().Messages()) {
+            if (message.Level == engine::LogLevel::Error)
+                result.Detail += (result.Detail.empty() ? "" : " / ") + message.Text;
+        }
+        return result;
+    }
+    TouchManager::SetCanBeInteracted(true);
+    TouchManager::SetCanTapBtn(true);
+
+    const int closesBefore = m_LevelScreenCloses;
+    while (!LevelManager::HaveCompleted()) {
+        if (!Settle(30.0f)) {
+            result.Result = Outcome::Stalled;
+            result.Detail = "the merges did not settle" + DescribeBoard();
+            return result;
+        }
+        if (LevelManager::HaveCompleted())
+            break;
+        if (result.Swaps >= MaxSwaps || !PlayOneGroup(result.Swaps)) {
+            result.Result = Outcome::Stalled;
+            result.Detail = (result.Swaps >= MaxSwaps ? "no end after the most swaps a level needs"
+                                                      : "no group of four on the board") +
+                            DescribeBoard();
+            return result;
+        }
+    }
+    // The completion sequence runs to its end: it closes the level screen.
+    const bool closed = m_World->RunUntil([&] { return m_LevelScreenCloses > closesBefore; }, 30.0f, FrameSeconds);
+    if (!closed) {
+        result.Result = Outcome::Stalled;
+        result.Detail = "the completion did not close the level screen";
+    }
+    return result;
+}
+
+LanguageReport Session::PlayLanguage(engine::appfw::Language language, int generatedLevels) {
+    UseLanguage(language);
+    LanguageReport report;
+    report.Language = language;
+    report.AuthoredLevels = LanguageManager::Instance()->GetMaxLevel();
+    for (int level = 1; level <= report.AuthoredLevels + generatedLevels; ++level) {
+        LevelResult result = PlayLevel(level);
+        ++report.Played;
+        if (result.Result == Outcome::Completed)
+            ++report.Completed;
+        else
+            report.Faults.push_back(std::move(result));
+    }
+    return report;
+}
+
+} // namespace LevelSolver
