@@ -76,11 +76,11 @@ std::string LanguageReport::Describe() const {
     return text;
 }
 
-Session::Session(std::uint32_t seed) {
-    engine::testing::WorldOptions options;
-    options.CreateComponents = true;
-    options.Seed = seed;
-    m_World = std::make_unique<engine::testing::World>(options);
+Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
+
+Session::Session(const SessionOptions& options) {
+    m_World = std::make_unique<engine::testing::World>(
+        engine::testing::WorldOptions{.CreateComponents = true, .Seed = options.Seed, .DataPath = options.DataPath});
     engine::Scene::Reset();
     GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     m_Entry = std::make_unique<GameEntry>();
@@ -88,9 +88,10 @@ Session::Session(std::uint32_t seed) {
     if (!m_World->RunUntil(InMain, 60.0f))
         throw std::runtime_error("the game did not reach its main procedure");
 
-    LevelManager::privateSeedOverride = seed;
-    // The solver keeps no save and opens no screen: the completion's forms are answered here.
-    LevelFlowHooks::SaveLevelData = [] {};
+    LevelManager::privateSeedOverride = options.Seed;
+    // The solver opens no screen: the completion's forms are answered here.
+    if (!options.KeepSaves)
+        LevelFlowHooks::SaveLevelData = [] {};
     LevelFlowHooks::OpenUIForm = [](int) {};
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {

@@ -3,6 +3,7 @@
 #include "engine/appfw/Language.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,11 +41,22 @@ struct LanguageReport {
     std::string Describe() const;
 };
 
+struct SessionOptions {
+    // Drives the shared generator and the private generators of the board laying.
+    std::uint32_t Seed = 1;
+    // The rules save the level in progress through the save manager, as in the game; off, they save nothing (the
+    // completion still stores the next player level).
+    bool KeepSaves = false;
+    // The persistent data folder, kept at the end so that a later session reads its saves; empty takes a fresh
+    // temporary folder.
+    std::filesystem::path DataPath{};
+};
+
 // A booted game to play levels in. One per process: the game's state is process-wide.
 class Session {
 public:
-    // seed drives the shared generator and the private generators of the board laying.
     explicit Session(std::uint32_t seed = 1);
+    explicit Session(const SessionOptions& options);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

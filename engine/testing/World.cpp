@@ -99,7 +99,13 @@ World::World(WorldOptions options) : m_Logs(std::make_unique<engine::LogCapture>
     engine::Clock::SetFake(options.StartUtc);
     engine::TimeZone::SetLocalOffset(engine::TimeSpan::FromMinutes(options.LocalOffsetMinutes));
 
-    m_DataPath = MakeTempFolder();
+    m_OwnsDataPath = options.DataPath.empty();
+    if (m_OwnsDataPath) {
+        m_DataPath = MakeTempFolder();
+    } else {
+        m_DataPath = options.DataPath;
+        std::filesystem::create_directories(m_DataPath);
+    }
     m_ContentRoot = options.ContentRoot.empty() ? DefaultContentRoot() : options.ContentRoot;
     engine::Application::SetPersistentDataPath(m_DataPath.string());
     engine::Application::SetContentRoot(m_ContentRoot.string());
@@ -124,8 +130,10 @@ World::~World() {
     engine::Clock::UseSystem();
     engine::TimeZone::ResetLocal();
     engine::Application::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(m_DataPath, ec);
+    if (m_OwnsDataPath) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_DataPath, ec);
+    }
 }
 
 void World::Step(float delta) {

@@ -23,14 +23,17 @@ struct WorldOptions {
     // The fake clock's instant at start (UTC) and the device-local offset from UTC, in minutes.
     engine::DateTime StartUtc{2024, 1, 15, 8, 0, 0, engine::DateTimeKind::Utc};
     int LocalOffsetMinutes = 0;
+    // The persistent data folder; empty makes a fresh temporary one. A given folder is created when missing and
+    // kept at the end, so that a later world (or process) reads what this one stored.
+    std::filesystem::path DataPath{};
 };
 
 // A headless engine for one test. Construction resets every singleton (frame loop with its tasks and timers,
 // time, framework registry, reference pool, asset reader, device prefs, culture, then every reset registered
 // with RegisterReset), seeds the shared generator, fakes the clock and the local zone, starts capturing log
-// messages (console off), points the persistent data folder at a fresh temporary folder, the content root at the
-// content tree and the asset reader's generated root at the generated tree. Destruction shuts the framework
-// down, resets everything again, gives the system clock back and removes the temporary folder.
+// messages (console off), points the persistent data folder at a fresh temporary folder (or the given one), the
+// content root at the content tree and the asset reader's generated root at the generated tree. Destruction shuts
+// the framework down, resets everything again, gives the system clock back and removes a temporary data folder.
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -62,6 +65,7 @@ public:
 private:
     std::unique_ptr<engine::LogCapture> m_Logs;
     std::filesystem::path m_DataPath;
+    bool m_OwnsDataPath = true;
     std::filesystem::path m_ContentRoot;
     std::filesystem::path m_GeneratedContentRoot;
 };

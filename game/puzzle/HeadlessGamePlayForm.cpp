@@ -126,9 +126,14 @@ public:
         auto owner = m_Owner.lock();
         if ((owner && owner->StallAnimations) || !completeCallback)
             return;
-        // Opaque after 1 s, show animation over after 2.2 s: the banner reports at both.
-        engine::Timers::AddOnce(1.0f, completeCallback);
-        engine::Timers::AddOnce(2.2f, completeCallback);
+        // Opaque after 1 s, show animation over after 2.2 s: the banner reports at both, while its board lives (a
+        // board dropped for the next level must not save into it).
+        auto report = [owner = m_Owner, completeCallback = std::move(completeCallback)] {
+            if (owner.lock())
+                completeCallback();
+        };
+        engine::Timers::AddOnce(1.0f, report);
+        engine::Timers::AddOnce(2.2f, report);
     }
 
 private:

@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,23 @@ TEST(World, PointsTheDataFolderAtAFreshTemporaryFolderAndRemovesIt) {
         std::ofstream(folder / "left.txt") << "x";
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(World, KeepsAGivenDataFolderForTheNextWorld) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vexa-world-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        World first(engine::testing::WorldOptions{.DataPath = folder / "data"});
+        EXPECT_EQ(engine::Application::PersistentDataPath(), (folder / "data").string());
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "data"));
+        std::ofstream(folder / "data" / "kept.txt") << "x";
+    }
+    {
+        World second(engine::testing::WorldOptions{.DataPath = folder / "data"});
+        EXPECT_TRUE(std::filesystem::exists(folder / "data" / "kept.txt"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "kept.txt"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(World, FakesTheClockAndSeedsTheGenerator) {

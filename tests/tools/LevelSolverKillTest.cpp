@@ -1,0 +1,195 @@
+#include "tools/LevelSolver.h"
+
+#include "engine/appfw/SettingComponent.h"
+#include "framework/core/DefaultSettingHelper.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaSettingRecord.h"
+#include "game/shell/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// What a player child writes through its pipe: first what it found stored, then each level it completed.
+struct Report {
+    enum Kind : int { Started = 1, Completed = 2 };
+    int Type = 0;
+    // Started: the stored player level; Completed: the level.
+    int Level = 0;
+    // Started: the level of the stored level record, 0 when none is stored.
+    int RecordLevel = 0;
+    // Started: the settings file or the level record did not load.
+    bool Damaged = false;
+};
+
+bool Send(int fd, const Report& report) {
+    return write(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report);
+}
+
+// The stored player level and level record as the booted game reads them.
+Report WhatIsStored() {
+    Report report{Report::Started, SaveManager::Instance()->Level()};
+    const auto& settings = VexaGameEntryBase::Setting();
+    const std::string corruptKey = std::string(SaveManager::levelDataKey) + VexaSettingRecord::CorruptSuffix;
+    const auto record = SaveManager::Instance()->LevelData();
+    report.RecordLevel = record ? record->Level : 0;
+    report.Damaged = !settings || settings->HasSetting(corruptKey) ||
+                     (settings->HasSetting(SaveManager::levelDataKey) && !record) ||
+                     std::filesystem::exists(DefaultSettingHelper::FilePath() + ".corrupt");
+    return report;
+}
+
+// The child: boots the game on the data folder, reports what is stored and, when asked to, plays level after level
+// from the stored player level with the game's own saves until it is killed.
+[[noreturn]] void Player(const std::filesystem::path& data, std::uint32_t seed, bool playOn, int fd) {
+    int code = 0;
+    try {
+        LevelSolver::Session session(LevelSolver::SessionOptions{.Seed = seed, .KeepSaves = true, .DataPath = data});
+        session.UseLanguage(engine::appfw::Language::English);
+        if (!Send(fd, WhatIsStored()))
+            _exit(2);
+        while (playOn) {
+            const int level = SaveManager::Instance()->Level();
+            if (session.PlayLevel(level).Result != LevelSolver::Outcome::Completed)
+                _exit(3);
+            if (!Send(fd, Report{Report::Completed, level}))
+                _exit(2);
+        }
+    } catch (...) {
+        code = 4;
+    }
+    _exit(code);
+}
+
+class PlayerProcess {
+public:
+    PlayerProcess(const std::filesystem::path& data, std::uint32_t seed, bool playOn) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            close(fds[0]);
+            Player(data, seed, playOn, fds[1]);
+        }
+        close(fds[1]);
+        m_Fd = fds[0];
+    }
+    ~PlayerProcess() {
+        if (m_Pid > 0 && !m_Reaped) {
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_Fd >= 0)
+            close(m_Fd);
+    }
+    PlayerProcess(const PlayerProcess&) = delete;
+    PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+    // The next report; none when the child ended or wrote nothing for the time given.
+    std::optional<Report> Next(std::chrono::milliseconds timeout) {
+        pollfd fd{m_Fd, POLLIN, 0};
+        if (m_Fd < 0 || poll(&fd, 1, static_cast<int>(timeout.count())) <= 0)
+            return std::nullopt;
+        Report report;
+        if (read(m_Fd, &report, sizeof report) != static_cast<ssize_t>(sizeof report))
+            return std::nullopt;
+        return report;
+    }
+    // Kills the child (when killed is set) and answers its exit status.
+    int End(bool killed) {
+        if (killed)
+            kill(m_Pid, SIGKILL);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Reaped = true;
+        return status;
+    }
+    bool Started() const { return m_Pid > 0 && m_Fd >= 0; }
+
+private:
+    pid_t m_Pid = -1;
+    int m_Fd = -1;
+    bool m_Reaped = false;
+};
+
+TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlwaysLoads) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-kill-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path data = pattern;
+
+    constexpr int kRounds = 6;
+    const auto bootTimeout = std::chrono::seconds(60);
+    std::mt19937 random(20261229);
+    std::uniform_int_distribution<int> killAfterMs(0, 800);
+    // The levels the last killed child started from and completed; 0 before the first.
+    int startedAt = 0;
+    int lastCompleted = 0;
+    int completedInAll = 0;
+    for (int round = 0; round <= kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const bool last = round == kRounds;
+        PlayerProcess child(data, static_cast<std::uint32_t>(round + 1), !last);
+        ASSERT_TRUE(child.Started());
+        const auto stored = child.Next(bootTimeout);
+        ASSERT_TRUE(stored && stored->Type == Report::Started) << "the game did not boot";
+
+        EXPECT_FALSE(stored->Damaged) << "the stored records did not load";
+        if (round == 0) {
+            EXPECT_EQ(stored->Level, 1);
+            EXPECT_EQ(stored->RecordLevel, 0);
+        } else {
+            // Each completion stores the next level before it is reported; one more may have completed unreported.
+            const int floor = lastCompleted > 0 && lastCompleted >= startedAt ? lastCompleted + 1 : startedAt;
+            EXPECT_GE(stored->Level, floor);
+            EXPECT_LE(stored->Level, floor + 1);
+            // The record is of the level in play or of the one just completed, when any merge was saved.
+            if (stored->RecordLevel != 0) {
+                EXPECT_GE(stored->RecordLevel, stored->Level - 1);
+                EXPECT_LE(stored->RecordLevel, stored->Level);
+            }
+        }
+        startedAt = stored->Level;
+
+        if (last) {
+            const int status = child.End(false);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            break;
+        }
+        // The levels come one after the other from the stored one.
+        const auto take = [&](const Report& report) {
+            EXPECT_EQ(report.Type, Report::Completed);
+            EXPECT_EQ(report.Level, lastCompleted >= startedAt ? lastCompleted + 1 : startedAt);
+            lastCompleted = report.Level;
+            ++completedInAll;
+        };
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(random));
+        for (auto now = std::chrono::steady_clock::now(); now < killAt; now = std::chrono::steady_clock::now()) {
+            if (const auto report = child.Next(std::chrono::duration_cast<std::chrono::milliseconds>(killAt - now)))
+                take(*report);
+        }
+        const int status = child.End(true);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself: " << status;
+        while (const auto report = child.Next(std::chrono::milliseconds(0)))
+            take(*report);
+    }
+    EXPECT_GT(completedInAll, 0) << "no level was completed before a kill";
+
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+} // namespace
