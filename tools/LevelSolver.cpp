@@ -10,6 +10,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
+#include "game/puzzle/LevelData.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
@@ -212,6 +213,22 @@ LevelResult Session::PlayLevel(int level) {
         }
         return result;
     }
+    return PlayStarted(std::move(result));
+}
+
+LevelResult Session::PlayLevel(const LevelData& saved) {
+    LevelResult result;
+    result.Level = saved.Level;
+    m_World->Logs().Clear();
+    m_Board = HeadlessGamePlayForm::CreateRegistered();
+    GamePlayManager::Init();
+    LevelManager::StartLevel(saved);
+    GamePlayManager::SetLevelData(saved);
+    m_Board->SetGroupWithWordDatas(saved);
+    return PlayStarted(std::move(result));
+}
+
+LevelResult Session::PlayStarted(LevelResult result) {
     TouchManager::SetCanBeInteracted(true);
     TouchManager::SetCanTapBtn(true);
 

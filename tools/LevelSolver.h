@@ -13,6 +13,7 @@ class World;
 }
 class GameEntry;
 class HeadlessGamePlayForm;
+struct LevelData;
 
 // Plays shipped levels to their end through the real rules on the headless board: the game boots headless with the
 // shipped content, each level is started as the level screen starts it, and the solver swaps the four words of
@@ -65,10 +66,14 @@ public:
     void UseLanguage(engine::appfw::Language language);
     // Starts the level of the current language and plays it to its end.
     LevelResult PlayLevel(int level);
+    // Resumes the saved level as the level screen resumes it and plays it to its end.
+    LevelResult PlayLevel(const LevelData& saved);
     // Every authored level of the language, then the first generatedLevels levels past them.
     LanguageReport PlayLanguage(engine::appfw::Language language, int generatedLevels);
 
 private:
+    // Plays the started level to its end.
+    LevelResult PlayStarted(LevelResult result);
     bool Settle(float maxSeconds);
     bool PlayOneGroup(int& swaps);
     std::string DescribeBoard() const;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -62,9 +63,16 @@ Report WhatIsStored() {
         if (!Send(fd, WhatIsStored()))
             _exit(2);
         while (playOn) {
+            // The level in play resumes from its record, as the game resumes it.
             const int level = SaveManager::Instance()->Level();
-            if (session.PlayLevel(level).Result != LevelSolver::Outcome::Completed)
+            const auto record = SaveManager::Instance()->LevelData();
+            const bool resume = record && record->Level == level && !record->RelationshipDatas.empty();
+            const auto result = resume ? session.PlayLevel(*record) : session.PlayLevel(level);
+            if (result.Result != LevelSolver::Outcome::Completed) {
+                std::fprintf(stderr, "level %d%s did not complete: %s\n", level, resume ? " (resumed)" : "",
+                             result.Detail.c_str());
                 _exit(3);
+            }
             if (!Send(fd, Report{Report::Completed, level}))
                 _exit(2);
         }
