@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -143,10 +143,12 @@ TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlway
     const auto bootTimeout = std::chrono::seconds(60);
     std::mt19937 random(20261229);
     std::uniform_int_distribution<int> killAfterMs(0, 800);
-    // The levels the last killed child started from and completed; 0 before the first.
+    // The level the last child started from and the last level reported completed; 0 before the first.
     int startedAt = 0;
     int lastCompleted = 0;
     int completedInAll = 0;
+    // The level the last child plays next, as far as its reports tell.
+    const auto playsNext = [&] { return lastCompleted >= startedAt ? lastCompleted + 1 : startedAt; };
     for (int round = 0; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const bool last = round == kRounds;
@@ -161,9 +163,8 @@ TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlway
             EXPECT_EQ(stored->RecordLevel, 0);
         } else {
             // Each completion stores the next level before it is reported; one more may have completed unreported.
-            const int floor = lastCompleted > 0 && lastCompleted >= startedAt ? lastCompleted + 1 : startedAt;
-            EXPECT_GE(stored->Level, floor);
-            EXPECT_LE(stored->Level, floor + 1);
+            EXPECT_GE(stored->Level, playsNext());
+            EXPECT_LE(stored->Level, playsNext() + 1);
             // The record is of the level in play or of the one just completed, when any merge was saved.
             if (stored->RecordLevel != 0) {
                 EXPECT_GE(stored->RecordLevel, stored->Level - 1);
@@ -180,7 +181,7 @@ TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlway
         // The levels come one after the other from the stored one.
         const auto take = [&](const Report& report) {
             EXPECT_EQ(report.Type, Report::Completed);
-            EXPECT_EQ(report.Level, lastCompleted >= startedAt ? lastCompleted + 1 : startedAt);
+            EXPECT_EQ(report.Level, playsNext());
             lastCompleted = report.Level;
             ++completedInAll;
         };
