@@ -229,8 +229,8 @@ TEST_F(LevelSaveResume, ALevelSavedInPlayResumesAfterARestartAsItWasAndPlaysToIt
     StartNewLevel(kLevel, "");
     const auto atStart = State();
 
-    // Part way: a middle word's group merges and its row is refilled from the queues, and a final word's group shows
-    // its banner. Each final merge shows one banner, so the other merges are middle words'.
+    // Into the level: a middle word's group merges and its row is refilled from the queues, and a final word's group
+    // shows its banner. Each final merge shows one banner, so the other merges are middle words'.
     const auto middleMerges = [this] { return LevelManager::CurMergeNum() - ShownBanners(); };
     for (int groups = 0; groups < 8 && (middleMerges() == 0 || ShownBanners() == 0); ++groups) {
         const WordType first = middleMerges() == 0 ? WordType::Middle : WordType::Final;
