@@ -326,15 +326,15 @@ TEST_F(ShopManagerTest, PricesComeFromTheRemoteRecordsAndAMissingOneKeepsTheOld)
     EXPECT_EQ(Shop().AdGoldNum(), -1);
     EXPECT_EQ(Errors().size(), 3u);
 
-    remote.ParseItemControlConfigData(R"({"props":[{"propId":2002,"price":60},{"propId":2001,"price":100},)"
-                                      R"({"propId":2001,"price":7}]})");
+    remote.ParseItemControlConfigData(
+        R"([{"propId":2002,"price":60},{"propId":2001,"price":100},{"propId":2001,"price":7}])");
     remote.ParseShopDailyAdRewardConfigData(R"({"adGold":30})");
     world.Logs().Clear();
     Shop().UpdateConfig();
     EXPECT_EQ(Shop().GroupPropCost(), 100);
     EXPECT_EQ(Shop().WordPropCost(), 60);
     EXPECT_EQ(Shop().AdGoldNum(), 30);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 // ---- Packs bought ----
