@@ -11,9 +11,18 @@ public:
     int GetCurrentFlowerMaxCount() const;
     // Counts the checks until the scene unlock rule exists.
     void TryUnlockScene() { ++UnlockCheckCount; }
+    // Seeds won wait here until ConvertTempSeed moves them into the seed stock.
+    void AddTempSeed(int num) { TempSeed += num; }
+    void ConvertTempSeed() {
+        Seed += TempSeed;
+        TempSeed = 0;
+    }
 
     int InitCount = 0;
     int UnlockCheckCount = 0;
+    // Kept for the run until the garden record takes them.
+    int TempSeed = 0;
+    int Seed = 0;
 
 private:
     friend class VexaInstance<GardenManager>;

@@ -2,6 +2,8 @@
 
 #include "framework/core/VexaInstance.h"
 
+#include <string>
+
 // Owns the pet record.
 class PetManager : public VexaInstance<PetManager> {
 public:
@@ -22,9 +24,30 @@ public:
 
     // The pet coins of a completed level; counts the pay-outs until the pet record takes them.
     void AddPetCoinAfterLevelComplete() { ++LevelCoinPayouts; }
+    // Adds to the pet coins (a negative amount spends); kept for the run until the pet record takes it.
+    void AddPetCoin(int amount) { m_PetCoin += amount; }
+    // Queues num eggs of the pool (-1: the current one); counted until the pools and the egg screen exist.
+    void AddPetEggs(int num, int poolId) {
+        (void)poolId;
+        PendingEggs += num;
+    }
+    // Opens the first queued egg; true when one was queued.
+    bool TryUsePetEgg() {
+        if (PendingEggs <= 0)
+            return false;
+        --PendingEggs;
+        ++OpenedEggs;
+        return true;
+    }
+    // The egg picture of the current pool.
+    std::string GetCurPoolEggPath() const;
 
     int InitCount = 0;
     int LevelCoinPayouts = 0;
+    int PendingEggs = 0;
+    int OpenedEggs = 0;
+    // The pool eggs are drawn from until the pool ticker sets it.
+    int CurPoolId = 1;
     // The level pets unlock at; -1 keeps them locked.
     int activeLevel = -1;
     // The pet record's first-unlock flag: set from the start until the first free draw.

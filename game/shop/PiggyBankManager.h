@@ -9,6 +9,9 @@ public:
     void UpdateConfig() { ++InitCount; }
 
     int InitCount = 0;
+    // Piggy banks bought and piggy banks claimed; stored until the piggy-bank record exists.
+    int BuyTimes = 0;
+    int GetTimes = 0;
 
 private:
     friend class VexaInstance<PiggyBankManager>;
