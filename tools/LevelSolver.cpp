@@ -130,7 +130,8 @@ bool Session::PlayOneGroup(int& swaps) {
     int bestRow = -1;
     int bestInRow = -1;
     bool bestIsMiddle = false;
-    for (const auto& [parent, ids] : TilesByParent(*m_Board)) {
+    const auto byParent = TilesByParent(*m_Board);
+    for (const auto& [parent, ids] : byParent) {
         if (ids.size() < static_cast<std::size_t>(GamePlayManager::rowSize))
             continue;
         const auto parentWord = LevelManager::WordDatas().find(parent);
@@ -150,9 +151,8 @@ bool Session::PlayOneGroup(int& swaps) {
     }
     if (!best)
         return false;
-    const auto ids = TilesByParent(*m_Board).at(*best);
     int outside = -1;
-    for (const int id : ids) {
+    for (const int id : byParent.at(*best)) {
         if (RowOf(id) != bestRow) {
             outside = id;
             break;

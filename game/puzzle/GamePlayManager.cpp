@@ -529,13 +529,7 @@ void GamePlayManager::SetCollectItemWithLevelData(const std::vector<std::string>
 }
 
 bool GamePlayManager::IsAutoPlaying() {
-    if (!LevelFlowHooks::IsAutoPlay || !LevelFlowHooks::IsAutoPlay())
-        return false;
-    const auto& config = VexaGameEntryBase::VexaConfig();
-    if (config && config->CustomBool("IsGM"))
-        return true;
-    const auto& gmActive = RemoteConfigManager::Instance()->IsGMActive;
-    return gmActive && gmActive();
+    return LevelFlowHooks::IsAutoPlay && LevelFlowHooks::IsAutoPlay() && RemoteConfigManager::Instance()->IsDebugMode();
 }
 
 void GamePlayManager::Reset() {

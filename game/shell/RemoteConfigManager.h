@@ -237,13 +237,12 @@ public:
     // The run-time debug flag (the unlocked debug panel); unset reads as off. Debug mode is this or the
     // configuration flag "IsGM".
     std::function<bool()> IsGMActive;
-
+    // The configuration flag "IsGM" or the run-time debug flag.
+    bool IsDebugMode() const;
 
 private:
     friend class VexaInstance<RemoteConfigManager>;
     RemoteConfigManager() = default;
-
-    bool IsDebugMode() const;
 
     std::array<std::function<void()>, ManagerStepNames.size()> m_ManagerSteps;
 };
