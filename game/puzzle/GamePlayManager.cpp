@@ -216,6 +216,27 @@ engine::Task<void> GamePlayManager::ShowSettleEffect() {
         co_await gamePlayForm->PlaySettlementEffect();
 }
 
+engine::Vector2 GamePlayManager::ScreenToUIPos(engine::Vector2 screenPoint) {
+    if (auto gamePlayForm = Form())
+        return gamePlayForm->ScreenToUIPos(screenPoint);
+    return screenPoint;
+}
+
+void GamePlayManager::SetTipsVisual(bool showMiddleTips) {
+    if (auto gamePlayForm = Form())
+        gamePlayForm->SetTipsVisual(showMiddleTips);
+}
+
+void GamePlayManager::SetMiddleTipsTxt(const std::string& txt) {
+    if (auto gamePlayForm = Form())
+        gamePlayForm->SetMiddleTipsTxt(txt);
+}
+
+void GamePlayManager::SetMiddleTipsWordItem(const WordItemPtr& item) {
+    if (auto gamePlayForm = Form())
+        gamePlayForm->SetMiddleTipsWordItem(item);
+}
+
 void GamePlayManager::Init() {
     MixMergeNum = 0;
     mergeRowIDs.clear();

@@ -55,6 +55,12 @@ public:
     static void ResetLevel();
     // Waits for the level screen's end-of-level effect.
     static engine::Task<void> ShowSettleEffect();
+    // The screen point in the flight layer's coordinates; the point itself while no screen is registered.
+    static engine::Vector2 ScreenToUIPos(engine::Vector2 screenPoint);
+    // The level screen's middle-word tip.
+    static void SetTipsVisual(bool showMiddleTips);
+    static void SetMiddleTipsTxt(const std::string& txt);
+    static void SetMiddleTipsWordItem(const WordItemPtr& item);
 
     // ---- Level set-up ----
 

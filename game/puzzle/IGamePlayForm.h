@@ -3,6 +3,7 @@
 #include "engine/runtime/Task.h"
 #include "game/puzzle/WordItem.h"
 
+#include <string>
 #include <vector>
 
 // What the rules call on the open level screen. The level screen implements it; HeadlessGamePlayForm keeps the same
@@ -36,4 +37,12 @@ public:
     virtual void ResetLevel() = 0;
     // Hides the finger guide of the first level.
     virtual void HideFingerGuide() = 0;
+
+    // A screen point (pixels from the lower-left corner) in local coordinates of the flight layer, where dragged
+    // copies move.
+    virtual engine::Vector2 ScreenToUIPos(engine::Vector2 screenPoint) const { return screenPoint; }
+    // The middle-word tip of a long press: shown or hidden, its text and the copy of the pressed tile.
+    virtual void SetTipsVisual(bool showMiddleTips) { (void)showMiddleTips; }
+    virtual void SetMiddleTipsTxt(const std::string& txt) { (void)txt; }
+    virtual void SetMiddleTipsWordItem(const WordItemPtr& item) { (void)item; }
 };
