@@ -31,7 +31,11 @@
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
+#include "game/puzzle/FakeWordItemView.h"
+#include "game/puzzle/FinWordTipView.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/WordGroupItemView.h"
+#include "game/puzzle/WordItemView.h"
 #include "game/shell/CommonManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/LoadingForm.h"
@@ -189,6 +193,10 @@ void GameEntry::InitGame() {
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
+    WordItemComponent::RegisterComponentType();
+    FakeWordItemComponent::RegisterComponentType();
+    WordGroupItemComponent::RegisterComponentType();
+    FinWordTipComponent::RegisterComponentType();
 
     VexaTableCatalogue::RegisterDataRowTypes();
     const auto& config = VexaConfig();
