@@ -356,9 +356,63 @@ void CanvasDrawer::ApplyClip(const Clip& clip) {
 void CanvasDrawer::Submit(SDL_Texture* texture, DrawStats& stats) {
     if (m_Indices.empty())
         return;
+    int width = 0;
+    int height = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
+        SplitLargeTriangles(std::max(width, height));
     SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
                        static_cast<int>(m_Indices.size()));
     stats.Triangles += static_cast<int>(m_Indices.size() / 3);
+}
+
+namespace {
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    const auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+} // namespace
+
+void CanvasDrawer::SplitLargeTriangles(int textureSize) {
+    // The software renderer's textured triangles keep twice their area (in half pixels) times the texture's size in
+    // 32 bits: beyond that it reads outside the texture and faults. Such triangles are cut into four until they fit.
+    constexpr double Limit = static_cast<double>(1 << 29);
+    const auto tooLarge = [textureSize, Limit](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+        const double cross = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+        return cross * 4.0 * textureSize >= Limit;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 < m_Indices.size() && !any; i += 3)
+        any = tooLarge(m_Vertices[m_Indices[i]], m_Vertices[m_Indices[i + 1]], m_Vertices[m_Indices[i + 2]]);
+    if (!any)
+        return;
+    std::vector<int> pending(m_Indices.rbegin(), m_Indices.rend());
+    m_Indices.clear();
+    while (pending.size() >= 3) {
+        const int a = pending.back();
+        const int b = pending[pending.size() - 2];
+        const int c = pending[pending.size() - 3];
+        pending.resize(pending.size() - 3);
+        if (!tooLarge(m_Vertices[a], m_Vertices[b], m_Vertices[c])) {
+            m_Indices.insert(m_Indices.end(), {a, b, c});
+            continue;
+        }
+        const int ab = static_cast<int>(m_Vertices.size());
+        m_Vertices.push_back(Midpoint(m_Vertices[a], m_Vertices[b]));
+        m_Vertices.push_back(Midpoint(m_Vertices[b], m_Vertices[c]));
+        m_Vertices.push_back(Midpoint(m_Vertices[c], m_Vertices[a]));
+        const int bc = ab + 1;
+        const int ca = ab + 2;
+        // Pushed in reverse, as pending is taken from its end.
+        for (const std::array<int, 3>& part :
+             {std::array<int, 3>{ab, bc, ca}, std::array<int, 3>{ca, bc, c}, std::array<int, 3>{ab, b, bc},
+              std::array<int, 3>{a, ab, ca}})
+            pending.insert(pending.end(), {part[2], part[1], part[0]});
+    }
 }
 
 } // namespace engine::video

@@ -84,6 +84,9 @@ private:
     int m_OutputHeight = 0;
     bool m_ClipSet = false;
     SDL_Rect m_ClipArea{};
+    // Cuts the textured triangles the software renderer can not sample whole (see the definition).
+    void SplitLargeTriangles(int textureSize);
+
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
     std::unique_ptr<TextDrawer> m_Text;

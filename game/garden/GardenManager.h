@@ -18,6 +18,14 @@ public:
         TempSeed = 0;
     }
 
+    // Seeds collected in a level that was left unfinished are dropped.
+    void ClearTempSeed() { TempSeed = 0; }
+    // The garden stays off until its scene records exist.
+    bool CheckIsActive(int offset) const {
+        (void)offset;
+        return false;
+    }
+
     int InitCount = 0;
     int UnlockCheckCount = 0;
     // Kept for the run until the garden record takes them.

@@ -52,6 +52,9 @@ public:
     int activeLevel = -1;
     // The pet record's first-unlock flag: set from the start until the first free draw.
     bool IsFirstUnlock = true;
+    // The step of the pet tutorial; 2 is the step the level screen hands on. The tutorial comes with the pet
+    // screens, so the index stays 0 until then.
+    int CurrentGuideIndex = 0;
 
 private:
     friend class VexaInstance<PetManager>;

@@ -15,6 +15,9 @@ struct LevelFlowHooks {
     // The debug auto-player: whether it is switched on, and its next move; unset is off.
     inline static std::function<bool()> IsAutoPlay;
     inline static std::function<void()> AutoPlayNextStep;
+    // Takes the place of the result screen of a completed level: true when it handled the completion; unset opens
+    // the result screen.
+    inline static std::function<bool(int)> ReplaceResultForm;
 
     static void Reset() {
         SaveLevelData = nullptr;
@@ -23,5 +26,6 @@ struct LevelFlowHooks {
         HasUIForm = nullptr;
         IsAutoPlay = nullptr;
         AutoPlayNextStep = nullptr;
+        ReplaceResultForm = nullptr;
     }
 };

@@ -33,6 +33,7 @@
 #include "game/pets/PetManager.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/FinWordTipView.h"
+#include "game/puzzle/GamePlayForm.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
@@ -40,6 +41,7 @@
 #include "game/shell/FakeProgress.h"
 #include "game/shell/LoadingForm.h"
 #include "game/shell/ManagerSteps.h"
+#include "game/shell/MissingScreens.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
@@ -192,6 +194,8 @@ void GameEntry::InitGame() {
     }
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
+    GamePlayForm::RegisterComponentType();
+    MissingScreens::Install();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
     FakeWordItemComponent::RegisterComponentType();

@@ -8,6 +8,7 @@
 #include "game/pets/PetHomeData.h"
 #include "game/pets/PetManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/MissingScreens.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
 namespace {
@@ -37,7 +38,8 @@ void ProcedureMain::OnDestroy(engine::appfw::Fsm& fsm) {
 
 void ProcedureMain::OpenForm(int formId, std::any userData) {
     m_RequestedForms.push_back(formId);
-    UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
+    if (!MissingScreens::OpenInPlaceOf(formId))
+        UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
 }
 
 void ProcedureMain::EnterFirstScreen() {

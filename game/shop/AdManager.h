@@ -24,7 +24,18 @@ public:
         LastEndingLevel = level;
     }
 
+    // The level play time read by the in-level interstitial rule; a level start sets it back to 0.
+    void UpdateLevelPlayTime(float seconds) { LevelPlayTime += seconds; }
+    void OnLevelStart() {
+        LevelPlayTime = 0.0f;
+        ++LevelStarts;
+    }
+
     int InitCount = 0;
+    float LevelPlayTime = 0.0f;
+    int LevelStarts = 0;
+    // The bottom banner of the level screen is showing.
+    bool IsPlayingBanner = false;
     int PlayingOfferCount = 0;
     std::string LastPlayingPlaceId;
     int LastPlayingLevel = 0;

@@ -4,6 +4,8 @@
 #include "game/puzzle/LevelManager.h"
 
 // The racing duel: loads its record and its table row.
+enum class RacingDuelStep { NotBegun = 0, InTheDuel = 1, PendingSettlement = 2 };
+
 class RacingDuelManager : public VexaInstance<RacingDuelManager> {
 public:
     // Runs at every remote-configuration apply; counts the runs until the records it takes exist.
@@ -12,7 +14,13 @@ public:
     // Adds the merges of the level just completed to the player's duel score.
     void AddPlayerScore() { PlayerScore += LevelManager::MergeCount(); }
 
+    // No duel runs until the duel records exist.
+    bool CheckIsInDuel() const { return false; }
+    RacingDuelStep GetRacingDuelStep() const { return Step; }
+    bool CheckForcePopup() const { return false; }
+
     int InitCount = 0;
+    RacingDuelStep Step = RacingDuelStep::NotBegun;
     int PlayerScore = 0;
 
 private:

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "engine/runtime/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/IUObjPool.h"
+#include "framework/core/VexaEventArgs.h"
+#include "framework/ui/UGuiForm.h"
+#include "game/puzzle/IGamePlayForm.h"
+#include "game/puzzle/LevelData.h"
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FakeWordItemComponent;
+class FinWordTipView;
+
+// The level screen (form 101): the 24 tiles, the six banners, the hint chips, the header with the level number and
+// the merge progress, and the buttons. Opening it starts a new level or resumes the saved one; while the level runs
+// the rules (GamePlayManager, TouchManager, LevelManager) decide and call the operations of IGamePlayForm.
+class GamePlayForm : public UGuiForm, public IGamePlayForm {
+public:
+    static constexpr int wordCount = 24;
+    static constexpr int wordGroupCount = 6;
+    // Fake tiles the pool holds before a level is dealt, and how many are made before the fill yields a frame.
+    static constexpr int PreloadFakeCount = 18;
+    static constexpr int PreloadPerFrame = 1;
+    // The tile reveal: one tile every RevealStep seconds, then RevealSettle seconds before input opens.
+    static constexpr float RevealStep = 0.03f;
+    static constexpr float RevealSettle = 0.72f;
+
+    GamePlayForm() = default;
+    GamePlayForm(const GamePlayForm& other);
+
+    // Makes the form available to templates as "GamePlayForm".
+    static void RegisterComponentType();
+
+    void OnInit(std::any userData) override;
+    void OnOpen(std::any userData) override;
+    void OnClose(bool isShutdown, std::any userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    // ---- IGamePlayForm ----
+    const std::vector<WordItemPtr>& WordItems() const override { return m_WordItems; }
+    const std::vector<WordGroupItemPtr>& WordGroupItems() const override { return m_WordGroupItems; }
+    void SetWordData(int wordID, const WordDataPtr& data) override;
+    void SetWordDataWithLevelData(int wordID, const SaveWordData& data) override;
+    void UpdateProgress() override;
+    std::vector<WordGroupData> GetGroupWordDatas() const override;
+    void SetButtonActive(bool isActive) override;
+    FakeWordItemPtr CreateFakeWordItem(const WordItemPtr& word, bool isDrag) override;
+    FakeWordItemPtr CreateFakeWordItemOutsideTheScreen(const WordItemPtr& word, engine::Vector2 pos) override;
+    void ReleaseFakeWordItem(const FakeWordItemPtr& item) override;
+    float TopCreatePosY() const override;
+    engine::Task<void> PlaySettlementEffect() override;
+    void ResetLevel() override;
+    void HideFingerGuide() override;
+    engine::Vector2 ScreenToUIPos(engine::Vector2 screenPoint) const override;
+    void SetTipsVisual(bool showMiddleTips) override;
+    void SetMiddleTipsTxt(const std::string& txt) override;
+    void SetMiddleTipsWordItem(const WordItemPtr& item) override;
+
+    // ---- The level ----
+
+    // Starts the saved level when it belongs to the player's level, else deals the player's level.
+    engine::Task<void> StartGame();
+    // The resume rule: true when the saved level was resumed.
+    engine::Task<bool> HandleLevelData();
+    // A resumed level: banner k shows entry k of the saved banners.
+    void SetGroupWithWordDatas(const LevelData& data);
+    void ReleaseAllFakeItem();
+    // Fills the fake-tile pool to count objects, yielding one frame after handlePerFrame of them.
+    engine::Task<void> PreloadFakeItemAsync(int count, int handlePerFrame);
+    // False while the fake-tile pool is being filled.
+    bool PreloadAsyncFinTag() const { return m_PreloadAsyncFinTag; }
+
+    // ---- Header, chips and tips ----
+
+    void SetTitleVisual();
+    void InitVisual();
+    void SetVisualWithLevelData();
+    void UpdateWordPropBtnVisual();
+    void UpdateGroupPropBtnVisual();
+    void ShowTips(const std::string& key, int colorTag);
+    engine::Task<void> HideTips(std::string key, bool playAni);
+    void UpdateGroupTips();
+    void HideAllFinWordTips();
+    void InitWordTips();
+    void UpdateSuperHintProgress(bool playAni, bool initProgress);
+    // Fades the super-hint tip in, holds it 3 s and fades it out.
+    void ShowSuperHintTips();
+    void RefreshWordAllCap();
+    void ResetSettlementEffect();
+
+    // ---- Buttons ----
+
+    void OnSettingClick();
+    void OnLevelResetBtnClick();
+    // The level could not be dealt: the player goes on with the next level.
+    void OnNextLevelClick();
+
+    void VisitReferences(engine::ReferenceVisitor& visit) override;
+
+private:
+    void Bind();
+    void BindButtons();
+    void OnNotification(std::any sender, engine::appfw::GameEventArgs& e);
+    engine::appfw::EventHandler NotificationHandler();
+    engine::Task<void> InitWordItem();
+    engine::Task<void> InitWordItemWithLevelData();
+    // Scales every tile to 0, then brings them in one by one; then input opens.
+    engine::Task<void> RevealTiles(bool withLevelData);
+    void OpenInput();
+    void ShowStartFailed(bool show);
+    bool CanTapButtons() const;
+    std::shared_ptr<FinWordTipView> GetEmptyTip() const;
+    std::shared_ptr<FinWordTipView> GetTargetTips(const std::string& key) const;
+    void SetCaption(bool titleShown, float duration);
+    engine::Ref<engine::GameObject> Node(const char* path) const;
+    template <class T> engine::Ref<T> Find(const char* path) const;
+
+    // Board views, bound once by OnInit.
+    std::vector<WordItemPtr> m_WordItems;
+    std::vector<WordGroupItemPtr> m_WordGroupItems;
+    std::vector<std::shared_ptr<FinWordTipView>> finWordTips;
+    std::vector<engine::Ref<engine::RectTransform>> fakeStars;
+    std::shared_ptr<IUObjPool<FakeWordItemComponent>> fakeWordPool;
+    // Pooled fake tiles in use, with their components, so that a release finds the object to park.
+    std::vector<std::pair<FakeWordItemPtr, engine::Ref<FakeWordItemComponent>>> m_FakesInUse;
+
+    engine::Ref<FakeWordItemComponent> fakeWordItem;
+    engine::Ref<engine::RectTransform> dynamicContent;
+    engine::Ref<engine::RectTransform> dynamicDragContent;
+    engine::Ref<engine::Transform> wordContent;
+    engine::Ref<engine::Transform> topCreatePos;
+    engine::Ref<engine::GameObject> defaultLevelTitleGo;
+    engine::Ref<engine::Text> defaultLevelTitle;
+    engine::Ref<engine::Text> defaultProgressTxt;
+    engine::Ref<engine::Slider> defaultProgress;
+    engine::Ref<engine::GameObject> hardTitleGo;
+    engine::Ref<engine::Text> hardLevelTitle;
+    engine::Ref<engine::Text> hardProgressTxt;
+    engine::Ref<engine::Slider> hardProgress;
+    engine::Ref<engine::Text> levelTitle;
+    engine::Ref<engine::Text> progressTxt;
+    engine::Ref<engine::Slider> progress;
+    engine::Ref<engine::Text> tipsDescription;
+    engine::Ref<engine::Text> tipsTitle;
+    engine::Ref<engine::GameObject> guideLine;
+    engine::Ref<engine::GameObject> guideFinger;
+    engine::Ref<engine::Button> settingBtn;
+    engine::Ref<engine::Button> restartBtn;
+    engine::Ref<engine::Button> groupPropBtn;
+    engine::Ref<engine::Text> groupPropCostTxt;
+    engine::Ref<engine::Button> wordPropBtn;
+    engine::Ref<engine::Text> wordPropCostTxt;
+    engine::Ref<engine::GameObject> groupNumPoint;
+    engine::Ref<engine::Text> groupNumPointTxt;
+    engine::Ref<engine::GameObject> groupAdd;
+    engine::Ref<engine::GameObject> wordNumPoint;
+    engine::Ref<engine::Text> wordNumPointTxt;
+    engine::Ref<engine::GameObject> wordAdd;
+    engine::Ref<engine::GameObject> superHintTag;
+    engine::Ref<engine::Image> superHintCircle;
+    engine::Ref<engine::Text> superHintTxt;
+    engine::Ref<engine::CanvasGroup> superHintTips;
+    engine::Ref<engine::Image> middleTipsMask;
+    engine::Ref<engine::CanvasGroup> tipsCG;
+    engine::Ref<engine::CanvasGroup> middleTipsCG;
+    engine::Ref<engine::Text> middleTipsTxt;
+    engine::Ref<engine::GameObject> middleTipsItem;
+    engine::Ref<engine::GameObject> multiRewardBtn;
+    engine::Ref<engine::Image> bg;
+    engine::Ref<engine::Image> vfxMask;
+    engine::Ref<engine::GameObject> startFailed;
+
+    bool haveForcePopup = false;
+    bool m_PreloadAsyncFinTag = true;
+    // Replaced tweens are killed first.
+    engine::tween::TweenPtr superHintShowAni;
+    engine::tween::TweenPtr tipsAni;
+    engine::tween::TweenPtr tipsSwitchAni;
+    engine::tween::TweenPtr superHintProgressAni;
+    engine::tween::TweenPtr progressAni;
+    // The fake tile of the middle-word tip.
+    FakeWordItemPtr m_MiddleTipsFake;
+    // Lives as long as this form object; running tasks check it before they touch the form.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,43 @@
+// The game played as a player plays it: drawn off-screen every frame, the tiles dragged with pointer events.
+#include "game/shell/SaveManager.h"
+#include "tests/game/puzzle/LevelScreenTestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+using level_screen_test::LevelScreenTest;
+
+class GamePlayFormPlayTest : public LevelScreenTest {
+protected:
+    GamePlayFormPlayTest() { Draw = true; }
+};
+
+TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNextOneOpens) {
+    ASSERT_TRUE(StartToLevel());
+    EXPECT_EQ(LevelManager::CurLevel(), 1);
+    SaveShot("level-1-dealt.png");
+
+    const std::optional<std::string> first = PlayOneGroup();
+    ASSERT_TRUE(first) << "no group of level 1 has its four words on the board";
+    RunFor(1.5f);
+    SaveShot("level-1-first-group.png");
+    const auto& banners = Form()->WordGroupItems();
+    const bool bannerShown = std::any_of(banners.begin(), banners.end(), [&](const WordGroupItemPtr& banner) {
+        return banner->GroupData.IsActive && banner->GroupData.Keys[0] == *first;
+    });
+    EXPECT_TRUE(bannerShown || LevelManager::CurMergeNum() >= 1) << "the row of " << *first << " did not merge";
+
+    for (int groups = 0; groups < 20 && !LevelManager::HaveCompleted(); ++groups) {
+        ASSERT_TRUE(RunUntil([] { return Playable() || LevelManager::HaveCompleted(); }, 10.0f));
+        if (LevelManager::HaveCompleted() || !PlayOneGroup())
+            break;
+    }
+    ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 10.0f));
+    EXPECT_EQ(SaveManager::Instance()->Level(), 2);
+
+    ASSERT_TRUE(RunUntil([] { return Playable() && LevelManager::CurLevel() == 2; }, 20.0f));
+    SaveShot("level-2-dealt.png");
+}
+
+} // namespace
