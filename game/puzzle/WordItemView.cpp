@@ -428,7 +428,12 @@ void WordItemView::OnPointerUp(engine::PointerEventData& eventData) {
         ClearPress();
         return;
     }
-    if (!isDrag || !haveDown || !TouchManager::CanBeInteracted())
+    if (!isDrag) {
+        // A tap does nothing; the press is over.
+        haveDown = false;
+        return;
+    }
+    if (!haveDown || !TouchManager::CanBeInteracted())
         return;
     haveDown = false;
     isDrag = false;
