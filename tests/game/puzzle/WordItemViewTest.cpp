@@ -224,6 +224,15 @@ protected:
     std::string Key(int id) const { return View(id)->WordKey(); }
     void Run(float seconds) { world.RunFor(seconds, kFrame); }
 
+    // A middle word "MID" on tile 6, pressed for seconds.
+    void PressMiddleWord(float seconds) {
+        Final("F");
+        Middle("MID", "F");
+        DealPlaced({{6, "MID"}});
+        events->PointerDown(StandInForm::Centre(6));
+        Run(seconds);
+    }
+
     // Press on tile from, move in steps to the point, hold a few frames and release there.
     void Drag(int from, Vector2 to) {
         const Vector2 start = StandInForm::Centre(from);
@@ -242,6 +251,31 @@ protected:
     std::vector<float> sounds;
     float dropTime = 0.0f;
 };
+
+TEST_F(WordItemViewTest, TheLayoutsBindEveryViewField) {
+    const auto& tile = View(0);
+    for (const bool bound : {bool(tile->cg), bool(tile->wordText), bool(tile->bg), bool(tile->icon), bool(tile->tipTag),
+                             bool(tile->seedRootTag), bool(tile->seedTag), bool(tile->seedCG),
+                             bool(tile->superHintRootTag), bool(tile->superHintCG), bool(tile->floverTag),
+                             bool(tile->flowerGoldTag), bool(tile->collectGoldTag), bool(tile->kettleTag)})
+        EXPECT_TRUE(bound);
+    const auto ghost =
+        std::dynamic_pointer_cast<FakeWordItemView>(GamePlayManager::CreateFakeWordItem(form->tiles[0], true));
+    for (const bool bound :
+         {bool(ghost->word), bool(ghost->bg), bool(ghost->icon), bool(ghost->tipTag), bool(ghost->superHintTag),
+          bool(ghost->seedTag), bool(ghost->collectGoldTag), bool(ghost->kettleTag)})
+        EXPECT_TRUE(bound);
+    const auto banner = std::dynamic_pointer_cast<RecordingBanner>(form->banners[0])->View;
+    for (const bool bound : {bool(banner->canvasGroup), bool(banner->titleTxt), bool(banner->star),
+                             bool(banner->rectTrans), bool(banner->bg)})
+        EXPECT_TRUE(bound);
+    for (const auto& text : banner->wordTxts)
+        EXPECT_TRUE(text);
+    const auto chip = FinWordTipView::Of(ReadLayout("FinWordTip")->Instantiate(form->canvasObject->transform()));
+    EXPECT_TRUE(chip->txt && chip->rectTrans && chip->bg);
+    for (const auto& message : world.Logs().Messages())
+        EXPECT_EQ(message.Text.find("nothing at"), std::string::npos) << message.Text;
+}
 
 // ---- Press, long press and the start of a drag
 
@@ -270,15 +304,12 @@ TEST_P(WordItemDragThresholdTest, AMoveBeyondTwentyPixelsStartsTheDrag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WordItem, WordItemDragThresholdTest,
-                         ::testing::Values(ThresholdCase{"Exactly20", 20.0f, false}, ThresholdCase{"Is21", 21.0f, true}),
+                         ::testing::Values(ThresholdCase{"Exactly20", 20.0f, false},
+                                           ThresholdCase{"Is21", 21.0f, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WordItemViewTest, AShortPressDoesNothingAlsoOnAMiddleWord) {
-    Final("F");
-    Middle("MID", "F");
-    DealPlaced({{6, "MID"}});
-    events->PointerDown(StandInForm::Centre(6));
-    Run(0.3f);
+    PressMiddleWord(0.3f);
     events->PointerUp(StandInForm::Centre(6));
     Run(0.5f);
     EXPECT_EQ(form->tipChanges, 0);
@@ -288,11 +319,7 @@ TEST_F(WordItemViewTest, AShortPressDoesNothingAlsoOnAMiddleWord) {
 }
 
 TEST_F(WordItemViewTest, ALongPressOnAMiddleWordShowsItsTipUntilTheRelease) {
-    Final("F");
-    Middle("MID", "F");
-    DealPlaced({{6, "MID"}});
-    events->PointerDown(StandInForm::Centre(6));
-    Run(0.35f);
+    PressMiddleWord(0.35f);
     EXPECT_FALSE(form->tipShown);
     Run(0.1f);
     EXPECT_TRUE(form->tipShown);
@@ -309,11 +336,7 @@ TEST_F(WordItemViewTest, ALongPressOnAMiddleWordShowsItsTipUntilTheRelease) {
 }
 
 TEST_F(WordItemViewTest, AReleaseSeenOnlyByPollingEndsTheLongPress) {
-    Final("F");
-    Middle("MID", "F");
-    DealPlaced({{6, "MID"}});
-    events->PointerDown(StandInForm::Centre(6));
-    Run(0.45f);
+    PressMiddleWord(0.45f);
     ASSERT_TRUE(form->tipShown);
     // The event system goes away with the pointer: no pointer up reaches the tile, which sees the pointer gone.
     events->SetEnabled(false);
@@ -324,11 +347,7 @@ TEST_F(WordItemViewTest, AReleaseSeenOnlyByPollingEndsTheLongPress) {
 }
 
 TEST_F(WordItemViewTest, MovingOnFromALongPressHidesTheTipAndStartsADrag) {
-    Final("F");
-    Middle("MID", "F");
-    DealPlaced({{6, "MID"}});
-    events->PointerDown(StandInForm::Centre(6));
-    Run(0.45f);
+    PressMiddleWord(0.45f);
     ASSERT_TRUE(form->tipShown);
     events->PointerMove(StandInForm::Centre(6) + Vector2{25, 0});
     world.Step(kFrame);
@@ -391,30 +410,36 @@ TEST_P(WordItemRefusedDropTest, TheGhostFliesBackAndTheTileShowsWhenItLands) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WordItem, WordItemRefusedDropTest,
-    ::testing::Values(
-        RefusedCase{"NothingUnderThePointer", [](StandInForm&) { return Vector2{540, 60}; }, false},
-        RefusedCase{"ItsOwnPlace", [](StandInForm&) { return StandInForm::Centre(5) + Vector2{30, 0}; }, true},
-        RefusedCase{"ALockedTile",
-                    [](StandInForm& form) {
-                        form.tiles[9]->IsInterlocked = true;
-                        return StandInForm::Centre(9);
-                    },
-                    true},
-        RefusedCase{"AMergedTile",
-                    [](StandInForm& form) {
-                        form.tiles[9]->HaveMerged = true;
-                        return StandInForm::Centre(9);
-                    },
-                    true},
-        RefusedCase{"ABanner",
-                    [](StandInForm& form) {
-                        form.banners[2]->Show(0, "T", {"a", "b", "c", "d"}, nullptr);
-                        return StandInForm::Centre(9);
-                    },
-                    true}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(WordItem, WordItemRefusedDropTest,
+                         ::testing::Values(RefusedCase{"NothingUnderThePointer",
+                                                       [](StandInForm&) {
+                                                           return Vector2{540, 60};
+                                                       },
+                                                       false},
+                                           RefusedCase{"ItsOwnPlace",
+                                                       [](StandInForm&) {
+                                                           return StandInForm::Centre(5) + Vector2{30, 0};
+                                                       },
+                                                       true},
+                                           RefusedCase{"ALockedTile",
+                                                       [](StandInForm& form) {
+                                                           form.tiles[9]->IsInterlocked = true;
+                                                           return StandInForm::Centre(9);
+                                                       },
+                                                       true},
+                                           RefusedCase{"AMergedTile",
+                                                       [](StandInForm& form) {
+                                                           form.tiles[9]->HaveMerged = true;
+                                                           return StandInForm::Centre(9);
+                                                       },
+                                                       true},
+                                           RefusedCase{"ABanner",
+                                                       [](StandInForm& form) {
+                                                           form.banners[2]->Show(0, "T", {"a", "b", "c", "d"}, nullptr);
+                                                           return StandInForm::Centre(9);
+                                                       },
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WordItemViewTest, ClosingTheGateDuringADragReturnsTheGhost) {
     DealPlaced({});
@@ -554,7 +579,8 @@ TEST_F(WordItemViewTest, TheCasingSettingShowsAKeyAsStoredOrCapitalised) {
     GamePlayManager::IsWordAllCap = true;
     View(0)->SyncData();
     EXPECT_EQ(View(0)->wordText->text(), "APPLE");
-    const auto ghost = std::dynamic_pointer_cast<FakeWordItemView>(GamePlayManager::CreateFakeWordItem(form->tiles[0], false));
+    const auto ghost =
+        std::dynamic_pointer_cast<FakeWordItemView>(GamePlayManager::CreateFakeWordItem(form->tiles[0], false));
     EXPECT_EQ(ghost->word->text(), "APPLE");
 }
 
@@ -584,7 +610,8 @@ TEST_F(WordItemViewTest, TheTileAndItsGhostShowTheWordsMarkersAndColour) {
     EXPECT_EQ(tile->bg->color(), GamePlayManager::GetColorByTag(3));
     EXPECT_EQ(tile->wordText->color(), engine::Color::white());
 
-    const auto ghost = std::dynamic_pointer_cast<FakeWordItemView>(GamePlayManager::CreateFakeWordItem(form->tiles[2], false));
+    const auto ghost =
+        std::dynamic_pointer_cast<FakeWordItemView>(GamePlayManager::CreateFakeWordItem(form->tiles[2], false));
     EXPECT_TRUE(ghost->seedTag->activeSelf());
     EXPECT_TRUE(ghost->kettleTag->activeSelf());
     EXPECT_FALSE(ghost->superHintTag->activeSelf());
@@ -638,7 +665,8 @@ TEST_F(WordItemViewTest, ABannerReportsTwiceAndNeverOnceItsObjectIsGone) {
     const auto banner = std::dynamic_pointer_cast<RecordingBanner>(form->banners[4])->View;
     std::vector<float> reports;
     const float start = engine::Time::UnscaledTime();
-    banner->Show(2, "FRUIT", {"APPLE", "PEAR", "PLUM", "FIG"}, [&] { reports.push_back(engine::Time::UnscaledTime() - start); });
+    banner->Show(2, "FRUIT", {"APPLE", "PEAR", "PLUM", "FIG"},
+                 [&] { reports.push_back(engine::Time::UnscaledTime() - start); });
     Run(2.5f);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_NEAR(reports[0], 1.0f, 2 * kFrame);
