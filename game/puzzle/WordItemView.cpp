@@ -391,21 +391,23 @@ engine::Task<void> WordItemView::OnDrag() {
     const std::weak_ptr<WordItemView> weak = weak_from_this();
     const int drag = ++m_DragRun;
     while (true) {
-        const std::shared_ptr<WordItemView> self = weak.lock();
-        if (!self || !isDrag || drag != m_DragRun)
+        std::shared_ptr<WordItemView> self = weak.lock();
+        if (!self || !m_Object || !isDrag || drag != m_DragRun)
             co_return;
-        if (!TouchManager::CanBeInteracted()) {
+        const engine::PointerEventData* data = PointerOf(pointerId);
+        // A pointer up reaching the tile ends the drag at once; a pointer gone without one would leave the ghost
+        // stuck, so it ends the drag as a closed gate does.
+        if (!TouchManager::CanBeInteracted() || !data || !data->pressed) {
             haveDown = false;
             isDrag = false;
             ReturnFake();
             co_return;
         }
-        const engine::PointerEventData* data = PointerOf(pointerId);
-        const auto fake = std::dynamic_pointer_cast<FakeWordItemView>(fakeWordItem);
-        if (data && fake) {
+        if (const auto fake = std::dynamic_pointer_cast<FakeWordItemView>(fakeWordItem)) {
             const engine::Vector2 target = GamePlayManager::ScreenToUIPos(data->position);
             fake->SyncDragingWordPos(target.x, target.y);
         }
+        self.reset();
         co_await engine::NextFrame();
     }
 }

@@ -458,6 +458,22 @@ TEST_F(WordItemViewTest, ClosingTheGateDuringADragReturnsTheGhost) {
     EXPECT_EQ(Key(5), "x5");
 }
 
+TEST_F(WordItemViewTest, APointerGoneWithoutItsReleaseEndsTheDrag) {
+    DealPlaced({});
+    const Vector2 start = StandInForm::Centre(5);
+    events->PointerDown(start);
+    events->PointerMove(start + Vector2{0, 100});
+    Run(0.1f);
+    ASSERT_TRUE(View(5)->isDrag);
+    events->SetEnabled(false);
+    world.Step(kFrame);
+    EXPECT_FALSE(View(5)->isDrag);
+    EXPECT_FALSE(View(5)->HaveDown());
+    Run(0.5f);
+    EXPECT_EQ(View(5)->Alpha(), 1.0f);
+    EXPECT_TRUE(form->inUse.empty());
+}
+
 TEST_F(WordItemViewTest, TheGhostFollowsThePointerInTheFlightLayer) {
     DealPlaced({});
     const Vector2 start = StandInForm::Centre(5);
