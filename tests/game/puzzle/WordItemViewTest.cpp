@@ -441,38 +441,41 @@ INSTANTIATE_TEST_SUITE_P(WordItem, WordItemRefusedDropTest,
                                                        true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(WordItemViewTest, ClosingTheGateDuringADragReturnsTheGhost) {
+struct BrokenDragCase {
+    const char* Name;
+    // What ends the drag without a drop.
+    std::function<void(engine::EventSystem&)> Break;
+};
+
+class WordItemBrokenDragTest : public WordItemViewTest, public ::testing::WithParamInterface<BrokenDragCase> {};
+
+TEST_P(WordItemBrokenDragTest, TheGhostFliesBackAndNothingIsSwapped) {
     DealPlaced({});
     const Vector2 start = StandInForm::Centre(5);
     events->PointerDown(start);
-    events->PointerMove(start + Vector2{0, 100});
+    events->PointerMove(StandInForm::Centre(9));
     Run(0.1f);
     ASSERT_TRUE(View(5)->isDrag);
-    TouchManager::SetCanBeInteracted(false);
+    GetParam().Break(*events);
     world.Step(kFrame);
     EXPECT_FALSE(View(5)->isDrag);
-    events->PointerUp(StandInForm::Centre(9));
+    EXPECT_FALSE(View(5)->HaveDown());
+    if (events->isActiveAndEnabled())
+        events->PointerUp(StandInForm::Centre(9));
     Run(0.5f);
     EXPECT_EQ(View(5)->Alpha(), 1.0f);
     EXPECT_TRUE(form->inUse.empty());
     EXPECT_EQ(Key(5), "x5");
+    EXPECT_EQ(Key(9), "x9");
 }
 
-TEST_F(WordItemViewTest, APointerGoneWithoutItsReleaseEndsTheDrag) {
-    DealPlaced({});
-    const Vector2 start = StandInForm::Centre(5);
-    events->PointerDown(start);
-    events->PointerMove(start + Vector2{0, 100});
-    Run(0.1f);
-    ASSERT_TRUE(View(5)->isDrag);
-    events->SetEnabled(false);
-    world.Step(kFrame);
-    EXPECT_FALSE(View(5)->isDrag);
-    EXPECT_FALSE(View(5)->HaveDown());
-    Run(0.5f);
-    EXPECT_EQ(View(5)->Alpha(), 1.0f);
-    EXPECT_TRUE(form->inUse.empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    WordItem, WordItemBrokenDragTest,
+    ::testing::Values(
+        BrokenDragCase{"TheGateCloses", [](engine::EventSystem&) { TouchManager::SetCanBeInteracted(false); }},
+        // No pointer up reaches the tile: it sees the pointer gone.
+        BrokenDragCase{"ThePointerIsGone", [](engine::EventSystem& events) { events.SetEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(WordItemViewTest, TheGhostFollowsThePointerInTheFlightLayer) {
     DealPlaced({});
