@@ -11,15 +11,6 @@
 namespace tween = engine::tween;
 using engine::Ref;
 
-namespace {
-
-void SetObjectActive(const Ref<engine::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
-} // namespace
-
 FakeWordItemView::FakeWordItemView(const Ref<engine::GameObject>& fakeObject) : m_Object(fakeObject) {
     word = FindInChildren<engine::Text>(fakeObject, WordPath);
     bg = FindInChildren<engine::Image>(fakeObject, BgPath);
@@ -39,42 +30,33 @@ FakeWordItemView::~FakeWordItemView() {
 }
 
 std::shared_ptr<FakeWordItemView> FakeWordItemView::Of(const Ref<engine::GameObject>& object) {
-    const Ref<FakeWordItemComponent> component = object ? object->GetComponent<FakeWordItemComponent>() : nullptr;
-    return component ? component->View() : nullptr;
+    return ViewOf<FakeWordItemComponent>(object);
 }
 
 void FakeWordItemView::Init(const WordItemPtr& tile, bool setPos) {
     wordItem = tile;
+    m_InUse = true;
     if (!tile)
         return;
-    m_InUse = true;
     if (setPos)
         SetPos(tile->Position());
     const WordDataPtr& data = tile->wordData;
     if (word)
         word->SetText(WordCaseText(data ? data->Key : std::string()));
     SetColor(data ? data->BgColor : engine::Color::white());
-    SetObjectActive(tipTag, data && data->Type == WordType::Middle);
-    if (data) {
+    SetViewObjectActive(tipTag, data && data->Type == WordType::Middle);
+    if (data)
         ShowWordIcon(*data, icon, word);
-    } else {
-        SetObjectActive(icon ? icon->gameObject() : nullptr, false);
-        SetObjectActive(word ? word->gameObject() : nullptr, true);
-    }
-    SetObjectActive(superHintTag, data && data->IsCollectItem);
-    SetObjectActive(seedTag, data && data->IsSeedWord);
-    SetObjectActive(kettleTag, data && data->IsKettleWord);
-    SetObjectActive(collectGoldTag, data && data->CanCollectGold);
+    else
+        ShowWordText(icon, word);
+    SetViewObjectActive(superHintTag, data && data->IsCollectItem);
+    SetViewObjectActive(seedTag, data && data->IsSeedWord);
+    SetViewObjectActive(kettleTag, data && data->IsKettleWord);
+    SetViewObjectActive(collectGoldTag, data && data->CanCollectGold);
 }
 
 void FakeWordItemView::SetColor(const engine::Color& color) {
-    const engine::Color front = WordTextColor(color);
-    if (bg)
-        bg->SetColor(color);
-    if (word)
-        word->SetColor(front);
-    if (icon)
-        icon->SetColor(front);
+    ApplyWordColor(bg, word, icon, color);
 }
 
 void FakeWordItemView::SetPos(engine::Vector2 position) {
@@ -176,10 +158,4 @@ void FakeWordItemView::ReleaseSelf(bool activeWordAfterRelease) {
 
 void FakeWordItemComponent::RegisterComponentType() {
     engine::appfw::ComponentRegistry::Register<FakeWordItemComponent>("FakeWordItem");
-}
-
-const std::shared_ptr<FakeWordItemView>& FakeWordItemComponent::View() {
-    if (!m_View)
-        m_View = std::make_shared<FakeWordItemView>(gameObject());
-    return m_View;
 }

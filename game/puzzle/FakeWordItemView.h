@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/BoardViewComponent.h"
 #include "game/puzzle/WordItem.h"
 
 #include <functional>
@@ -76,19 +77,7 @@ private:
 };
 
 // The scene component "FakeWordItem" on each pooled ghost object; owns its ghost.
-class FakeWordItemComponent final : public engine::Behaviour {
+class FakeWordItemComponent final : public BoardViewComponent<FakeWordItemView> {
 public:
-    FakeWordItemComponent() = default;
-    // Pool clones are copies: each makes its own ghost.
-    FakeWordItemComponent(const FakeWordItemComponent& other) : engine::Behaviour(other) {}
-
     static void RegisterComponentType();
-
-    const std::shared_ptr<FakeWordItemView>& View();
-
-protected:
-    void Awake() override { View(); }
-
-private:
-    std::shared_ptr<FakeWordItemView> m_View;
 };

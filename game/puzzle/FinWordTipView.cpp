@@ -21,8 +21,7 @@ FinWordTipView::~FinWordTipView() {
 }
 
 std::shared_ptr<FinWordTipView> FinWordTipView::Of(const Ref<engine::GameObject>& object) {
-    const Ref<FinWordTipComponent> component = object ? object->GetComponent<FinWordTipComponent>() : nullptr;
-    return component ? component->View() : nullptr;
+    return ViewOf<FinWordTipComponent>(object);
 }
 
 void FinWordTipView::KillAni() {
@@ -120,10 +119,4 @@ void FinWordTipView::SetAllCap(bool allCap) {
 
 void FinWordTipComponent::RegisterComponentType() {
     engine::appfw::ComponentRegistry::Register<FinWordTipComponent>("FinWordTip");
-}
-
-const std::shared_ptr<FinWordTipView>& FinWordTipComponent::View() {
-    if (!m_View)
-        m_View = std::make_shared<FinWordTipView>(gameObject());
-    return m_View;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/RectTransform.h"
@@ -8,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/BoardViewComponent.h"
 
 #include <memory>
 #include <optional>
@@ -58,18 +58,7 @@ private:
 };
 
 // The scene component "FinWordTip" on each chip object; owns its chip.
-class FinWordTipComponent final : public engine::Behaviour {
+class FinWordTipComponent final : public BoardViewComponent<FinWordTipView> {
 public:
-    FinWordTipComponent() = default;
-    FinWordTipComponent(const FinWordTipComponent& other) : engine::Behaviour(other) {}
-
     static void RegisterComponentType();
-
-    const std::shared_ptr<FinWordTipView>& View();
-
-protected:
-    void Awake() override { View(); }
-
-private:
-    std::shared_ptr<FinWordTipView> m_View;
 };

@@ -31,8 +31,7 @@ WordGroupItemView::~WordGroupItemView() {
 }
 
 std::shared_ptr<WordGroupItemView> WordGroupItemView::Of(const Ref<engine::GameObject>& object) {
-    const Ref<WordGroupItemComponent> component = object ? object->GetComponent<WordGroupItemComponent>() : nullptr;
-    return component ? component->View() : nullptr;
+    return ViewOf<WordGroupItemComponent>(object);
 }
 
 void WordGroupItemView::SetShown(bool shown) {
@@ -100,7 +99,8 @@ void WordGroupItemView::ShowAni(std::function<void()> completeCallback) {
         sequence->Insert(0.4f, tween::Fade(Ref<engine::Graphic>(titleTxt), 1.0f, 1.0f));
     for (std::size_t i = 0; i < wordTxts.size(); ++i)
         if (wordTxts[i])
-            sequence->Insert(0.5f + 0.1f * static_cast<float>(i), tween::Fade(Ref<engine::Graphic>(wordTxts[i]), 1.0f, 1.0f));
+            sequence->Insert(0.5f + 0.1f * static_cast<float>(i),
+                             tween::Fade(Ref<engine::Graphic>(wordTxts[i]), 1.0f, 1.0f));
     if (star) {
         sequence->Insert(1.2f, tween::Fade(Ref<engine::Graphic>(star), 1.0f, 0.7f));
         sequence->Insert(1.2f, tween::Scale(star->transform(), 1.0f, 1.0f)->SetEase(tween::Ease::InOutBack));
@@ -162,10 +162,4 @@ void WordGroupItemView::SetAllCap(bool allCap) {
 
 void WordGroupItemComponent::RegisterComponentType() {
     engine::appfw::ComponentRegistry::Register<WordGroupItemComponent>("WordGroupItem");
-}
-
-const std::shared_ptr<WordGroupItemView>& WordGroupItemComponent::View() {
-    if (!m_View)
-        m_View = std::make_shared<WordGroupItemView>(gameObject());
-    return m_View;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/RectTransform.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/BoardViewComponent.h"
 #include "game/puzzle/WordItem.h"
 
 #include <array>
@@ -63,18 +63,7 @@ private:
 };
 
 // The scene component "WordGroupItem" on each banner object; owns its banner.
-class WordGroupItemComponent final : public engine::Behaviour {
+class WordGroupItemComponent final : public BoardViewComponent<WordGroupItemView> {
 public:
-    WordGroupItemComponent() = default;
-    WordGroupItemComponent(const WordGroupItemComponent& other) : engine::Behaviour(other) {}
-
     static void RegisterComponentType();
-
-    const std::shared_ptr<WordGroupItemView>& View();
-
-protected:
-    void Awake() override { View(); }
-
-private:
-    std::shared_ptr<WordGroupItemView> m_View;
 };

@@ -54,11 +54,6 @@ const engine::PointerEventData* PointerOf(int pointerId) {
     return events ? events->GetPointerData(pointerId) : nullptr;
 }
 
-void SetObjectActive(const Ref<engine::GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
-}
-
 void SetObjectScale(const Ref<engine::GameObject>& object, float scale) {
     if (object)
         object->transform()->SetLocalScale({scale, scale, 1.0f});
@@ -98,24 +93,44 @@ engine::Color WordTextColor(const engine::Color& background) {
     return isWhite ? GamePlayManager::InitColor : white;
 }
 
+void ApplyWordColor(const Ref<engine::Image>& bg, const Ref<engine::Text>& text, const Ref<engine::Image>& icon,
+                    const engine::Color& color) {
+    const engine::Color front = WordTextColor(color);
+    if (bg)
+        bg->SetColor(color);
+    if (text)
+        text->SetColor(front);
+    if (icon)
+        icon->SetColor(front);
+}
+
+void SetViewObjectActive(const Ref<engine::GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void ShowWordText(const Ref<engine::Image>& icon, const Ref<engine::Text>& text) {
+    SetViewObjectActive(icon ? icon->gameObject() : nullptr, false);
+    SetViewObjectActive(text ? text->gameObject() : nullptr, true);
+}
+
 bool ShowWordIcon(const WordData& word, const Ref<engine::Image>& icon, const Ref<engine::Text>& text) {
-    const auto showText = [&] {
-        SetObjectActive(icon ? icon->gameObject() : nullptr, false);
-        SetObjectActive(text ? text->gameObject() : nullptr, true);
-        return false;
-    };
     const std::optional<std::string>& path = word.Icon ? word.Icon : word.IconPath;
-    if (CommonManager::Instance()->DontShowMiddleIcon || !path || path->empty() || !icon)
-        return showText();
+    if (CommonManager::Instance()->DontShowMiddleIcon || !path || path->empty() || !icon) {
+        ShowWordText(icon, text);
+        return false;
+    }
     try {
         UIUtils::ReplaceUIImage(icon, *path, true);
     } catch (const std::exception&) {
-        VexaDebug::LogError(engine::Format(engine::Culture::Invariant(), "Failed to load icon at path: {0}, Level is {1}",
-                                           *path, LevelManager::CurLevel()));
-        return showText();
+        VexaDebug::LogError(engine::Format(engine::Culture::Invariant(),
+                                           "Failed to load icon at path: {0}, Level is {1}", *path,
+                                           LevelManager::CurLevel()));
+        ShowWordText(icon, text);
+        return false;
     }
-    SetObjectActive(icon->gameObject(), true);
-    SetObjectActive(text ? text->gameObject() : nullptr, false);
+    SetViewObjectActive(icon->gameObject(), true);
+    SetViewObjectActive(text ? text->gameObject() : nullptr, false);
     return true;
 }
 
@@ -140,13 +155,6 @@ void PlayDownWordSound() {
     }
     if (const auto& sound = VexaGameEntryBase::Sound())
         SoundExtension::PlaySound(*sound, SoundType::DownWord);
-}
-
-Ref<engine::Transform> FindViewChild(const Ref<engine::GameObject>& root, const char* path) {
-    const Ref<engine::Transform> child = root ? root->transform()->Find(path) : Ref<engine::Transform>();
-    if (!child)
-        VexaDebug::LogError(std::string(root ? root->name() : "(none)") + ": nothing at '" + path + "'.");
-    return child;
 }
 
 // ---- The tile
@@ -177,8 +185,7 @@ WordItemView::~WordItemView() {
 }
 
 std::shared_ptr<WordItemView> WordItemView::Of(const Ref<engine::GameObject>& object) {
-    const Ref<WordItemComponent> component = object ? object->GetComponent<WordItemComponent>() : nullptr;
-    return component ? component->View() : nullptr;
+    return ViewOf<WordItemComponent>(object);
 }
 
 Ref<engine::RectTransform> WordItemView::rectTransform() const {
@@ -217,34 +224,26 @@ void WordItemView::InitAni() {
 void WordItemView::SyncData() {
     SetLocalization(wordData ? wordData->Key : std::string());
     SetColor(BgColor());
-    SetObjectActive(tipTag, Type() == WordType::Middle);
+    SetViewObjectActive(tipTag, Type() == WordType::Middle);
 
-    SetObjectActive(superHintRootTag, IsCollectItem());
+    SetViewObjectActive(superHintRootTag, IsCollectItem());
     if (superHintCG)
         superHintCG->SetAlpha(IsCollectItem() ? 1.0f : 0.0f);
-    SetObjectActive(collectGoldTag, CanCollectGold());
+    SetViewObjectActive(collectGoldTag, CanCollectGold());
     SetObjectScale(collectGoldTag, CanCollectGold() ? 1.0f : 0.0f);
-    SetObjectActive(seedRootTag, IsSeedWord());
+    SetViewObjectActive(seedRootTag, IsSeedWord());
     if (seedCG)
         seedCG->SetAlpha(IsSeedWord() ? 1.0f : 0.0f);
-    SetObjectActive(kettleTag, IsKettleWord());
+    SetViewObjectActive(kettleTag, IsKettleWord());
 
-    if (wordData && wordData->Type == WordType::Middle) {
+    if (wordData && wordData->Type == WordType::Middle)
         ShowWordIcon(*wordData, icon, wordText);
-    } else {
-        SetObjectActive(icon ? icon->gameObject() : nullptr, false);
-        SetObjectActive(wordText ? wordText->gameObject() : nullptr, true);
-    }
+    else
+        ShowWordText(icon, wordText);
 }
 
 void WordItemView::SetColor(const engine::Color& color) {
-    const engine::Color front = WordTextColor(color);
-    if (bg)
-        bg->SetColor(color);
-    if (wordText)
-        wordText->SetColor(front);
-    if (icon)
-        icon->SetColor(front);
+    ApplyWordColor(bg, wordText, icon, color);
 }
 
 void WordItemView::ForceUpdateColor() {
@@ -317,8 +316,10 @@ engine::Task<void> WordItemView::DetectTouchBehaviorAsync(int pointer, engine::C
     const std::weak_ptr<WordItemView> weak = weak_from_this();
     float timer = 0.0f;
     bool dragStarted = false;
+    // Held while the body runs, dropped across the waits.
+    std::shared_ptr<WordItemView> self;
     while (true) {
-        const std::shared_ptr<WordItemView> self = weak.lock();
+        self = weak.lock();
         if (!self || token.IsCancellationRequested())
             co_return;
         if (!haveDown)
@@ -350,6 +351,7 @@ engine::Task<void> WordItemView::DetectTouchBehaviorAsync(int pointer, engine::C
             }
             break;
         }
+        self.reset();
         bool cancelled = false;
         try {
             co_await engine::NextFrame(token);
@@ -389,21 +391,23 @@ engine::Task<void> WordItemView::OnDrag() {
     const std::weak_ptr<WordItemView> weak = weak_from_this();
     const int drag = ++m_DragRun;
     while (true) {
-        const std::shared_ptr<WordItemView> self = weak.lock();
-        if (!self || !isDrag || drag != m_DragRun)
+        std::shared_ptr<WordItemView> self = weak.lock();
+        if (!self || !m_Object || !isDrag || drag != m_DragRun)
             co_return;
-        if (!TouchManager::CanBeInteracted()) {
+        const engine::PointerEventData* data = PointerOf(pointerId);
+        // A pointer up reaching the tile ends the drag at once; a pointer gone without one would leave the ghost
+        // stuck, so it ends the drag as a closed gate does.
+        if (!TouchManager::CanBeInteracted() || !data || !data->pressed) {
             haveDown = false;
             isDrag = false;
             ReturnFake();
             co_return;
         }
-        const engine::PointerEventData* data = PointerOf(pointerId);
-        const auto fake = std::dynamic_pointer_cast<FakeWordItemView>(fakeWordItem);
-        if (data && fake) {
+        if (const auto fake = std::dynamic_pointer_cast<FakeWordItemView>(fakeWordItem)) {
             const engine::Vector2 target = GamePlayManager::ScreenToUIPos(data->position);
             fake->SyncDragingWordPos(target.x, target.y);
         }
+        self.reset();
         co_await engine::NextFrame();
     }
 }
@@ -428,7 +432,12 @@ void WordItemView::OnPointerUp(engine::PointerEventData& eventData) {
         ClearPress();
         return;
     }
-    if (!isDrag || !haveDown || !TouchManager::CanBeInteracted())
+    if (!isDrag) {
+        // A tap does nothing; the press is over.
+        haveDown = false;
+        return;
+    }
+    if (!haveDown || !TouchManager::CanBeInteracted())
         return;
     haveDown = false;
     isDrag = false;
@@ -502,40 +511,34 @@ void WordItemView::ReleaseFakeItem(const FakeWordItemPtr& fake) {
 
 // ---- Markers
 
+void WordItemView::FadeOutMarker(engine::tween::TweenPtr& ani, const Ref<engine::CanvasGroup>& canvas,
+                                 const Ref<engine::GameObject>& root, const Ref<engine::GameObject>& inner) {
+    SetViewObjectActive(inner, false);
+    KillTween(ani);
+    if (!canvas)
+        return;
+    ani = tween::Fade(canvas, 0.0f, 0.4f)->OnComplete([root, inner] {
+        SetViewObjectActive(root, false);
+        SetViewObjectActive(inner, true);
+    });
+}
+
 void WordItemView::HideCollectTag() {
     if (wordData)
         wordData->IsCollectItem = false;
-    SetObjectActive(floverTag, false);
-    KillTween(m_CollectAni);
-    if (!superHintCG)
-        return;
-    const Ref<engine::GameObject> root = superHintRootTag;
-    const Ref<engine::GameObject> flower = floverTag;
-    m_CollectAni = tween::Fade(superHintCG, 0.0f, 0.4f)->OnComplete([root, flower] {
-        SetObjectActive(root, false);
-        SetObjectActive(flower, true);
-    });
+    FadeOutMarker(m_CollectAni, superHintCG, superHintRootTag, floverTag);
 }
 
 void WordItemView::HideSeedTag() {
     if (wordData)
         wordData->IsSeedWord = false;
-    SetObjectActive(seedTag, false);
-    KillTween(m_SeedAni);
-    if (!seedCG)
-        return;
-    const Ref<engine::GameObject> root = seedRootTag;
-    const Ref<engine::GameObject> seed = seedTag;
-    m_SeedAni = tween::Fade(seedCG, 0.0f, 0.4f)->OnComplete([root, seed] {
-        SetObjectActive(root, false);
-        SetObjectActive(seed, true);
-    });
+    FadeOutMarker(m_SeedAni, seedCG, seedRootTag, seedTag);
 }
 
 void WordItemView::HideKettleTag() {
     if (wordData)
         wordData->IsKettleWord = false;
-    SetObjectActive(kettleTag, false);
+    SetViewObjectActive(kettleTag, false);
 }
 
 engine::tween::TweenPtr WordItemView::DoGoldActive(bool active) {
@@ -546,8 +549,8 @@ engine::tween::TweenPtr WordItemView::DoGoldActive(bool active) {
     if (active) {
         if (wordData)
             wordData->CanCollectGold = true;
-        SetObjectActive(gold, true);
-        SetObjectActive(flower, true);
+        SetViewObjectActive(gold, true);
+        SetViewObjectActive(flower, true);
         sequence->AppendCallback([gold, flower] {
             SetObjectScale(gold, 0.0f);
             SetObjectScale(flower, 0.0f);
@@ -570,8 +573,8 @@ engine::tween::TweenPtr WordItemView::DoGoldActive(bool active) {
         if (gold)
             sequence->Append(tween::Scale(gold->transform(), 0.0f, 0.3f)->SetEase(tween::Ease::InBack));
         sequence->AppendCallback([gold, flower] {
-            SetObjectActive(gold, false);
-            SetObjectActive(flower, false);
+            SetViewObjectActive(gold, false);
+            SetViewObjectActive(flower, false);
         });
     }
     m_GoldAni = sequence;
@@ -585,13 +588,13 @@ engine::tween::TweenPtr WordItemView::DoGoldActiveNoFlower(bool active) {
     const Ref<engine::GameObject> gold = collectGoldTag;
     auto sequence = tween::Sequence::Create();
     if (active)
-        SetObjectActive(gold, true);
+        SetViewObjectActive(gold, true);
     sequence->AppendCallback([gold, active] { SetObjectScale(gold, active ? 0.0f : 1.0f); });
     if (gold)
         sequence->Append(tween::Scale(gold->transform(), active ? 1.0f : 0.0f, 0.3f)
                              ->SetEase(active ? tween::Ease::OutBack : tween::Ease::InBack));
     if (!active)
-        sequence->AppendCallback([gold] { SetObjectActive(gold, false); });
+        sequence->AppendCallback([gold] { SetViewObjectActive(gold, false); });
     m_GoldAni = sequence;
     return m_GoldAni;
 }
@@ -600,8 +603,8 @@ engine::tween::TweenPtr WordItemView::DoSeedActive() {
     KillTween(m_SeedAni);
     if (wordData)
         wordData->IsSeedWord = true;
-    SetObjectActive(seedRootTag, true);
-    SetObjectActive(seedTag, true);
+    SetViewObjectActive(seedRootTag, true);
+    SetViewObjectActive(seedTag, true);
     SetObjectScale(seedTag, 0.0f);
     auto sequence = tween::Sequence::Create();
     if (seedCG)
@@ -654,12 +657,6 @@ engine::Vector2 WordItemView::KettleSize() const {
 
 void WordItemComponent::RegisterComponentType() {
     engine::appfw::ComponentRegistry::Register<WordItemComponent>("WordItem");
-}
-
-const std::shared_ptr<WordItemView>& WordItemComponent::View() {
-    if (!m_View)
-        m_View = std::make_shared<WordItemView>(gameObject());
-    return m_View;
 }
 
 void WordItemComponent::OnPointerDown(engine::PointerEventData& eventData) {

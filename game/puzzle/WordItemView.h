@@ -12,6 +12,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/BoardViewComponent.h"
 #include "game/puzzle/WordItem.h"
 
 #include <array>
@@ -29,6 +30,13 @@ std::string WordCaseApply(const std::string& text, bool allCap);
 // Colour of the word text and icon over a background: GamePlayManager::InitColor on an opaque white background,
 // white on any other.
 engine::Color WordTextColor(const engine::Color& background);
+// The colour rule on a view: the background gets color, the text and the icon WordTextColor(color).
+void ApplyWordColor(const engine::Ref<engine::Image>& bg, const engine::Ref<engine::Text>& text,
+                    const engine::Ref<engine::Image>& icon, const engine::Color& color);
+// The text shown and the icon hidden.
+void ShowWordText(const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& text);
+// An object made active or inactive; nothing for null.
+void SetViewObjectActive(const engine::Ref<engine::GameObject>& object, bool active);
 // Shows a word's picture in icon when the word has one (Icon first, then IconPath) and DontShowMiddleIcon is off;
 // else, or when the load fails (logged with the level), the text. True when the icon shows.
 bool ShowWordIcon(const WordData& word, const engine::Ref<engine::Image>& icon, const engine::Ref<engine::Text>& text);
@@ -39,10 +47,6 @@ void ReplaceTagSprite(const engine::Ref<engine::Image>& image, const std::array<
 // DownWord through the sound extension; tests replace it.
 void PlayDownWordSound();
 inline std::function<void()> DownWordSoundOverride;
-
-// The child of a view's object at path; a missing child is logged with the object's name.
-engine::Ref<engine::Transform> FindViewChild(const engine::Ref<engine::GameObject>& root, const char* path);
-template <class T> engine::Ref<T> FindInChildren(const engine::Ref<engine::GameObject>& root, const char* path);
 
 // One board tile on the level screen: shows its word with colour and markers, and turns a press into a drag and a
 // drop into a swap. Lives on the tile object's "WordItem" component, which routes pointer down and up here; the
@@ -168,6 +172,9 @@ private:
     // A ghost for this tile: the current one re-initialised after its flight is stopped, or a new one.
     FakeWordItemPtr TakeFake(bool isDrag);
     void KillTween(engine::tween::TweenPtr& tween);
+    // Fades a marker's canvas out; at the end its root goes inactive and its inner marker active again.
+    void FadeOutMarker(engine::tween::TweenPtr& ani, const engine::Ref<engine::CanvasGroup>& canvas,
+                       const engine::Ref<engine::GameObject>& root, const engine::Ref<engine::GameObject>& inner);
 
     engine::Ref<engine::GameObject> m_Object;
     engine::tween::TweenPtr m_ScaleAni;
@@ -179,34 +186,13 @@ private:
 };
 
 // The scene component "WordItem" on each tile object: owns the tile and routes pointer down and up to it.
-class WordItemComponent final : public engine::Behaviour,
+class WordItemComponent final : public BoardViewComponent<WordItemView>,
                                 public engine::IPointerDownHandler,
                                 public engine::IPointerUpHandler {
 public:
-    WordItemComponent() = default;
-    // Instances of a template are copies: each makes its own tile.
-    WordItemComponent(const WordItemComponent& other) : engine::Behaviour(other) {}
-
     // Makes it available to templates as "WordItem".
     static void RegisterComponentType();
 
-    // The tile, made on first need.
-    const std::shared_ptr<WordItemView>& View();
-
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
-
-protected:
-    void Awake() override { View(); }
-
-private:
-    std::shared_ptr<WordItemView> m_View;
 };
-
-template <class T> engine::Ref<T> FindInChildren(const engine::Ref<engine::GameObject>& root, const char* path) {
-    const engine::Ref<engine::Transform> child = FindViewChild(root, path);
-    if constexpr (std::is_same_v<T, engine::GameObject>)
-        return child ? child->gameObject() : engine::Ref<engine::GameObject>();
-    else
-        return child ? child->GetComponent<T>() : engine::Ref<T>();
-}
