@@ -35,6 +35,7 @@
 #include "game/shell/CommonManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/LoadingForm.h"
+#include "game/shell/ReceiveAwardForm.h"
 #include "game/shell/ManagerSteps.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
@@ -188,6 +189,7 @@ void GameEntry::InitGame() {
     }
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
+    ReceiveAwardForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
 
     VexaTableCatalogue::RegisterDataRowTypes();
