@@ -170,100 +170,122 @@ void ReceiveAwardForm::PlayFlyAniBoom(const std::shared_ptr<RewardFlyData>& data
     }
 }
 
-// The routines belong to this form: they stop before it goes, so `this` is alive whenever a wait ends. The icons'
+// The routines only wait; the icons' sequences are built outside them, in plain functions (lambdas made inside a
+// coroutine frame are not safe with g++ 12). The routines belong to this form: they stop before it goes. The
 // sequences are linked to their icons and refer to the form through a handle.
 engine::Task<void> ReceiveAwardForm::CurvedFly(std::shared_ptr<FlyState> state, engine::CancellationToken token) {
+    for (int i = 0; i < state->Total; ++i) {
+        StartCurvedIcon(state);
+        if (i < state->Total - 1)
+            co_await engine::Delay(state->Data->Interval, token);
+    }
+}
+
+engine::Task<void> ReceiveAwardForm::StraightFly(std::shared_ptr<FlyState> state, engine::CancellationToken token) {
+    for (int i = 0; i < state->Total; ++i) {
+        StartStraightIcon(state);
+        if (i < state->Total - 1)
+            co_await engine::Delay(state->Data->Interval, token);
+    }
+}
+
+engine::Task<void> ReceiveAwardForm::BoomFly(std::shared_ptr<FlyState> state, engine::CancellationToken token) {
+    state->PendingBursts = state->Total;
+    for (int i = 0; i < state->Total; ++i) {
+        StartBurstIcon(state);
+        if (i < state->Total - 1)
+            co_await engine::Delay(0.01f, token);
+    }
+    const std::function<bool()> burst = BurstDone(state);
+    co_await engine::WaitUntil(burst, token);
+    LaunchBurstIcons(state);
+}
+
+std::function<bool()> ReceiveAwardForm::BurstDone(const std::shared_ptr<FlyState>& state) {
+    return [state] { return state->PendingBursts <= 0; };
+}
+
+void ReceiveAwardForm::EndIcon(engine::tween::Sequence& sequence, const std::shared_ptr<FlyState>& state,
+                               const Ref<engine::Image>& icon) {
+    const Ref<ReceiveAwardForm> self(this);
+    sequence.AppendCallback([self, state, icon] {
+        if (self)
+            self->FinishIcon(state, icon);
+    });
+    sequence.SetLink(Ref<engine::Object>(icon));
+}
+
+void ReceiveAwardForm::StartCurvedIcon(const std::shared_ptr<FlyState>& state) {
     namespace tween = engine::tween;
     const RewardFlyData& data = *state->Data;
-    const Ref<ReceiveAwardForm> self(this);
+    const Ref<engine::Image> icon = CreateItem(data.Type, ItemIconType::None);
+    if (!icon) {
+        Invoke(data.MidwayCalback);
+        FinishIcon(state, icon);
+        return;
+    }
     const Vector3 origin(data.OriginalPos.x, data.OriginalPos.y, 0.0f);
     const Vector3 target(state->Target.x, state->Target.y, 0.0f);
     const float d = (target - origin).magnitude();
     const Vector3 dir = Direction(origin, target);
     const Vector3 perp(-dir.y, dir.x, 0.0f);
-    const std::vector<Vector3> path = {origin + dir * (0.25f * d) + perp * (0.075f * d),
-                                       origin + dir * (0.75f * d) + perp * (0.025f * d), target};
-    for (int i = 0; i < state->Total; ++i) {
-        const Ref<engine::Image> icon = CreateItem(data.Type, ItemIconType::None);
-        if (icon) {
-            FirstStep(icon, StartPoint(data), data);
-            const Ref<engine::Transform> own = icon->transform();
-            auto sequence = tween::Sequence::Create();
-            sequence->Append(tween::Scale(own, 1.0f, 0.1f)->SetEase(Ease::OutBack));
-            sequence->Append(tween::MovePath(own, path, data.Duration)->SetEase(Ease::InOutSine));
-            sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
-            sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
-            sequence->AppendCallback([self, state, icon] {
-                if (self)
-                    self->FinishIcon(state, icon);
-            });
-            sequence->SetLink(Ref<engine::Object>(icon));
-        } else {
-            Invoke(data.MidwayCalback);
-            FinishIcon(state, icon);
-        }
-        if (i < state->Total - 1)
-            co_await engine::Delay(data.Interval, token);
-    }
+    // The path tween starts from where the icon is, its start point.
+    std::vector<Vector3> path = {origin + dir * (0.25f * d) + perp * (0.075f * d),
+                                 origin + dir * (0.75f * d) + perp * (0.025f * d), target};
+    FirstStep(icon, StartPoint(data), data);
+    const Ref<engine::Transform> own = icon->transform();
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Scale(own, 1.0f, 0.1f)->SetEase(Ease::OutBack));
+    sequence->Append(tween::MovePath(own, std::move(path), data.Duration)->SetEase(Ease::InOutSine));
+    sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
+    sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
+    EndIcon(*sequence, state, icon);
 }
 
-engine::Task<void> ReceiveAwardForm::StraightFly(std::shared_ptr<FlyState> state, engine::CancellationToken token) {
+void ReceiveAwardForm::StartStraightIcon(const std::shared_ptr<FlyState>& state) {
     namespace tween = engine::tween;
     const RewardFlyData& data = *state->Data;
-    const Ref<ReceiveAwardForm> self(this);
-    const Vector3 target(data.TargetPos.x, data.TargetPos.y, 0.0f);
-    for (int i = 0; i < state->Total; ++i) {
-        const Ref<engine::Image> icon = CreateItem(data.Type, data.SpecialIcon);
-        if (icon) {
-            FirstStep(icon, StartPoint(data), data);
-            const Ref<engine::Transform> own = icon->transform();
-            auto sequence = tween::Sequence::Create();
-            sequence->Append(tween::Scale(own, 1.0f, 0.5f)->SetEase(Ease::OutBack));
-            sequence->Append(tween::Move(own, target, data.Duration)->SetEase(Ease::Linear));
-            sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
-            sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
-            sequence->AppendCallback([self, state, icon] {
-                if (self)
-                    self->FinishIcon(state, icon);
-            });
-            sequence->SetLink(Ref<engine::Object>(icon));
-        } else {
-            Invoke(data.MidwayCalback);
-            FinishIcon(state, icon);
-        }
-        if (i < state->Total - 1)
-            co_await engine::Delay(data.Interval, token);
+    const Ref<engine::Image> icon = CreateItem(data.Type, data.SpecialIcon);
+    if (!icon) {
+        Invoke(data.MidwayCalback);
+        FinishIcon(state, icon);
+        return;
     }
+    FirstStep(icon, StartPoint(data), data);
+    const Ref<engine::Transform> own = icon->transform();
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Scale(own, 1.0f, 0.5f)->SetEase(Ease::OutBack));
+    sequence->Append(
+        tween::Move(own, Vector3(data.TargetPos.x, data.TargetPos.y, 0.0f), data.Duration)->SetEase(Ease::Linear));
+    sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
+    sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
+    EndIcon(*sequence, state, icon);
 }
 
-engine::Task<void> ReceiveAwardForm::BoomFly(std::shared_ptr<FlyState> state, engine::CancellationToken token) {
+void ReceiveAwardForm::StartBurstIcon(const std::shared_ptr<FlyState>& state) {
     namespace tween = engine::tween;
     const RewardFlyData& data = *state->Data;
-    const Ref<ReceiveAwardForm> self(this);
-    const Vector3 origin(data.OriginalPos.x, data.OriginalPos.y, 0.0f);
-    state->PendingBursts = state->Total;
-    for (int i = 0; i < state->Total; ++i) {
-        const Ref<engine::Image> icon = CreateItem(data.Type, ItemIconType::None);
-        state->Icons.push_back(icon);
-        const Vector3 burst = StartPoint(data);
-        if (icon) {
-            FirstStep(icon, origin, data);
-            const Ref<engine::Transform> own = icon->transform();
-            auto sequence = tween::Sequence::Create();
-            sequence->Append(tween::Move(own, burst, 0.2f)->SetEase(Ease::OutBack));
-            sequence->Join(tween::Scale(own, 1.0f, 0.15f)->SetEase(Ease::OutBack));
-            sequence->AppendCallback([state] { --state->PendingBursts; });
-            sequence->SetLink(Ref<engine::Object>(icon));
-        } else {
-            --state->PendingBursts;
-        }
-        if (i < state->Total - 1)
-            co_await engine::Delay(0.01f, token);
+    const Ref<engine::Image> icon = CreateItem(data.Type, ItemIconType::None);
+    state->Icons.push_back(icon);
+    const Vector3 burst = StartPoint(data);
+    if (!icon) {
+        --state->PendingBursts;
+        return;
     }
-    co_await engine::WaitUntil([state] { return state->PendingBursts <= 0; }, token);
+    FirstStep(icon, Vector3(data.OriginalPos.x, data.OriginalPos.y, 0.0f), data);
+    const Ref<engine::Transform> own = icon->transform();
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Move(own, burst, 0.2f)->SetEase(Ease::OutBack));
+    sequence->Join(tween::Scale(own, 1.0f, 0.15f)->SetEase(Ease::OutBack));
+    sequence->AppendCallback([state] { --state->PendingBursts; });
+    sequence->SetLink(Ref<engine::Object>(icon));
+}
 
+void ReceiveAwardForm::LaunchBurstIcons(const std::shared_ptr<FlyState>& state) {
+    namespace tween = engine::tween;
+    const RewardFlyData& data = *state->Data;
     state->MidwayDone = false;
-    auto midwayOnce = [state] {
+    const auto midwayOnce = [state] {
         if (!state->MidwayDone)
             Invoke(state->Data->MidwayCalback);
         state->MidwayDone = true;
@@ -298,11 +320,7 @@ engine::Task<void> ReceiveAwardForm::BoomFly(std::shared_ptr<FlyState> state, en
         sequence->AppendCallback(midwayOnce);
         sequence->Append(tween::Scale(own, 0.0f, 0.2f)->SetEase(Ease::InBack));
         sequence->Join(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.2f));
-        sequence->AppendCallback([self, state, icon] {
-            if (self)
-                self->FinishIcon(state, icon);
-        });
-        sequence->SetLink(Ref<engine::Object>(icon));
+        EndIcon(*sequence, state, icon);
     }
     state->Icons.clear();
 }

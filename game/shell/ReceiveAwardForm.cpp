@@ -56,11 +56,11 @@ template <class Number> Number ShownNumber(const Ref<engine::Text>& text, Number
     Number shown = 0;
     bool parsed = false;
     if constexpr (sizeof(Number) == 8)
-        parsed = engine::TryParseInt64(text->text(), engine::NumberStyles::Integer, engine::Culture::Invariant(),
-                                       shown);
+        parsed =
+            engine::TryParseInt64(text->text(), engine::NumberStyles::Integer, engine::Culture::Invariant(), shown);
     else
-        parsed = engine::TryParseInt32(text->text(), engine::NumberStyles::Integer, engine::Culture::Invariant(),
-                                       shown);
+        parsed =
+            engine::TryParseInt32(text->text(), engine::NumberStyles::Integer, engine::Culture::Invariant(), shown);
     if (parsed)
         return shown;
     VexaDebug::LogW0("ReceiveAwardForm: the {0} counter shows '{1}', no number; it rolls up from {2}.", counter,

@@ -6,6 +6,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -141,9 +143,17 @@ private:
     // The shared start of a flight: null (with the callbacks run) for a count of 0 or less.
     std::shared_ptr<FlyState> BeginFly(const std::shared_ptr<RewardFlyData>& data);
     // Colour, position, scale and size of an icon before its sequence.
-    static void FirstStep(const engine::Ref<engine::Image>& icon, const engine::Vector3& at,
-                          const RewardFlyData& data);
+    static void FirstStep(const engine::Ref<engine::Image>& icon, const engine::Vector3& at, const RewardFlyData& data);
     static engine::Vector3 StartPoint(const RewardFlyData& data);
+    // One icon of each flight, its sequence started; the burst's second phase.
+    void StartCurvedIcon(const std::shared_ptr<FlyState>& state);
+    void StartStraightIcon(const std::shared_ptr<FlyState>& state);
+    void StartBurstIcon(const std::shared_ptr<FlyState>& state);
+    void LaunchBurstIcons(const std::shared_ptr<FlyState>& state);
+    static std::function<bool()> BurstDone(const std::shared_ptr<FlyState>& state);
+    // Gives the icon back and counts it at the end of the sequence, which lives as long as the icon.
+    void EndIcon(engine::tween::Sequence& sequence, const std::shared_ptr<FlyState>& state,
+                 const engine::Ref<engine::Image>& icon);
     void FinishIcon(const std::shared_ptr<FlyState>& state, const engine::Ref<engine::Image>& icon);
 
     std::shared_ptr<IUObjPool<engine::Image>> m_Pool;
