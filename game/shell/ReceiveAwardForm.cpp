@@ -14,6 +14,7 @@
 #include "framework/ui/EntityExtension.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
+#include "framework/ui/UIModuleCtrl.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PropManager.h"
 #include "game/shell/SaveManager.h"
@@ -134,6 +135,9 @@ void ReceiveAwardForm::OnOpen(std::any userData) {
     for (int id : NotificationIds)
         VexaNotification::AddNotification(id, NotificationHandler());
     RefreshNumbers();
+    // The bar loads over several frames, so the row of the screen opened with it was sent before it listened.
+    if (const auto& forms = UIModuleCtrl::Instance(); !forms->mFormsStack.empty())
+        SetTopBarState(forms->info);
 }
 
 void ReceiveAwardForm::OnClose(bool isShutdown, std::any userData) {

@@ -52,8 +52,8 @@ public:
 
     // Finds the elements and creates the icon pool from "Temp/RewardItem".
     void OnInit(std::any userData) override;
-    // Hands the gold icon's position to the sign-in screen, subscribes 10001, 10000 and 10002 and shows the three
-    // counters.
+    // Hands the gold icon's position to the sign-in screen, subscribes 10001, 10000 and 10002, shows the three
+    // counters and applies the top-bar row last sent, if any.
     void OnOpen(std::any userData) override;
     void OnClose(bool isShutdown, std::any userData) override;
 

@@ -1,11 +1,13 @@
 #include "game/shell/ReceiveAwardForm.h"
 
 #include "engine/base/Time.h"
+#include "engine/testing/World.h"
 #include "engine/ui/Graphic.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaNotification.h"
+#include "framework/ui/UIModuleCtrl.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PropManager.h"
 #include "game/shell/SaveManager.h"
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -306,6 +310,25 @@ TEST_F(ReceiveAwardFormTest, BoostersSlideInAndOutAndShowTheirStock) {
     EXPECT_FALSE(Active(form->propNodes[0]));
     EXPECT_EQ(form->propNodes[0]->anchoredPosition().x, 100.0f);
     EXPECT_TRUE(Active(form->propNodes[3]));
+}
+
+TEST_F(ReceiveAwardFormTest, OpeningAppliesTheRowSentBeforeTheBarListened) {
+    // The level screen's row from the shipped table: gold and its add button only.
+    std::ifstream file(engine::testing::World::SourceDir() /
+                       "content/VexaResources/DataTables/Txt/TopBarStateInfo.txt");
+    const std::string rows((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(VexaGameEntryBase::DataTable()->CreateDataTable<VexaTopBarStateInfo>()->ParseData(rows));
+    UIExtension::CloseUIForm(ui, UIFormId::ReceiveAwardForm);
+    UIModuleCtrl::Instance()->PushForm(static_cast<int>(UIFormId::GamePlayForm));
+    world.Step();
+    ASSERT_TRUE(UIModuleCtrl::Instance()->info);
+
+    ASSERT_TRUE(UIExtension::OpenUIForm(ui, UIFormId::ReceiveAwardForm));
+    ASSERT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::ReceiveAwardForm); }, 2.0f));
+    EXPECT_TRUE(Active(form->goldNode));
+    EXPECT_FALSE(Active(form->gardenGoldNode));
+    EXPECT_FALSE(Active(form->petCoinNode));
+    EXPECT_TRUE(Active(form->goldAddBtn->transform()));
 }
 
 TEST_F(ReceiveAwardFormTest, AClosedTopBarNoLongerListens) {
