@@ -162,10 +162,22 @@ engine::appfw::EventHandler ReceiveAwardForm::NotificationHandler() {
 }
 
 void ReceiveAwardForm::RefreshNumbers() {
+    ShowGold();
+    ShowGardenGold();
+    ShowPetCoin();
+}
+
+void ReceiveAwardForm::ShowGold() {
     if (goldNum)
         goldNum->SetText(DecimalText(SaveManager::Instance()->Gold()));
+}
+
+void ReceiveAwardForm::ShowGardenGold() {
     if (gardenGoldNum)
         gardenGoldNum->SetText(DecimalText(SaveManager::Instance()->GardenGold()));
+}
+
+void ReceiveAwardForm::ShowPetCoin() {
     if (petCoinNum)
         petCoinNum->SetText(DecimalText(PetManager::Instance()->PetCoin()));
 }
@@ -187,14 +199,12 @@ void ReceiveAwardForm::OnNotification(std::any, engine::appfw::GameEventArgs& e)
     const std::any& data = args->UserData();
     switch (args->Id()) {
     case N::EventId_RefreshGold:
-        if (type == N::RefreshGold || type == N::RefreshGardenGold || type == N::RefreshPetCoin) {
-            const Ref<engine::Text>& text = type == N::RefreshGold         ? goldNum
-                                            : type == N::RefreshGardenGold ? gardenGoldNum
-                                                                           : petCoinNum;
-            if (text)
-                text->SetText(type == N::RefreshGold         ? DecimalText(SaveManager::Instance()->Gold())
-                              : type == N::RefreshGardenGold ? DecimalText(SaveManager::Instance()->GardenGold())
-                                                             : DecimalText(PetManager::Instance()->PetCoin()));
+        if (type == N::RefreshGold) {
+            ShowGold();
+        } else if (type == N::RefreshGardenGold) {
+            ShowGardenGold();
+        } else if (type == N::RefreshPetCoin) {
+            ShowPetCoin();
         } else if (type == N::SetGoldEdge) {
             if (const auto* x = std::any_cast<float>(&data))
                 SetRightEdge(*x);

@@ -132,7 +132,11 @@ private:
 
     engine::appfw::EventHandler NotificationHandler();
     void UnsubscribeAll();
+    // The counters from their models, as "RefreshGold", "RefreshGardenGold" and "RefreshPetCoin" set them.
     void RefreshNumbers();
+    void ShowGold();
+    void ShowGardenGold();
+    void ShowPetCoin();
     // Index of a booster id in PropPaths, or -1.
     static int PropIndex(ShopItemType type);
 

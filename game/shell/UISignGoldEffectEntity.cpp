@@ -78,6 +78,9 @@ void UISignGoldEffectEntity::OnShow(std::any userData) {
 
 void UISignGoldEffectEntity::OnHide(bool isShutdown, std::any userData) {
     Entity::OnHide(isShutdown, userData);
+    if (m_Move)
+        m_Move->Kill();
+    m_Move.reset();
     for (const engine::Ref<engine::Renderer>& renderer : RenderList)
         if (renderer)
             renderer->SetSortingOrder(OrderAtRest);
@@ -89,7 +92,9 @@ void UISignGoldEffectEntity::Move() {
     const engine::Vector3 target = mData->TargetPos;
     engine::Vector3 middle = (start + target) * 0.5f;
     middle.x -= 100.0f;
-    engine::tween::MovePath(coin, {middle, target}, MoveDuration)->SetEase(engine::tween::Ease::InOutSine);
+    if (m_Move)
+        m_Move->Kill();
+    m_Move = engine::tween::MovePath(coin, {middle, target}, MoveDuration)->SetEase(engine::tween::Ease::InOutSine);
 }
 
 void UISignGoldEffectEntity::VisitReferences(engine::ReferenceVisitor& visit) {

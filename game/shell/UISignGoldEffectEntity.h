@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
 #include "framework/core/Entity.h"
 #include "framework/core/EntityData.h"
 
@@ -56,4 +57,6 @@ public:
 
 private:
     void Move();
+
+    engine::tween::TweenPtr m_Move;
 };

@@ -5,12 +5,15 @@
 #include "engine/ui/Graphic.h"
 #include "framework/core/Constant.h"
 #include "framework/core/DataTableExtension.h"
+#include "framework/core/EntityExtensionBase.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/ui/UIModuleCtrl.h"
+#include "framework/ui/VexaEntityInfo.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PropManager.h"
 #include "game/shell/SaveManager.h"
+#include "game/shell/UISignGoldEffectEntity.h"
 #include "game/shop/SignManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
 #include "tests/game/shell/GameShellTestSupport.h"
@@ -329,6 +332,33 @@ TEST_F(ReceiveAwardFormTest, OpeningAppliesTheRowSentBeforeTheBarListened) {
     EXPECT_FALSE(Active(form->gardenGoldNode));
     EXPECT_FALSE(Active(form->petCoinNode));
     EXPECT_TRUE(Active(form->goldAddBtn->transform()));
+}
+
+TEST_F(ReceiveAwardFormTest, TheSignInCoinDriftsToTheGoldIconAboveTheBar) {
+    DataTableExtension::RegisterDataRowType<VexaEntityInfo>("VexaDemo.VexaEntityInfo, VexaGame");
+    DataTableExtension::LoadDataTable(*VexaGameEntryBase::DataTable(), "EntityInfo",
+                                      VexaAssetUtility::GetDataTableAsset("EntityInfo", VexaLoadType::Text), {});
+    const auto entities = VexaGameEntryBase::Entity();
+    ASSERT_TRUE(
+        world.RunUntil([] { return VexaGameEntryBase::DataTable()->GetDataTable<VexaEntityInfo>() != nullptr; }, 1.0f));
+    world.Step();
+
+    Send(N::EventId_ShowGoldEffect, N::SignGetCoin);
+    ASSERT_TRUE(world.RunUntil([&] { return entities->GetAllLoadedEntities().size() == 1; }, 2.0f));
+    const Ref<UISignGoldEffectEntity> coin =
+        EntityExtensionBase::GetGameEntity(entities, entities->GetAllLoadedEntities().front()->Id())
+            .As<UISignGoldEffectEntity>();
+    ASSERT_TRUE(coin);
+    ASSERT_TRUE(coin->mData);
+    EXPECT_EQ(coin->mData->TypeId(), ReceiveAwardForm::SignGoldEntityTypeId);
+    EXPECT_EQ(coin->mData->Depth, form->Depth());
+    ASSERT_TRUE(coin->mCircle);
+    EXPECT_TRUE(coin->mCircle->gameObject()->activeSelf());
+    EXPECT_EQ(coin->mCircle->sortingOrder(), form->Depth() + 200);
+
+    world.RunFor(UISignGoldEffectEntity::MoveDuration + 0.1f);
+    EXPECT_LT((coin->transform()->position() - GoldIconPosition()).magnitude(), 0.5f);
+    EXPECT_TRUE(coin->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ReceiveAwardFormTest, AClosedTopBarNoLongerListens) {
