@@ -215,15 +215,32 @@ void ReceiveAwardForm::EndIcon(engine::tween::Sequence& sequence, const std::sha
     sequence.SetLink(Ref<engine::Object>(icon));
 }
 
-void ReceiveAwardForm::StartCurvedIcon(const std::shared_ptr<FlyState>& state) {
-    namespace tween = engine::tween;
+Ref<engine::Image> ReceiveAwardForm::LaunchIcon(const std::shared_ptr<FlyState>& state, ItemIconType specialType) {
     const RewardFlyData& data = *state->Data;
-    const Ref<engine::Image> icon = CreateItem(data.Type, ItemIconType::None);
+    const Ref<engine::Image> icon = CreateItem(data.Type, specialType);
     if (!icon) {
+        // Without an icon it arrives at once, so that the flight still ends.
         Invoke(data.MidwayCalback);
         FinishIcon(state, icon);
-        return;
+        return icon;
     }
+    FirstStep(icon, StartPoint(data), data);
+    return icon;
+}
+
+void ReceiveAwardForm::AppendArrival(engine::tween::Sequence& sequence, const std::shared_ptr<FlyState>& state,
+                                     const Ref<engine::Image>& icon) {
+    sequence.AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
+    sequence.Append(engine::tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
+    EndIcon(sequence, state, icon);
+}
+
+void ReceiveAwardForm::StartCurvedIcon(const std::shared_ptr<FlyState>& state) {
+    namespace tween = engine::tween;
+    const Ref<engine::Image> icon = LaunchIcon(state, ItemIconType::None);
+    if (!icon)
+        return;
+    const RewardFlyData& data = *state->Data;
     const Vector3 origin(data.OriginalPos.x, data.OriginalPos.y, 0.0f);
     const Vector3 target(state->Target.x, state->Target.y, 0.0f);
     const float d = (target - origin).magnitude();
@@ -232,34 +249,25 @@ void ReceiveAwardForm::StartCurvedIcon(const std::shared_ptr<FlyState>& state) {
     // The path tween starts from where the icon is, its start point.
     std::vector<Vector3> path = {origin + dir * (0.25f * d) + perp * (0.075f * d),
                                  origin + dir * (0.75f * d) + perp * (0.025f * d), target};
-    FirstStep(icon, StartPoint(data), data);
     const Ref<engine::Transform> own = icon->transform();
     auto sequence = tween::Sequence::Create();
     sequence->Append(tween::Scale(own, 1.0f, 0.1f)->SetEase(Ease::OutBack));
     sequence->Append(tween::MovePath(own, std::move(path), data.Duration)->SetEase(Ease::InOutSine));
-    sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
-    sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
-    EndIcon(*sequence, state, icon);
+    AppendArrival(*sequence, state, icon);
 }
 
 void ReceiveAwardForm::StartStraightIcon(const std::shared_ptr<FlyState>& state) {
     namespace tween = engine::tween;
     const RewardFlyData& data = *state->Data;
-    const Ref<engine::Image> icon = CreateItem(data.Type, data.SpecialIcon);
-    if (!icon) {
-        Invoke(data.MidwayCalback);
-        FinishIcon(state, icon);
+    const Ref<engine::Image> icon = LaunchIcon(state, data.SpecialIcon);
+    if (!icon)
         return;
-    }
-    FirstStep(icon, StartPoint(data), data);
     const Ref<engine::Transform> own = icon->transform();
     auto sequence = tween::Sequence::Create();
     sequence->Append(tween::Scale(own, 1.0f, 0.5f)->SetEase(Ease::OutBack));
     sequence->Append(
         tween::Move(own, Vector3(data.TargetPos.x, data.TargetPos.y, 0.0f), data.Duration)->SetEase(Ease::Linear));
-    sequence->AppendCallback([state] { Invoke(state->Data->MidwayCalback); });
-    sequence->Append(tween::Fade(Ref<engine::Graphic>(icon), 0.0f, 0.3f));
-    EndIcon(*sequence, state, icon);
+    AppendArrival(*sequence, state, icon);
 }
 
 void ReceiveAwardForm::StartBurstIcon(const std::shared_ptr<FlyState>& state) {

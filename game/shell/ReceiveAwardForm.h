@@ -155,6 +155,11 @@ private:
     void StartBurstIcon(const std::shared_ptr<FlyState>& state);
     void LaunchBurstIcons(const std::shared_ptr<FlyState>& state);
     static std::function<bool()> BurstDone(const std::shared_ptr<FlyState>& state);
+    // An icon at its start point, or null (counted as arrived) when the pool gives none.
+    engine::Ref<engine::Image> LaunchIcon(const std::shared_ptr<FlyState>& state, ItemIconType specialType);
+    // The end of a curved or straight icon: the midway callback, a fade of 0.3 s, then EndIcon.
+    void AppendArrival(engine::tween::Sequence& sequence, const std::shared_ptr<FlyState>& state,
+                       const engine::Ref<engine::Image>& icon);
     // Gives the icon back and counts it at the end of the sequence, which lives as long as the icon.
     void EndIcon(engine::tween::Sequence& sequence, const std::shared_ptr<FlyState>& state,
                  const engine::Ref<engine::Image>& icon);

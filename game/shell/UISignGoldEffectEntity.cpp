@@ -32,13 +32,6 @@ std::shared_ptr<UISignGoldEffectEntityData> UISignGoldEffectEntityData::Create(i
     return data;
 }
 
-void UISignGoldEffectEntityData::Clear() {
-    EntityData::Clear();
-    TargetPos = engine::Vector3::zero();
-    Depth = 0;
-    Burst = false;
-}
-
 void UISignGoldEffectEntity::RegisterComponentType() {
     engine::appfw::EntityComponent::RegisterEntityLogicType<UISignGoldEffectEntity>(
         EntityExtension::UISignGoldEffectEntityName);

@@ -5,29 +5,21 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Entity.h"
-#include "framework/core/EntityData.h"
+#include "framework/ui/EffectEntityData.h"
 
 #include <any>
 #include <memory>
 #include <vector>
 
-// The sign-in coin's parameters; a pooled record made by Create.
-class UISignGoldEffectEntityData : public EntityData {
+// The sign-in coin's parameters: those of the gold coin (target, depth, burst), in a record of its own type, which
+// the sign-in coin asks for. Burst is kept for the caller; the sign-in coin does not read it.
+class UISignGoldEffectEntityData : public UIGoldEffectEntityData {
 public:
     UISignGoldEffectEntityData() = default;
 
     // Takes a record from the reference pool and gives it the type id, a new serial id and the position.
     static std::shared_ptr<UISignGoldEffectEntityData> Create(int typeId, const engine::Vector3& position,
                                                               const engine::Vector3& targetPos, int depth, bool burst);
-
-    void Clear() override;
-
-    // World position the coin drifts to.
-    engine::Vector3 TargetPos;
-    // Sorting order the coin's renderers are placed above.
-    int Depth = 0;
-    // Kept for the caller; the coin does not read it.
-    bool Burst = false;
 };
 
 // The sign-in coin: drifts from where it is shown to the data's TargetPos along a curve bent 100 units to the left,
