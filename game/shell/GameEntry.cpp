@@ -46,6 +46,7 @@
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
+#include "game/shell/ReceiveAwardForm.h"
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
@@ -196,6 +197,7 @@ void GameEntry::InitGame() {
     LoadingForm::RegisterComponentType();
     GamePlayForm::RegisterComponentType();
     MissingScreens::Install();
+    ReceiveAwardForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
     FakeWordItemComponent::RegisterComponentType();

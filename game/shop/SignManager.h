@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Math.h"
 #include "framework/core/VexaInstance.h"
 
 // The daily sign-in gift: takes its unlock level from the remote configuration.
@@ -13,6 +14,8 @@ public:
 
     int InitCount = 0;
     int UnlockLevel = -1;
+    // World position of the top bar's gold icon, where the sign-in screen's coins land; set when the top bar opens.
+    engine::Vector3 EndPos;
 
 private:
     friend class VexaInstance<SignManager>;
