@@ -103,8 +103,8 @@ def header(name, sprite, ink, active):
              pivot=(0, 0.5)),
     ])
     return node(name, (0, -205), (1000, 150), [image(sprite)], [
-        node("Num", (0, 28), (520, 64), [text("Level 1", 52, ink)]),
-        node("Progress", (0, -36), (520, 40), children=[bar, node("Num", (215, 0), (110, 40), [text("0/0", 30, ink)])]),
+        node("Num", (0, 30), (520, 80), [text("Level 1", 50, ink)]),
+        node("Progress", (0, -38), (560, 48), children=[bar, node("Num", (240, 0), (120, 48), [text("0/0", 32, ink)])]),
     ], active=active, anchor=(0.5, 1))
 
 
@@ -112,7 +112,7 @@ def hint_button(name, pos, sprite, price):
     return button(name, pos, (170, 170), sprite, [
         node("Cost", (0, -98), (150, 52), [image("GamePlay/Sprites/ui_Game_price")], [
             node("Icon", (-46, 0), (44, 44), [image("Common/Sprites/ui_Common_icon_1")]),
-            node("Num", (18, 0), (80, 44), [text(str(price), 32, DARK)]),
+            node("Num", (18, 0), (80, 50), [text(str(price), 32, DARK)]),
         ]),
         node("Point", (62, 62), (60, 60), children=[
             node("NumPoint", (0, 0), (60, 60), [image("GamePlay/Sprites/ui_Game_badge")], [
@@ -145,8 +145,8 @@ def form():
                            for child in range(6)])
     chips = [placed(fin_word_tip, "FinWordTip%d" % i, (-340 + 340 * (i % 3), 46 - 96 * (i // 3))) for i in range(6)]
     tips = node("Tips", (0, -420), (1040, 240), [canvas_group(1.0)], [
-        node("Description", (0, 92), (1000, 48), localised("GamePlay.Description", 34)),
-        node("Title", (0, 92), (1000, 48), localised("GamePlay.Title", 36, [1, 1, 1, 0])),
+        node("Description", (0, 92), (1000, 56), localised("GamePlay.Description", 36, INK)),
+        node("Title", (0, 92), (1000, 56), localised("GamePlay.Title", 38, [INK[0], INK[1], INK[2], 0])),
         node("Viewport", (0, -20), (1040, 200), children=[node("Content", (0, 0), (1040, 200), children=chips)]),
     ], anchor=(0.5, 1))
 
@@ -168,8 +168,8 @@ def form():
 
     bottom = node("Bottom", (0, 0), (1080, 260), children=[
         node("Props", (0, 0), (1080, 260), children=[
-            hint_button("GroupPropBtn", (-150, 60), "Common/Sprites/ui_Common_icon_4", 100),
-            hint_button("WordPropBtn", (150, 60), "Common/Sprites/ui_Common_icon_5", 50),
+            hint_button("GroupPropBtn", (-150, 125), "Common/Sprites/ui_Common_icon_4", 100),
+            hint_button("WordPropBtn", (150, 125), "Common/Sprites/ui_Common_icon_5", 50),
         ], anchor=(0.5, 0), pivot=(0.5, 0)),
         button("MutilRewardBtn", (420, 145), (130, 130), "Common/Sprites/ui_Common_icon_3", active=False,
                anchor=(0.5, 0)),

@@ -20,8 +20,11 @@ TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNex
 
     const std::optional<std::string> first = PlayOneGroup();
     ASSERT_TRUE(first) << "no group of level 1 has its four words on the board";
-    RunFor(1.5f);
-    SaveShot("level-1-first-group.png");
+    for (const char* shot : {"level-1-merge-0.5s.png", "level-1-merge-1.0s.png", "level-1-merge-1.5s.png",
+                             "level-1-merge-2.0s.png", "level-1-merge-2.5s.png"}) {
+        RunFor(0.5f);
+        SaveShot(shot);
+    }
     const auto& banners = Form()->WordGroupItems();
     const bool bannerShown = std::any_of(banners.begin(), banners.end(), [&](const WordGroupItemPtr& banner) {
         return banner->GroupData.IsActive && banner->GroupData.Keys[0] == *first;
