@@ -32,6 +32,7 @@
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/LevelResetForm.h"
 #include "game/shell/CommonManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/LoadingForm.h"
@@ -188,6 +189,7 @@ void GameEntry::InitGame() {
     }
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
+    LevelResetForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
 
     VexaTableCatalogue::RegisterDataRowTypes();
