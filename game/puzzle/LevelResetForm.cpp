@@ -1,9 +1,9 @@
 #include "game/puzzle/LevelResetForm.h"
 
 #include "engine/base/Delegate.h"
-#include "engine/scene/Transform.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaUIComponent.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/AniHandle.h"
 #include "framework/ui/SoundExtension.h"
@@ -13,28 +13,17 @@
 
 #include <string>
 
-namespace {
-
-using engine::Ref;
-
-template <class T> Ref<T> Find(const Ref<engine::Transform>& root, const char* path) {
-    const Ref<engine::Transform> child = root ? root->Find(path) : Ref<engine::Transform>();
-    const Ref<T> found = child ? child->GetComponent<T>() : Ref<T>();
-    if (!found)
-        VexaDebug::Error(std::string("LevelResetForm: nothing at '") + path + "'.");
-    return found;
-}
-
-} // namespace
-
 void LevelResetForm::RegisterComponentType() {
     RegisterFormType<LevelResetForm>("LevelResetForm");
 }
 
 void LevelResetForm::OnInit(std::any userData) {
     UGuiForm::OnInit(userData);
-    bg = Find<engine::Image>(transform(), BgPath);
-    cg = Find<engine::CanvasGroup>(transform(), PanelPath);
+    bg = VexaUIComponent::FindComponent<engine::Image>(transform(), BgPath);
+    cg = VexaUIComponent::FindComponent<engine::CanvasGroup>(transform(), PanelPath);
+    if (!bg || !cg)
+        VexaDebug::Error(std::string("LevelResetForm: no dimmer at '") + BgPath + "' or no panel canvas group at '" +
+                         PanelPath + "'.");
     using Listener = engine::UIEvent<>::Listener;
     closeBtn = AddButtonListener(CloseBtnPath, Listener(this, &LevelResetForm::OnCloseBtnClick));
     yesBtn = AddButtonListener(YesBtnPath, Listener(this, &LevelResetForm::OnYesBtnClick));
@@ -79,7 +68,7 @@ void LevelResetForm::HandleClose() {
         return;
     m_Closing = true;
     StopFade();
-    const Ref<LevelResetForm> self(this);
+    const engine::Ref<LevelResetForm> self(this);
     // The sequence ends on its own: the close must not kill it from inside its last step.
     m_Fade = AniHandle::CommonFormFade(
         cg, bg, false,
