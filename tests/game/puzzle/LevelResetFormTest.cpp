@@ -2,6 +2,8 @@
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/LocalizationComponent.h"
+#include "engine/appfw/SoundComponent.h"
+#include "engine/appfw/SoundGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -11,7 +13,9 @@
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/MsgDialog.h"
+#include "framework/ui/SoundExtension.h"
 #include "framework/ui/UIExtension.h"
+#include "framework/ui/VexaSoundInfo.h"
 #include "framework/ui/VexaUIFormInfo.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
@@ -117,6 +121,19 @@ TEST_F(LevelResetFormTest, ItOpensOverADimmedScreenWithItsPanelGrownAndItsDictio
     EXPECT_EQ(TextAt(popup, "Bg/Tips"), "Start this level again? Your progress in it will be lost.");
     EXPECT_EQ(TextAt(popup, "Bg/tip2/FeedbackBtn"), "Something wrong? Tell us");
     EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(LevelResetFormTest, ItOpensWithThePopupSound) {
+    const auto& sound = VexaGameEntryBase::Sound();
+    sound->AddSoundGroup(SoundExtension::SoundGroupName, 1);
+    ASSERT_TRUE(VexaGameEntryBase::DataTable()->CreateDataTable<VexaSoundInfo>()->ParseData(
+        std::string_view("\t12\tPopupOpen\t1\t2\t0\tFalse\n")));
+
+    Open();
+
+    const auto& agents = sound->GetSoundGroup(SoundExtension::SoundGroupName)->GetAllSoundAgents();
+    ASSERT_EQ(agents.size(), 1u);
+    EXPECT_EQ(agents[0]->SoundAssetName(), "Assets/GameMain/VexaResources/Sounds/PopupOpen.mp3");
 }
 
 struct AnswerCase {
