@@ -59,12 +59,14 @@ void Graphic::SetLayoutDirty() {
 }
 
 const UIMesh& Graphic::mesh() {
-    if (m_VerticesDirty)
+    // The geometry lies over the rectangle, which layout, anchors and the parent's size change without telling.
+    if (m_VerticesDirty || GetPixelAdjustedRect() != m_MeshRect)
         Rebuild();
     return m_Mesh;
 }
 
 void Graphic::Rebuild() {
+    m_MeshRect = GetPixelAdjustedRect();
     VertexHelper vertices;
     OnPopulateMesh(vertices);
     for (const Ref<IMeshModifier>& modifier : GetComponents<IMeshModifier>()) {

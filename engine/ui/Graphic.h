@@ -35,7 +35,7 @@ public:
 // raycast target can be hit by pointer events (see GraphicRaycaster).
 //
 // Changes mark the graphic dirty and call the registered dirty callbacks; the geometry is rebuilt when it is
-// next asked for (mesh()).
+// next asked for (mesh()), and also when its rectangle has changed since it was built.
 class Graphic : public UIBehaviour {
 public:
     Graphic() = default;
@@ -82,7 +82,7 @@ public:
     void RegisterDirtyLayoutCallback(Delegate<void()> callback) { m_OnDirtyLayout.AddListener(std::move(callback)); }
     void UnregisterDirtyLayoutCallback(const Delegate<void()>& callback) { m_OnDirtyLayout.RemoveListener(callback); }
 
-    // The geometry, rebuilt first when it is dirty.
+    // The geometry, rebuilt first when it is dirty or the rectangle it was built over has changed.
     const UIMesh& mesh();
     // Builds the geometry now: OnPopulateMesh, then every enabled mesh modifier on the object in order.
     void Rebuild();
@@ -104,6 +104,7 @@ private:
     bool m_RaycastTarget = true;
     bool m_VerticesDirty = true;
     UIMesh m_Mesh;
+    Rect m_MeshRect;
     UIEvent<> m_OnDirtyVertices;
     UIEvent<> m_OnDirtyMaterial;
     UIEvent<> m_OnDirtyLayout;

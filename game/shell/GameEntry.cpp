@@ -35,6 +35,7 @@
 #include "game/puzzle/FinWordTipView.h"
 #include "game/puzzle/GamePlayForm.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/LevelResetForm.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
 #include "game/shell/CommonManager.h"
@@ -198,6 +199,7 @@ void GameEntry::InitGame() {
     GamePlayForm::RegisterComponentType();
     MissingScreens::Install();
     ReceiveAwardForm::RegisterComponentType();
+    LevelResetForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
     FakeWordItemComponent::RegisterComponentType();

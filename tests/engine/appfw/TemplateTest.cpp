@@ -220,6 +220,22 @@ TEST_F(TemplateTest, PropertiesAreReadInTheirRegisteredOrder) {
     EXPECT_FLOAT_EQ(slider->value(), 5.0f);
 }
 
+TEST_F(TemplateTest, ASliderNamesItsFillAndACopyShowsItsValueThere) {
+    auto layout = Read(R"({"name": "Bar", "rect": {"sizeDelta": [400, 40]},
+        "components": [{"type": "Slider", "properties": {"value": 0.25},
+                        "refs": {"m_FillRect": "Bar/FillArea/Fill"}}],
+        "children": [{"name": "FillArea", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "children": [{"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]}}]}]})");
+    Ref<GameObject> canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+
+    Ref<GameObject> bar = layout->Instantiate(canvas->transform());
+
+    Ref<engine::RectTransform> fill = Child(bar, "FillArea/Fill")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(bar->GetComponent<engine::Slider>()->fillRect(), fill);
+    EXPECT_FLOAT_EQ(fill->rect().width, 100.0f);
+}
+
 TEST_F(TemplateTest, DestroyingATemplateDestroysItsTree) {
     const std::size_t before = engine::Scene::ObjectCount();
     Ref<GameObject> root;

@@ -306,6 +306,9 @@ TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
                             "Startup.Retry", "Startup.Quit", "ReenterValidName", "Purchase_Success", "Purchase_Failed",
                             "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
         EXPECT_TRUE(english.contains(key)) << key;
+    for (const char* key :
+         {"LevelReset.Title", "LevelReset.Tips", "LevelReset.Yes", "LevelReset.No", "LevelReset.Feedback"})
+        EXPECT_TRUE(english.contains(key)) << key;
     EXPECT_EQ(Arguments(english.at("Level")), std::multiset<std::string>{"{0}"});
     EXPECT_EQ(Arguments(english.at("UpdateResource.Tips")), (std::multiset<std::string>{"{0}", "{1}", "{2}", "{3}"}));
 }
