@@ -97,11 +97,13 @@ def cell(slot):
 
 
 def header(name, sprite, ink, active):
-    bar = node("BarBase", (-40, 0), (400, 28), [image("GamePlay/Sprites/ui_Game_bar_base"),
-                                                {"type": "Slider", "properties": {"interactable": False}}], [
-        node("Fill", (0, 0), (400, 28), [image("GamePlay/Sprites/ui_Game_bar_fill")], anchor=(0, 0.5),
-             pivot=(0, 0.5)),
-    ])
+    fill = "GamePlayForm/Top/%s/Progress/BarBase/Fill" % name
+    bar = node("BarBase", (-40, 0), (400, 28), [
+        image("GamePlay/Sprites/ui_Game_bar_base"),
+        {"type": "Slider", "properties": {"interactable": False, "minValue": 0, "maxValue": 1, "value": 0},
+         "refs": {"m_FillRect": fill}},
+    ], [node("Fill", components=[image("GamePlay/Sprites/ui_Game_bar_fill")])])
+    bar["children"][0]["rect"].update({"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]})
     return node(name, (0, -205), (1000, 150), [image(sprite)], [
         node("Num", (0, 30), (520, 80), [text("Level 1", 50, ink)]),
         node("Progress", (0, -38), (560, 48), children=[bar, node("Num", (240, 0), (120, 48), [text("0/0", 32, ink)])]),

@@ -4,6 +4,7 @@
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
+#include "engine/testing/World.h"
 #include "game/content/VexaLevelInfo.h"
 #include "game/content/VexaRelationshipInfo.h"
 #include "game/content/VexaWordTables.h"
@@ -298,6 +299,38 @@ TEST_P(DictionaryTest, HoldsEveryEnglishKeyWithTheSameArguments) {
     }
 }
 
+void CollectTextKeys(const engine::json::Json& object, std::set<std::string>& keys) {
+    if (object.is_array()) {
+        for (const auto& item : object)
+            CollectTextKeys(item, keys);
+        return;
+    }
+    if (!object.is_object())
+        return;
+    const auto type = object.find("type");
+    if (type != object.end() && *type == "VexaUILocalization" && object.contains("properties"))
+        keys.insert(object["properties"].value("m_Key", ""));
+    for (const auto& [name, value] : object.items())
+        CollectTextKeys(value, keys);
+}
+
+// The dictionary keys of the localised texts of every template, shipped and made by the build.
+std::set<std::string> TemplateTextKeys() {
+    std::set<std::string> keys;
+    for (const std::filesystem::path& root :
+         {std::filesystem::path(VEXA_SOURCE_DIR) / "content", engine::testing::World::DefaultGeneratedContentRoot()}) {
+        if (root.empty() || !std::filesystem::exists(root))
+            continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            std::string text;
+            if (entry.path().extension() == ".template" && engine::appfw::ReadWholeFile(entry.path(), text, nullptr))
+                CollectTextKeys(engine::json::Parse(text), keys);
+        }
+    }
+    keys.erase("");
+    return keys;
+}
+
 // A switch replaces every text, the built-in dictionary's too, so each dictionary carries the keys that the code,
 // the templates and the start-up screens read.
 TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
@@ -306,9 +339,8 @@ TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
                             "Startup.Retry", "Startup.Quit", "ReenterValidName", "Purchase_Success", "Purchase_Failed",
                             "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
         EXPECT_TRUE(english.contains(key)) << key;
-    for (const char* key :
-         {"LevelReset.Title", "LevelReset.Tips", "LevelReset.Yes", "LevelReset.No", "LevelReset.Feedback"})
-        EXPECT_TRUE(english.contains(key)) << key;
+    for (const std::string& key : TemplateTextKeys())
+        EXPECT_TRUE(english.contains(key)) << "a template shows the text of " << key;
     EXPECT_EQ(Arguments(english.at("Level")), std::multiset<std::string>{"{0}"});
     EXPECT_EQ(Arguments(english.at("UpdateResource.Tips")), (std::multiset<std::string>{"{0}", "{1}", "{2}", "{3}"}));
 }

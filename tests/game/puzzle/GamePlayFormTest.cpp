@@ -130,6 +130,25 @@ TEST_F(GamePlayFormTest, TheResetDealsTheSameLevelAgainWithInputClosedUntilTheRe
         EXPECT_FALSE(banner->GroupData.IsActive);
 }
 
+TEST_F(GamePlayFormTest, TheResetButtonAsksFirstAndYesDealsTheLevelAgain) {
+    Draw = true;
+    ASSERT_TRUE(StartToLevel());
+    ASSERT_TRUE(PlayOneGroup());
+    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+
+    ClickOn(Node("Top/LevelResetBtn")->GetComponent<engine::Button>());
+    const auto popup = [] { return UIExtension::GetUIForm(GameEntry::UI(), UIFormId::LevelResetForm); };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(popup()); }, 2.0f));
+    RunFor(0.5f);
+    SaveShot("reset-popup.png");
+    EXPECT_EQ(LevelManager::CurMergeNum(), 1) << "the popup alone changes nothing";
+
+    ClickOn(popup()->transform()->Find("Bg/YesBtn")->GetComponent<engine::Button>());
+    ASSERT_TRUE(RunUntil([&] { return !popup() && Playable(); }, 3.0f));
+    EXPECT_EQ(LevelManager::CurLevel(), 1);
+    EXPECT_EQ(LevelManager::CurMergeNum(), 0);
+}
+
 TEST_F(GamePlayFormTest, ALevelThatCannotBeDealtShowsAMessageAndOffersTheNextLevel) {
     ASSERT_TRUE(StartToLevel());
     // Past the authored levels every level is generated; without rules for generated levels none can be built.
