@@ -8,6 +8,7 @@
 #include "engine/testing/WorldTest.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeWebRequestTransport.h"
+#include "tests/support/VersionList.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,22 +22,17 @@ namespace {
 
 using namespace engine::appfw;
 using engine::testing::FakeWebRequestTransport;
+using engine::testing::VersionListEntry;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kPrefix = "http://cdn.test/res";
 
-Json Entry(const std::string& name, const std::string& group, const std::string& bytes) {
-    return Json{{"Name", name},
-                {"GroupName", group},
-                {"Length", bytes.size()},
-                {"HashCode", ResourceComponent::HashCode(bytes)}};
-}
-
 // The list the server holds: ui/a.png and ui/b.png in "home", c.txt in "shop".
 std::string ListText(int version = 3) {
     Json list{{"InternalResourceVersion", version},
-              {"Resources", Json::array({Entry("ui/a.png", "home", "AAAA"), Entry("ui/b.png", "home", "BB"),
-                                         Entry("c.txt", "shop", "CCC")})}};
+              {"Resources",
+               Json::array({VersionListEntry("ui/a.png", "home", "AAAA"), VersionListEntry("ui/b.png", "home", "BB"),
+                            VersionListEntry("c.txt", "shop", "CCC")})}};
     return list.dump();
 }
 
@@ -60,18 +56,11 @@ protected:
         }
     }
 
-    // Fetches the list and steps until its callback ran.
     std::optional<bool> FetchList(const std::string& served, std::int64_t length, int hash) {
-        fake->Script(std::string(kPrefix) + "/" + ResourceComponent::VersionListFileName,
-                     WebRequestResponse::Answer(200, served));
-        std::optional<bool> outcome;
-        resources->UpdateVersionList(length, hash, [&](bool success, const std::string&) { outcome = success; });
-        world.RunUntil([&] { return outcome.has_value(); }, 1.0f);
-        return outcome;
+        return engine::testing::FetchVersionList(world, *resources, *fake, kPrefix, served, length, hash);
     }
     void FetchGoodList() {
-        const std::string text = ListText();
-        ASSERT_EQ(FetchList(text, static_cast<std::int64_t>(text.size()), ResourceComponent::HashCode(text)), true);
+        ASSERT_EQ(engine::testing::FetchVersionList(world, *resources, *fake, kPrefix, ListText()), true);
     }
     // Runs the group with the server answering each resource from `answers` (by name), and returns the result.
     std::optional<bool> RunGroup(const std::string& group) {
@@ -117,9 +106,8 @@ TEST_F(ResourceComponentUpdateTest, AListOfTheExpectedLengthAndHashIsKeptAndStor
     EXPECT_TRUE(resources->HasResourceGroup("shop"));
     EXPECT_FALSE(resources->HasResourceGroup("garden"));
     std::string stored;
-    ASSERT_TRUE(ReadWholeFile(std::filesystem::path(resources->ReadWritePath()) /
-                                  ResourceComponent::VersionListFileName,
-                              stored));
+    ASSERT_TRUE(ReadWholeFile(
+        std::filesystem::path(resources->ReadWritePath()) / ResourceComponent::VersionListFileName, stored));
     EXPECT_EQ(stored, ListText());
 }
 
@@ -165,11 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedList{"parent name",
                     R"({"Resources":[{"Name":"../Settings.dat","GroupName":"g","Length":1,"HashCode":1}]})", 0, 0,
                     "leaves the resource folder"},
-        RefusedList{"absolute name",
-                    R"({"Resources":[{"Name":"/etc/x","GroupName":"g","Length":1,"HashCode":1}]})", 0, 0,
-                    "leaves the resource folder"},
-        RefusedList{"negative length",
-                    R"({"Resources":[{"Name":"a","GroupName":"g","Length":-1,"HashCode":1}]})", 0, 0, "'Length'"},
+        RefusedList{"absolute name", R"({"Resources":[{"Name":"/etc/x","GroupName":"g","Length":1,"HashCode":1}]})", 0,
+                    0, "leaves the resource folder"},
+        RefusedList{"negative length", R"({"Resources":[{"Name":"a","GroupName":"g","Length":-1,"HashCode":1}]})", 0, 0,
+                    "'Length'"},
         RefusedList{"hash beyond 32 bits",
                     R"({"Resources":[{"Name":"a","GroupName":"g","Length":1,"HashCode":5000000000}]})", 0, 0,
                     "'HashCode'"}),
@@ -195,9 +182,9 @@ TEST_F(ResourceComponentUpdateTest, AGroupFetchesEachResourceInTurnIntoTheResour
     EXPECT_EQ(Stored("ui/a.png"), "AAAA");
     EXPECT_EQ(Stored("ui/b.png"), "BB");
     EXPECT_EQ(Stored("c.txt"), "<none>") << "another group's resource is left alone";
-    EXPECT_EQ(Ids(), (std::vector<int>{ResourceUpdateStartEventArgs::EventId, ResourceUpdateSuccessEventArgs::EventId,
-                                       ResourceUpdateStartEventArgs::EventId,
-                                       ResourceUpdateSuccessEventArgs::EventId}));
+    EXPECT_EQ(Ids(),
+              (std::vector<int>{ResourceUpdateStartEventArgs::EventId, ResourceUpdateSuccessEventArgs::EventId,
+                                ResourceUpdateStartEventArgs::EventId, ResourceUpdateSuccessEventArgs::EventId}));
     EXPECT_EQ(seen[0].Data.Name, "ui/a.png");
     EXPECT_EQ(seen[0].Data.GroupName, "home");
     EXPECT_EQ(seen[0].Data.DownloadUri, std::string(kPrefix) + "/ui/a.png");
@@ -265,9 +252,9 @@ TEST_F(ResourceComponentUpdateTest, AResourceThatArrivesOnARetryCompletesTheGrou
 
     EXPECT_EQ(RunGroup("shop"), true);
     EXPECT_EQ(Stored("c.txt"), "CCC");
-    EXPECT_EQ(Ids(), (std::vector<int>{ResourceUpdateStartEventArgs::EventId, ResourceUpdateFailureEventArgs::EventId,
-                                       ResourceUpdateStartEventArgs::EventId,
-                                       ResourceUpdateSuccessEventArgs::EventId}));
+    EXPECT_EQ(Ids(),
+              (std::vector<int>{ResourceUpdateStartEventArgs::EventId, ResourceUpdateFailureEventArgs::EventId,
+                                ResourceUpdateStartEventArgs::EventId, ResourceUpdateSuccessEventArgs::EventId}));
     EXPECT_EQ(seen[2].Data.RetryCount, 1) << "the second try knows of the first failure";
 }
 
