@@ -72,14 +72,11 @@ void DownloadComponent::Finish(int serialId, WebRequestResponse response) {
     Task task = std::move(found->second);
     m_Tasks.erase(found);
 
-    std::string error;
-    if (!response.Received)
-        error = response.Error.empty() ? std::string("Unknown transport error.") : response.Error;
-    else if (response.StatusCode >= 400)
-        error = "HTTP " + std::to_string(response.StatusCode);
-    else if (!WriteFileAtomically(
-                 task.Path,
-                 std::string_view(reinterpret_cast<const char*>(response.Bytes.data()), response.Bytes.size()), &error))
+    std::string error = FailureText(response);
+    if (error.empty() &&
+        !WriteFileAtomically(
+            task.Path, std::string_view(reinterpret_cast<const char*>(response.Bytes.data()), response.Bytes.size()),
+            &error))
         error = "Can not write '" + task.Path + "': " + error;
 
     if (!error.empty()) {

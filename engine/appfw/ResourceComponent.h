@@ -151,8 +151,7 @@ public:
     // Fetches UpdatePrefixUri() + "/" + VersionListFileName. The answer is refused (and logged) when its length or
     // hash differs from the expected ones, or it does not read as a version list; a refused list keeps the one
     // held before. A kept list is also written to the read-write folder. The callback runs on a later frame.
-    void UpdateVersionList(std::int64_t versionListLength, int versionListHashCode,
-                           UpdateVersionListCallback callback);
+    void UpdateVersionList(std::int64_t versionListLength, int versionListHashCode, UpdateVersionListCallback callback);
     const std::optional<ResourceVersionList>& VersionList() const { return m_VersionList; }
     bool HasResourceGroup(const std::string& resourceGroupName) const;
     // The group being updated; empty when none.

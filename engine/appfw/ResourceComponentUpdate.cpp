@@ -36,15 +36,6 @@ std::string_view BytesText(const std::vector<std::uint8_t>& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// The transport's or the server's failure, or empty for an answer with a body to check.
-std::string AnswerError(const WebRequestResponse& response) {
-    if (!response.Received)
-        return response.Error.empty() ? std::string("Unknown transport error.") : response.Error;
-    if (response.StatusCode >= 400)
-        return "HTTP " + std::to_string(response.StatusCode);
-    return {};
-}
-
 // Empty when the bytes are what the list says they are.
 std::string CheckBytes(std::string_view bytes, std::int64_t length, int hashCode) {
     if (static_cast<std::int64_t>(bytes.size()) != length)
@@ -161,7 +152,7 @@ void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, int ve
     request.Url = m_UpdatePrefixUri + "/" + VersionListFileName;
     updates.Fetcher.Send(std::move(request),
                          [this, versionListLength, versionListHashCode, refuse, callback](WebRequestResponse response) {
-                             std::string error = AnswerError(response);
+                             std::string error = FailureText(response);
                              if (error.empty())
                                  error = CheckBytes(BytesText(response.Bytes), versionListLength, versionListHashCode);
                              std::optional<ResourceVersionList> list;
@@ -280,7 +271,7 @@ void ResourceComponent::SendCurrentResource() {
 void ResourceComponent::OnResourceAnswer(ResourceUpdateEventData data, WebRequestResponse response) {
     Updater& updates = *m_Updater;
     const std::string_view bytes = BytesText(response.Bytes);
-    std::string error = AnswerError(response);
+    std::string error = FailureText(response);
     if (error.empty())
         error = CheckBytes(bytes, updates.Current->Length, updates.Current->HashCode);
     if (error.empty() && !WriteFileAtomically(data.DownloadPath, bytes, &error))

@@ -6,6 +6,14 @@
 
 namespace engine::appfw {
 
+std::string FailureText(const WebRequestResponse& response) {
+    if (!response.Received)
+        return response.Error.empty() ? std::string("Unknown transport error.") : response.Error;
+    if (response.StatusCode >= 400)
+        return "HTTP " + std::to_string(response.StatusCode);
+    return {};
+}
+
 WebFetcher::~WebFetcher() {
     Shutdown();
 }

@@ -8,9 +8,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace engine::appfw {
+
+// Why an answer is a failure: the transport's error when nothing was received, "HTTP <code>" for a status of 400
+// and above; empty for a success.
+std::string FailureText(const WebRequestResponse& response);
 
 // Sends requests through a transport and hands what comes back to the main thread: progress reports and the
 // answer of each request wait in a locked queue until Pump, which calls the request's callbacks in arrival

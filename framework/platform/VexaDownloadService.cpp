@@ -70,59 +70,54 @@ int VexaDownloadService::AddDownload(const std::string& downloadPath, const std:
 
 namespace {
 
-// The record of this service's download the event is about, or null.
-template <class Args>
-std::shared_ptr<DownloadData> Lookup(const std::map<int, std::shared_ptr<DownloadData>>& dictionary, GameEventArgs& e,
-                                     const DownloadEventArgs*& args) {
-    args = e.Id() == Args::EventId ? static_cast<const DownloadEventArgs*>(&e) : nullptr;
-    if (!args)
-        return nullptr;
-    auto found = dictionary.find(args->SerialId());
-    return found == dictionary.end() ? nullptr : found->second;
-}
-
-void Report(const std::shared_ptr<DownloadData>& data, CallBackStatus status) {
+// Runs `step` on this service's record of the event's download (events of other downloads are ignored), then
+// hands the status it answers to the record's action.
+template <class Args, class Step>
+void Handle(const std::map<int, std::shared_ptr<DownloadData>>& dictionary, GameEventArgs& e, Step step) {
+    if (e.Id() != Args::EventId)
+        return;
+    const auto& args = static_cast<const DownloadEventArgs&>(e);
+    auto found = dictionary.find(args.SerialId());
+    if (found == dictionary.end())
+        return;
+    const std::shared_ptr<DownloadData> data = found->second;
+    const CallBackStatus status = step(*data, args);
     if (data->Action)
         data->Action(status, data);
 }
 
 } // namespace
 
-void VexaDownloadService::OnDownloadStart(std::any sender, GameEventArgs& e) {
-    (void)sender;
-    const DownloadEventArgs* args = nullptr;
-    if (auto data = Lookup<engine::appfw::DownloadStartEventArgs>(mDictionary, e, args)) {
-        data->TotalLength = args->CurrentLength();
-        Report(data, CallBackStatus::CALL_START);
-    }
+void VexaDownloadService::OnDownloadStart(std::any, GameEventArgs& e) {
+    Handle<engine::appfw::DownloadStartEventArgs>(mDictionary, e,
+                                                  [](DownloadData& data, const DownloadEventArgs& args) {
+                                                      data.TotalLength = args.CurrentLength();
+                                                      return CallBackStatus::CALL_START;
+                                                  });
 }
 
-void VexaDownloadService::OnDownloadUpdate(std::any sender, GameEventArgs& e) {
-    (void)sender;
-    const DownloadEventArgs* args = nullptr;
-    if (auto data = Lookup<engine::appfw::DownloadUpdateEventArgs>(mDictionary, e, args)) {
-        data->CurrentLength = args->CurrentLength();
-        Report(data, CallBackStatus::CALL_UPDATE);
-    }
+void VexaDownloadService::OnDownloadUpdate(std::any, GameEventArgs& e) {
+    Handle<engine::appfw::DownloadUpdateEventArgs>(mDictionary, e,
+                                                   [](DownloadData& data, const DownloadEventArgs& args) {
+                                                       data.CurrentLength = args.CurrentLength();
+                                                       return CallBackStatus::CALL_UPDATE;
+                                                   });
 }
 
-void VexaDownloadService::OnDownloadSuccess(std::any sender, GameEventArgs& e) {
-    (void)sender;
-    const DownloadEventArgs* args = nullptr;
-    if (auto data = Lookup<engine::appfw::DownloadSuccessEventArgs>(mDictionary, e, args)) {
-        data->CurrentLength = args->CurrentLength();
-        Report(data, CallBackStatus::CALL_SUCCESS);
-        VexaDebug::Log("DownloadSuccess=" + data->DownloadUri);
-    }
+void VexaDownloadService::OnDownloadSuccess(std::any, GameEventArgs& e) {
+    Handle<engine::appfw::DownloadSuccessEventArgs>(mDictionary, e,
+                                                    [](DownloadData& data, const DownloadEventArgs& args) {
+                                                        data.CurrentLength = args.CurrentLength();
+                                                        VexaDebug::Log("DownloadSuccess=" + data.DownloadUri);
+                                                        return CallBackStatus::CALL_SUCCESS;
+                                                    });
 }
 
-void VexaDownloadService::OnDownloadFailure(std::any sender, GameEventArgs& e) {
-    (void)sender;
-    const DownloadEventArgs* args = nullptr;
-    if (auto data = Lookup<engine::appfw::DownloadFailureEventArgs>(mDictionary, e, args)) {
-        VexaDebug::Log("Download failure, download serial id '" + std::to_string(args->SerialId()) +
-                       "', download path '" + args->DownloadPath() + "', download uri '" + args->DownloadUri() +
-                       "', error message '" + args->ErrorMessage() + "'.");
-        Report(data, CallBackStatus::CALL_FALIED);
-    }
+void VexaDownloadService::OnDownloadFailure(std::any, GameEventArgs& e) {
+    Handle<engine::appfw::DownloadFailureEventArgs>(mDictionary, e, [](DownloadData&, const DownloadEventArgs& args) {
+        VexaDebug::Log("Download failure, download serial id '" + std::to_string(args.SerialId()) +
+                       "', download path '" + args.DownloadPath() + "', download uri '" + args.DownloadUri() +
+                       "', error message '" + args.ErrorMessage() + "'.");
+        return CallBackStatus::CALL_FALIED;
+    });
 }

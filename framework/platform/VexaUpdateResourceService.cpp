@@ -78,42 +78,36 @@ void VexaUpdateResourceService::DoDestroy() {
     mDownLoadTatolCount = 1;
 }
 
+std::vector<std::pair<int, EventHandler>> VexaUpdateResourceService::Handlers() {
+    const auto& self = Instance();
+    return {{engine::appfw::ResourceUpdateStartEventArgs::EventId,
+             EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateStart)},
+            {engine::appfw::ResourceUpdateChangedEventArgs::EventId,
+             EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateChanged)},
+            {engine::appfw::ResourceUpdateSuccessEventArgs::EventId,
+             EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateSuccess)},
+            {engine::appfw::ResourceUpdateFailureEventArgs::EventId,
+             EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateFailure)}};
+}
+
 void VexaUpdateResourceService::Subscribe() {
     const auto& events = VexaGameEntryBase::Event();
     if (!events)
         return;
-    auto add = [&](int id, EventHandler handler) {
+    for (const auto& [id, handler] : Handlers()) {
         if (!events->Check(id, handler))
             events->Subscribe(id, handler);
-    };
-    const auto& self = Instance();
-    add(engine::appfw::ResourceUpdateStartEventArgs::EventId,
-        EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateStart));
-    add(engine::appfw::ResourceUpdateChangedEventArgs::EventId,
-        EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateChanged));
-    add(engine::appfw::ResourceUpdateSuccessEventArgs::EventId,
-        EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateSuccess));
-    add(engine::appfw::ResourceUpdateFailureEventArgs::EventId,
-        EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateFailure));
+    }
 }
 
 void VexaUpdateResourceService::Unsubscribe() {
     const auto& events = VexaGameEntryBase::Event();
     if (!events)
         return;
-    auto remove = [&](int id, EventHandler handler) {
+    for (const auto& [id, handler] : Handlers()) {
         if (events->Check(id, handler))
             events->Unsubscribe(id, handler);
-    };
-    const auto& self = Instance();
-    remove(engine::appfw::ResourceUpdateStartEventArgs::EventId,
-           EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateStart));
-    remove(engine::appfw::ResourceUpdateChangedEventArgs::EventId,
-           EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateChanged));
-    remove(engine::appfw::ResourceUpdateSuccessEventArgs::EventId,
-           EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateSuccess));
-    remove(engine::appfw::ResourceUpdateFailureEventArgs::EventId,
-           EventHandler(self, &VexaUpdateResourceService::OnResourceUpdateFailure));
+    }
 }
 
 void VexaUpdateResourceService::ResRmove(const std::shared_ptr<ResDownloadData>& downloadData) {

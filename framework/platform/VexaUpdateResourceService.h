@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/appfw/EventComponent.h"
 #include "engine/appfw/GameEventArgs.h"
 #include "framework/core/VexaInstance.h"
 #include "framework/platform/ResDownloadData.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Queues resource groups to be updated by the framework's resource component (ResourceComponent::UpdateResources),
@@ -61,6 +63,8 @@ private:
     void OnResourceUpdateSuccess(std::any sender, engine::appfw::GameEventArgs& e);
     void OnResourceUpdateFailure(std::any sender, engine::appfw::GameEventArgs& e);
 
+    // The four handlers with the ids of their events.
+    std::vector<std::pair<int, engine::appfw::EventHandler>> Handlers();
     std::shared_ptr<ResDownloadData> FindGroup(const std::string& groupName) const;
     std::vector<std::shared_ptr<UpdateData>>::iterator FindUpdate(const std::string& name);
     void ClearUpdateData();

@@ -25,14 +25,6 @@ DateTime AsUtc(DateTime value) {
     return DateTime::SpecifyKind(value, DateTimeKind::Utc);
 }
 
-std::string ErrorOf(const WebRequestResponse& response) {
-    if (!response.Received)
-        return response.Error.empty() ? std::string("no answer") : response.Error;
-    if (response.StatusCode >= 400)
-        return "HTTP " + std::to_string(response.StatusCode);
-    return {};
-}
-
 // "DATE", else "Date", else the first header named "date" in any case.
 std::string DateHeader(const engine::appfw::WebRequestHeaders& headers) {
     for (const char* exact : {"DATE", "Date"}) {
@@ -115,7 +107,7 @@ engine::Task<WebRequestResponse> WebTimeManager::Fetch(std::string url, bool hea
 }
 
 std::optional<std::int64_t> WebTimeManager::ReadTimeApi(const WebRequestResponse& response) {
-    if (const std::string error = ErrorOf(response); !error.empty()) {
+    if (const std::string error = engine::appfw::FailureText(response); !error.empty()) {
         VexaDebug::Error("时间 API 请求失败: " + error);
         return std::nullopt;
     }
@@ -172,7 +164,7 @@ engine::Task<void> WebTimeManager::GetWebTime() {
     for (const std::string& url : pages) {
         try {
             const WebRequestResponse response = co_await Fetch(url, true);
-            if (const std::string error = ErrorOf(response); !error.empty()) {
+            if (const std::string error = engine::appfw::FailureText(response); !error.empty()) {
                 VexaDebug::Log("HEAD 请求失败: " + url + " ，error: " + error);
                 continue;
             }

@@ -43,8 +43,9 @@ TEST(WebFetcher, AnswersOnlyInsidePumpAndNeverAfterCancel) {
     WebFetcher fetcher;
     fetcher.SetTransport(fake);
     std::vector<std::string> answers;
-    fetcher.Send(Get("http://game.test/a"),
-                 [&](WebRequestResponse response) { answers.emplace_back(response.Bytes.begin(), response.Bytes.end()); });
+    fetcher.Send(Get("http://game.test/a"), [&](WebRequestResponse response) {
+        answers.emplace_back(response.Bytes.begin(), response.Bytes.end());
+    });
     const int cancelled = fetcher.Send(Get("http://game.test/b"), [&](WebRequestResponse) { answers.push_back("B"); });
     EXPECT_TRUE(answers.empty()) << "the scripted answer waits for Pump";
 
