@@ -147,8 +147,9 @@ void VexaUpdateResourceService::ResDownload(const std::shared_ptr<ResDownloadDat
                 service->OnUpdateResourcesComplete(groupName, result);
         });
     } catch (const engine::Exception& exception) {
+        // A group the component refuses ends at once with errors, so that the queue goes on.
         VexaDebug::Error("Resources: can not update " + downloadData->GroupName + ": " + exception.what());
-        ResFailure(downloadData);
+        OnUpdateResourcesComplete(downloadData->GroupName, false);
     }
 }
 

@@ -205,6 +205,24 @@ TEST_F(VexaUpdateResourceServiceTest, AGroupThatEndsWithErrorsHearsFailedAtTheEn
     EXPECT_EQ(Service().mDownLoadCount, 0);
 }
 
+TEST_F(VexaUpdateResourceServiceTest, AGroupTheComponentRefusesEndsWithErrorsWithoutStallingTheQueue) {
+    resources->UpdateResources("d", nullptr);
+    Service().UpdateResources("a", Listener("A"));
+
+    EXPECT_EQ(heard, (std::vector<Heard>{{"A", CallBackStatus::CALL_FALIED, 0, 0, "a"}}));
+    EXPECT_EQ(Service().mDownLoadCount, 0);
+    EXPECT_TRUE(Service().mDownloadDatas.empty());
+    EXPECT_EQ(Subscribed(), 0u);
+
+    world.Step();
+    Succeed("d");
+    world.Step();
+    Service().UpdateResources("a", Listener("A"));
+    world.Step();
+    Succeed("a");
+    EXPECT_EQ(heard.back(), (Heard{"A", CallBackStatus::CALL_SUCCESS, 0, 4, "a"}));
+}
+
 TEST_F(VexaUpdateResourceServiceTest, ProgressOfAResourceReachesItsGroup) {
     Service().UpdateResources("a", Listener("A"));
     world.Step();
