@@ -30,10 +30,15 @@ int WebFetcher::Send(WebRequestSend request, Done done, Progress progress) {
     request.SerialId = id;
     const bool wantsProgress = static_cast<bool>(progress);
     m_Pending[id] = Callbacks{std::move(done), std::move(progress)};
-    // The transport's threads reach only the queue, which outlives this object if they are late.
+    // The transport's threads reach only the queue, through a weak pointer: what comes after this object is gone
+    // goes nowhere.
     std::weak_ptr<Inbox> inbox = m_Inbox;
     if (wantsProgress) {
-        request.Progress = [inbox, id](std::int64_t current, std::int64_t total) {
+        // The transport reports often, mostly without news: only a change of the count is queued.
+        request.Progress = [inbox, id, last = std::int64_t(-1)](std::int64_t current, std::int64_t total) mutable {
+            if (current == last)
+                return;
+            last = current;
             if (auto box = inbox.lock()) {
                 std::lock_guard lock(box->Lock);
                 box->Items.push_back(Item{id, false, current, total, {}});

@@ -106,6 +106,8 @@ TEST_F(WebFetcherCurlTest, ProgressArrivesBeforeTheAnswerAndEndsAtTheWholeLength
     EXPECT_EQ(answer->Bytes.size(), 300000u);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 300000);
+    for (std::size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GT(progress[i], progress[i - 1]) << "only changes are reported";
     EXPECT_FALSE(progressAfterAnswer);
 }
 
