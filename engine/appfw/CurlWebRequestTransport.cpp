@@ -36,6 +36,7 @@ struct Active {
     CURL* Easy = nullptr;
     curl_slist* Headers = nullptr;
     std::vector<std::uint8_t> Body;
+    WebRequestHeaders ResponseHeaders;
     char Error[CURL_ERROR_SIZE] = {};
 
     ~Active() {
@@ -56,6 +57,41 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
         return 0;
     }
     return length;
+}
+
+// One header line at a time; a status line starts a new answer (a redirect, or "100 Continue").
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* active = static_cast<Active*>(user);
+    const size_t length = size * count;
+    try {
+        std::string_view line(data, length);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.remove_suffix(1);
+        if (line.starts_with("HTTP/")) {
+            active->ResponseHeaders.Clear();
+            return length;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0)
+            return length;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        active->ResponseHeaders.Set(std::string(line.substr(0, colon)), std::string(value));
+    } catch (...) {
+        return 0;
+    }
+    return length;
+}
+
+int ReportProgress(void* user, curl_off_t total, curl_off_t current, curl_off_t, curl_off_t) {
+    const auto* active = static_cast<const Active*>(user);
+    try {
+        active->Request.Progress(static_cast<std::int64_t>(current), static_cast<std::int64_t>(total));
+    } catch (...) {
+        // A progress report is only news; the transfer goes on.
+    }
+    return 0;
 }
 
 void Complete(const IWebRequestTransport::Completion& done, int serialId, WebRequestResponse response) {
@@ -104,6 +140,15 @@ std::string Prepare(Active& active) {
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+    if (request.HeadOnly)
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request.Progress) {
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &active);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    }
     if (request.Timeout > 0.0f) {
         const double ms = std::ceil(static_cast<double>(request.Timeout) * 1000.0);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms > 1.0 ? static_cast<long>(ms) : 1L);
@@ -145,7 +190,9 @@ WebRequestResponse Outcome(Active& active, CURLcode result) {
     }
     long status = 0;
     curl_easy_getinfo(active.Easy, CURLINFO_RESPONSE_CODE, &status);
-    return WebRequestResponse::Answer(status, std::move(active.Body));
+    WebRequestResponse response = WebRequestResponse::Answer(status, std::move(active.Body));
+    response.Headers = std::move(active.ResponseHeaders);
+    return response;
 }
 
 void Drop(CURLM* multi, std::unordered_map<int, std::unique_ptr<Active>>& active, int serialId) {

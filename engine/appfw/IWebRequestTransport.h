@@ -23,6 +23,11 @@ struct WebRequestSend {
     WebRequestHeaders Headers{};
     // Seconds for the whole exchange; 0 means no limit of the component's own.
     float Timeout = 0.0f;
+    // HEAD instead of GET: only the status and the headers come back.
+    bool HeadOnly = false;
+    // Bytes received so far and the total the server announced (0 while unknown); called from the transport's
+    // thread, possibly often.
+    std::function<void(std::int64_t current, std::int64_t total)> Progress{};
 };
 
 // What a transport reports for one request. The component turns it into its success or failure event: a
@@ -32,6 +37,9 @@ struct WebRequestResponse {
     bool Received = false;
     long StatusCode = 0;
     std::vector<std::uint8_t> Bytes;
+    // The headers of the last answer (after redirects), names as the server wrote them; a repeated name keeps
+    // its last value.
+    WebRequestHeaders Headers;
     // The transport's error text when nothing was received.
     std::string Error;
 

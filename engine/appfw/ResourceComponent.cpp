@@ -482,6 +482,7 @@ void ResourceComponent::Update(float elapse, float realElapse) {
     (void)elapse;
     (void)realElapse;
     ReleaseUnused(Now());
+    UpdateStep();
 }
 
 void ResourceComponent::ReleaseUnused(float now) {
@@ -527,6 +528,7 @@ void ResourceComponent::Release(const std::string& assetName) {
 
 void ResourceComponent::Shutdown() {
     m_Alive.reset();
+    m_Updater.reset();
     for (const auto& [key, binding] : m_Bindings) {
         (void)key;
         ReferencePool::Release(binding);

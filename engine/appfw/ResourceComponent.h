@@ -3,15 +3,20 @@
 #include "engine/appfw/Asset.h"
 #include "engine/appfw/AssetObject.h"
 #include "engine/appfw/FrameworkComponent.h"
+#include "engine/appfw/IWebRequestTransport.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Ref.h"
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +26,8 @@ class Object;
 }
 
 namespace engine::appfw {
+
+struct ResourceUpdateEventData;
 
 // The resource manager: loads assets by asset name from the content roots (through AssetReader) and keeps each
 // loaded asset as one pooled asset object per name, counting its uses.
@@ -52,6 +59,16 @@ namespace engine::appfw {
 // Widget bindings (for pictures that forms and entities put into their widgets): a map from a widget's instance id
 // to an AssetObjectKey that holds one use of an asset object under the name of the form or entity that made it;
 // see SpawnAssetObjectTarget, AddAssetDependencyResource and UnspawnAssetObject.
+//
+// Updatable mode: resources can be fetched from UpdatePrefixUri() into the read-write folder. UpdateVersionList
+// fetches the list of resources (names, groups, lengths and hashes) and keeps it only when its own length and hash
+// are those the caller expected; UpdateResources then fetches each resource of a group whose copy in
+// UpdatedResourcesPath() is missing or differs, one at a time, and keeps a file only when its length and hash
+// match the list. Each resource reports ResourceUpdateStartEventArgs, ResourceUpdateChangedEventArgs while bytes
+// arrive, and ResourceUpdateSuccessEventArgs, or ResourceUpdateFailureEventArgs for each failed try (it is tried
+// again until UpdateRetryCount() failures). The group's callback says whether every resource arrived. Names the
+// server gives are kept inside the folder (PathInside); a list that holds another name is refused. Loads still
+// read the content roots only.
 //
 // The main loading and binding members are virtual so that tests of their callers can count calls.
 class ResourceComponent : public FrameworkComponent {
@@ -104,6 +121,49 @@ public:
     std::string ReadOnlyPath() const;
     std::string ReadWritePath() const;
 
+    // One resource of the version list. HashCode is the CRC-32 of the bytes, as a signed 32-bit value.
+    struct ResourceVersion {
+        std::string Name;
+        std::string GroupName;
+        std::int64_t Length = 0;
+        int HashCode = 0;
+    };
+    // The JSON form: {"InternalResourceVersion": 3, "Resources": [{"Name", "GroupName", "Length", "HashCode"}]}.
+    struct ResourceVersionList {
+        int InternalResourceVersion = 0;
+        std::vector<ResourceVersion> Resources;
+    };
+    using UpdateVersionListCallback = std::function<void(bool success, const std::string& errorMessage)>;
+    using UpdateResourcesCompleteCallback = std::function<void(const std::string& resourceGroupName, bool result)>;
+    static constexpr const char* VersionListFileName = "ResourceVersionList.json";
+    static constexpr int DefaultUpdateRetryCount = 3;
+
+    const std::string& UpdatePrefixUri() const { return m_UpdatePrefixUri; }
+    void SetUpdatePrefixUri(std::string uri);
+    int UpdateRetryCount() const { return m_UpdateRetryCount; }
+    // At least 1.
+    void SetUpdateRetryCount(int count) { m_UpdateRetryCount = count < 1 ? 1 : count; }
+    // The libcurl transport unless another is set (tests).
+    void SetUpdateTransport(std::shared_ptr<IWebRequestTransport> transport);
+    // Where updated resources are written: "Resources" in the read-write folder, apart from the player's files.
+    std::filesystem::path UpdatedResourcesPath() const;
+
+    // Fetches UpdatePrefixUri() + "/" + VersionListFileName. The answer is refused (and logged) when its length or
+    // hash differs from the expected ones, or it does not read as a version list; a refused list keeps the one
+    // held before. A kept list is also written to the read-write folder. The callback runs on a later frame.
+    void UpdateVersionList(std::int64_t versionListLength, int versionListHashCode, UpdateVersionListCallback callback);
+    const std::optional<ResourceVersionList>& VersionList() const { return m_VersionList; }
+    bool HasResourceGroup(const std::string& resourceGroupName) const;
+    // The group being updated; empty when none.
+    const std::string& UpdatingResourceGroup() const;
+    // One group at a time: InvalidOperationException while another runs. Without a version list, or for a group
+    // it does not name, the callback answers false on a later frame (logged).
+    void UpdateResources(const std::string& resourceGroupName, UpdateResourcesCompleteCallback callback);
+    // Reads a version list; nothing (and *error) when it is not one or names a resource outside the folder.
+    static std::optional<ResourceVersionList> ParseVersionList(const std::string& text, std::string* error = nullptr);
+    // CRC-32 of the bytes as a signed 32-bit value.
+    static int HashCode(std::string_view bytes);
+
     // Test switch: answer every load inside LoadAsset (also turns AssetReader's switch on or off). To make a path
     // fail, use AssetReader::FailPath.
     void SetCompleteImmediately(bool immediately);
@@ -122,6 +182,12 @@ protected:
 private:
     struct Request;
     struct Loading;
+    struct Updater;
+
+    Updater& Updates();
+    void UpdateStep();
+    void SendCurrentResource();
+    void OnResourceAnswer(ResourceUpdateEventData data, WebRequestResponse response);
 
     // Runs on the next frame (at once with the test switch) unless the component is gone by then.
     void Defer(std::function<void()> action);
@@ -157,6 +223,10 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Loading>> m_Loading;
     OrderedMap<int, std::shared_ptr<AssetObjectKey>> m_Bindings;
     bool m_Immediately = false;
+    std::string m_UpdatePrefixUri;
+    int m_UpdateRetryCount = DefaultUpdateRetryCount;
+    std::optional<ResourceVersionList> m_VersionList;
+    std::shared_ptr<Updater> m_Updater;
     // Tells pending answers that this component is gone; reset by Shutdown.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

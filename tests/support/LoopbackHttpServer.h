@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {
@@ -44,6 +45,8 @@ public:
         int Status = 200;
         std::string Body;
         std::string ContentType = "text/plain";
+        // Further headers, written as given.
+        std::vector<std::pair<std::string, std::string>> Headers{};
     };
     // Called on the connection's thread: a handler that records requests guards what it shares.
     using Handler = std::function<Response(const Request&)>;
@@ -218,10 +221,13 @@ private:
             ++m_Received;
             Response response = m_Handler(request);
             ++m_Answered;
-            const std::string out = "HTTP/1.1 " + std::to_string(response.Status) + " " + Reason(response.Status) +
-                                    "\r\nContent-Type: " + response.ContentType +
-                                    "\r\nContent-Length: " + std::to_string(response.Body.size()) +
-                                    "\r\nConnection: close\r\n\r\n" + response.Body;
+            std::string out = "HTTP/1.1 " + std::to_string(response.Status) + " " + Reason(response.Status) +
+                              "\r\nContent-Type: " + response.ContentType +
+                              "\r\nContent-Length: " + std::to_string(response.Body.size()) + "\r\n";
+            for (const auto& [name, value] : response.Headers)
+                out += name + ": " + value + "\r\n";
+            // A HEAD answer announces the body's length without sending it.
+            out += "Connection: close\r\n\r\n" + (request.Method == "HEAD" ? std::string() : response.Body);
             std::size_t sent = 0;
             while (sent < out.size()) {
                 // The client may have given up (cancelled or timed out): no signal, just stop writing.
