@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// A design-time calculator: the expected number of attempts until the first success when the chance of success
+// A tuning aid: the expected number of attempts until the first success when the chance of success
 // starts at MinRate and grows by GrowRate per failed attempt, up to MaxRate. The decimal results are held as
 // doubles.
 class VexaGrowChanceExpectationCalculater : public engine::Behaviour {

@@ -189,21 +189,22 @@ engine::Vector2 VexaVectorUtils::ScreenPointToUILocalPoint(const engine::Ref<eng
     return point;
 }
 
+namespace {
+
+// A rectangle from its bottom-left and top-right world corners.
+engine::Rect WorldBox(const engine::Ref<engine::RectTransform>& rect) {
+    std::array<Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y)};
+}
+
+} // namespace
+
 bool VexaVectorUtils::IsRectTransformOverlap(const engine::Ref<engine::RectTransform>& rect1,
                                              const engine::Ref<engine::RectTransform>& rect2) {
-    std::array<Vector3, 4> c1;
-    std::array<Vector3, 4> c2;
-    rect1->GetWorldCorners(c1);
-    rect2->GetWorldCorners(c2);
-    const float x1 = c1[0].x;
-    const float y1 = c1[0].y;
-    const float w1 = std::fabs(c1[2].x - x1);
-    const float h1 = std::fabs(c1[2].y - y1);
-    const float x2 = c2[0].x;
-    const float y2 = c2[0].y;
-    const float w2 = std::fabs(c2[2].x - x2);
-    const float h2 = std::fabs(c2[2].y - y2);
-    return x2 < x1 + w1 && x1 < x2 + w2 && y1 < y2 + h2 && y2 < y1 + h1;
+    const engine::Rect a = WorldBox(rect1);
+    const engine::Rect b = WorldBox(rect2);
+    return b.x < a.x + a.width && a.x < b.x + b.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 bool VexaCameraUtils::IsInView(const Vector3& worldPos, const engine::Ref<engine::Camera>& camera) {

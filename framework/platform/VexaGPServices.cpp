@@ -6,6 +6,7 @@
 #include "framework/platform/VexaGPLeaderboardService.h"
 #include "framework/platform/VexaGPSaveGameService.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -106,34 +107,40 @@ std::shared_ptr<engine::Texture2D> VexaGPLeaderboardService::Base64StringToTextu
     return texture;
 }
 
-void VexaGPSaveGameService::OnGetSnapshot(const std::string& jsonData) {
-    VexaSnapshotData data;
+namespace {
+
+// A delivered record, or nothing (logged) when the text does not map.
+template <class R> std::optional<R> ReadDelivery(const char* operation, const char* what, const std::string& text) {
     try {
-        data = VexaModelBase::Create<VexaSnapshotData>(jsonData);
+        return VexaModelBase::Create<R>(text);
     } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("OnGetSnapshot: the snapshot can not be read: ") + error.what());
-        return;
+        VexaDebug::Error(std::string(operation) + ": the " + what + " can not be read: " + error.what());
+        return std::nullopt;
     }
-    if (data.IsSuccess())
+}
+
+} // namespace
+
+void VexaGPSaveGameService::OnGetSnapshot(const std::string& jsonData) {
+    const auto data = ReadDelivery<VexaSnapshotData>("OnGetSnapshot", "snapshot", jsonData);
+    if (!data)
+        return;
+    if (data->IsSuccess())
         mSnapshotData = data;
     else
         VexaDebug::LogWarning("OnGetSnapshot: the snapshot has status " +
-                              ToString(static_cast<CallBackStatus>(data.status)) + "; the last snapshot is kept.");
+                              ToString(static_cast<CallBackStatus>(data->status)) + "; the last snapshot is kept.");
     if (OnGetSnapshotCallBack)
-        OnGetSnapshotCallBack(data);
+        OnGetSnapshotCallBack(*data);
 }
 
 void VexaGPSaveGameService::OnGetMultipleSnapshots(const std::string& jsonData) {
-    VexaSnapshotDataList list;
-    try {
-        list = VexaModelBase::Create<VexaSnapshotDataList>(jsonData);
-    } catch (const std::exception& error) {
-        VexaDebug::Error(std::string("OnGetMultipleSnapshots: the snapshots can not be read: ") + error.what());
+    const auto list = ReadDelivery<VexaSnapshotDataList>("OnGetMultipleSnapshots", "snapshots", jsonData);
+    if (!list)
         return;
-    }
     mSnapshotDataList = list;
     if (OnGetMultipleSnapshotsCallBack)
-        OnGetMultipleSnapshotsCallBack(list);
+        OnGetMultipleSnapshotsCallBack(*list);
 }
 
 void VexaGPSaveGameService::WriteSnapshot(const std::string& saveData, SnapshotCallBack callback) {

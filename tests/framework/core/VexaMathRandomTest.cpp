@@ -161,14 +161,20 @@ struct ExpectationCase {
 
 class ExpectationTest : public ::testing::TestWithParam<ExpectationCase> {};
 
+VexaGrowChanceExpectationCalculater Calculator(const char* grow, const char* min, const char* max,
+                                               std::uint32_t times) {
+    VexaGrowChanceExpectationCalculater calculator;
+    calculator.SGrowRate = grow;
+    calculator.SMinRate = min;
+    calculator.SMaxRate = max;
+    calculator.MaxCaculateTimes = times;
+    return calculator;
+}
+
 TEST_P(ExpectationTest, SumsTheChanceOfEachFirstSuccess) {
     const auto& c = GetParam();
     engine::LogCapture logs;
-    VexaGrowChanceExpectationCalculater calculator;
-    calculator.SGrowRate = c.grow;
-    calculator.SMinRate = c.min;
-    calculator.SMaxRate = c.max;
-    calculator.MaxCaculateTimes = c.times;
+    auto calculator = Calculator(c.grow, c.min, c.max, c.times);
     calculator.CalculateExpectation();
     EXPECT_NEAR(calculator.Expectation, c.expectation, 1e-12);
     EXPECT_EQ(calculator.SExpectation, engine::ToString(c.expectation, {}, engine::Culture::Current()));
@@ -189,11 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VexaGrowChanceExpectationCalculater, ZeroAttemptsIsRefusedWithAnError) {
     engine::LogCapture logs;
-    VexaGrowChanceExpectationCalculater calculator;
-    calculator.SGrowRate = "0.5";
-    calculator.SMinRate = "0.5";
-    calculator.SMaxRate = "1";
-    calculator.MaxCaculateTimes = 0;
+    auto calculator = Calculator("0.5", "0.5", "1", 0);
     calculator.CalculateExpectation();
     EXPECT_EQ(calculator.Expectation, 0);
     EXPECT_EQ(calculator.SExpectation, "");
@@ -204,12 +206,8 @@ TEST(VexaGrowChanceExpectationCalculater, ZeroAttemptsIsRefusedWithAnError) {
 
 TEST(VexaGrowChanceExpectationCalculater, AnUnreadableRateStopsAtThatRate) {
     engine::LogCapture logs;
-    VexaGrowChanceExpectationCalculater calculator;
-    calculator.SGrowRate = "0.5";
-    calculator.SMinRate = "half";
-    calculator.SMaxRate = "1";
+    auto calculator = Calculator("0.5", "half", "1", 3);
     calculator.MaxRate = 9;
-    calculator.MaxCaculateTimes = 3;
     calculator.CalculateExpectation();
     EXPECT_EQ(calculator.GrowRate, 0.5);
     EXPECT_EQ(calculator.MinRate, 0);

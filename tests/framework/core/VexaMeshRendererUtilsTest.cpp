@@ -77,7 +77,7 @@ protected:
         auto character = GameObject::Create("Character");
         for (const char* name : {"Hip", "Head", "Spine", "Head"})
             allBones.push_back(GameObject::Create(name, character->transform())->transform());
-        auto part = GameObject::Create("Part", character->transform());
+        auto part = GameObject::Create("Slot", character->transform());
         renderer = part->AddComponent<SkinnedMeshRenderer>();
         renderer->SetSharedMaterial(std::make_shared<engine::Material>("Sprites/Default"));
     }
