@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/scene/Math.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Large-number texts: abbreviation with unit letters, expansion of exponent notation into plain digits, and
 // cents to currency units.
@@ -46,4 +49,13 @@ public:
     static double CentToDollar(int64_t cent);
     // Rounded to 2 decimals (halves away from zero), in the real's default text: 199 gives "1.99", 150 "1.5".
     static std::string CentToDollarString(int64_t cent);
+
+    // The forms of VexaMath.
+    static int GetRandNumber(int iMin, int iMax);
+    static float Distance(const engine::Vector3& p1, const engine::Vector3& p2);
+    static float Distance(const std::vector<engine::Vector3>& points);
+    // engine::ArgumentOutOfRangeException for an empty sequence.
+    static int GetMaxValue(const std::vector<int>& a);
+    // The smallest element; defaultMinValue has no effect. engine::ArgumentOutOfRangeException when empty.
+    static int GetMinValue(const std::vector<int>& a, int defaultMinValue);
 };

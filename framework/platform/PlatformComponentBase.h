@@ -18,6 +18,7 @@
 #include "framework/platform/VexaPayParam.h"
 #include "framework/platform/VexaPayType.h"
 #include "framework/platform/VexaPlatformInterface.h"
+#include "framework/platform/VexaShowBannerData.h"
 
 #include <cstdint>
 #include <exception>
@@ -152,6 +153,20 @@ public:
     virtual void OnVideoAdReward(const std::string& dataStr);
     static bool IsFullScreenAd(AdsType type);
 
+    // The per-form banner stack (PlatformComponentBaseBanners.cpp): each form that opens pushes the banner kind it
+    // wants, or that it wants none; one banner is on screen at a time, the wanted kind or else the other one when
+    // only that is ready. Closing a form removes its entry and gives the form that becomes the top its banner.
+    void SetChangeBannerCpPlaceId(const std::string& bannerId, const std::string& nativeId);
+    // NativeBannerPlaceId for AT_NativeBanner, BannerPlaceId for AT_Banner_Bottom, else the empty text.
+    std::string GetBannerCpPlaceId(AdsType adType) const;
+    void ShowBottomBanner(int uiFormId, AdsType adType, const std::string& sceneId, int gameCount, int roundCount,
+                          int stage);
+    // Pushes an entry that wants no banner and closes what is on screen.
+    void NotShowBanner(int uiFormId);
+    // Removes the form's topmost entry. Only the top entry changes what is on screen; a form without an entry,
+    // or an empty stack, is logged and changes nothing.
+    void CloseBottomBanner(int uiFormId);
+
     // Custom actions.
     void CustomMethod(const std::string& eventName, const std::string& paramJoson);
     void CustomMethod(const std::string& eventName, VexaParamDic param);
@@ -263,6 +278,8 @@ public:
     bool NativeBannerIsShowed = false;
     std::string BannerPlaceId;
     std::string NativeBannerPlaceId;
+    // The banner stack; its last entry is the top.
+    std::vector<std::shared_ptr<VexaShowBannerData>> ShowBannerFormList;
     // The ad lock: a full-screen ad is being shown.
     bool mIsShowingAd = false;
     std::shared_ptr<VexaPlatformInterface> mPlatform;

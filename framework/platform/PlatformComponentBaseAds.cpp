@@ -205,6 +205,12 @@ void PlatformComponentBase::AdStatusListen(const VexaAdData& adData) {
             DoShowBanner = false;
             BannerIsShowed = true;
         }
+        // A banner that arrives while the top form of the banner stack wants none is closed again.
+        const bool banner = adData.mType == AdsType::AT_NativeBanner || adData.mType == AdsType::AT_Banner_Bottom;
+        if (banner && !ShowBannerFormList.empty() && ShowBannerFormList.back()->NotShowBanner) {
+            VexaDebug::LogD("Close banner by is not show banner");
+            CloseConfigAd(adData.mType, GetBannerCpPlaceId(adData.mType));
+        }
     } else if (adData.mStatus == CallBackStatus::CALL_CLOSE) {
         if (adData.mType == AdsType::AT_Banner_Bottom) {
             DoShowBanner = false;

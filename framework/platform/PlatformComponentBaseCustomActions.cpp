@@ -13,6 +13,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/platform/PlatformComponentBaseDetail.h"
 #include "framework/platform/VexaActionName.h"
+#include "framework/platform/VexaGPSaveGameService.h"
 
 #include <utility>
 
@@ -269,13 +270,11 @@ void PlatformComponentBase::RefreshSubscribeData(const std::string& data) {
 }
 
 void PlatformComponentBase::OnGetSnapshot(const std::string& json) {
-    (void)json;
-    VexaDebug::LogD("OnGetSnapshot: no saved-game service is running; the snapshot is dropped.");
+    VexaGPSaveGameService::Instance()->OnGetSnapshot(json);
 }
 
 void PlatformComponentBase::OnGetMultipleSnapshots(const std::string& json) {
-    (void)json;
-    VexaDebug::LogD("OnGetMultipleSnapshots: no saved-game service is running; the snapshots are dropped.");
+    VexaGPSaveGameService::Instance()->OnGetMultipleSnapshots(json);
 }
 
 float PlatformComponentBase::GetSoundGroupVolume(const std::string& groupName) {

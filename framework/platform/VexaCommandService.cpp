@@ -8,6 +8,7 @@
 #include "framework/platform/VexaCommandDelegate.h"
 #include "framework/platform/VexaNetKey.h"
 #include "framework/platform/VexaNetService.h"
+#include "framework/platform/VexaSocketInterface.h"
 
 #include <exception>
 #include <limits>
@@ -75,7 +76,9 @@ void VexaCommandService::AddExecuteCommand(const std::shared_ptr<VexaNetData>& n
         VexaNetService::Instance()->HttpUrl(netData);
         break;
     case ERequestConnectType::RCT_WSocket:
-        // No socket transport is installed in this game.
+        if (VexaSocketInterface::Delegate)
+            VexaSocketInterface::Delegate->SendMsg(netData);
+        break;
     default:
         break;
     }

@@ -28,7 +28,9 @@
 #include "framework/ui/SoundExtension.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/VexaEntityInfo.h"
+#include "framework/ui/VexaLanguageList.h"
 #include "framework/ui/VexaUIBinding.h"
+#include "game/content/LanguageManager.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/FakeWordItemView.h"
@@ -236,4 +238,6 @@ void GameEntry::BindAnalytics() {
 
 void GameEntry::BindUIHooks() {
     VexaUIBinding::Bind();
+    VexaLanguageList::Register(
+        []() -> const VexaLanguageList::Names& { return LanguageManager::Instance()->LanguageName; });
 }
