@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/World.h"
+#include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/content/LanguageManager.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -40,6 +41,10 @@ const char* OutcomeName(Outcome outcome) {
         return "build error";
     }
     return "?";
+}
+
+bool LevelScreenOpen() {
+    return static_cast<bool>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::GamePlayForm));
 }
 
 bool InMain() {
@@ -88,12 +93,18 @@ Session::Session(const SessionOptions& options) {
     m_Entry->Start();
     if (!m_World->RunUntil(InMain, 60.0f))
         throw std::runtime_error("the game did not reach its main procedure");
+    // The solver plays on its own board: the level screen that the start opens is closed again.
+    if (!m_World->RunUntil(LevelScreenOpen, 60.0f))
+        throw std::runtime_error("the game did not open its level screen");
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    m_World->RunFor(0.1f);
 
     LevelManager::privateSeedOverride = options.Seed;
     // The solver opens no screen: the completion's forms are answered here.
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
     LevelFlowHooks::OpenUIForm = [](int) {};
+    LevelFlowHooks::ReplaceResultForm = nullptr;
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {
         if (id == LevelScreenId)

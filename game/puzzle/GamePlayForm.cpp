@@ -56,6 +56,7 @@ GamePlayForm::GamePlayForm(const GamePlayForm& other) : UGuiForm(other), IGamePl
     superHintProgressAni.reset();
     progressAni.reset();
     m_Alive = std::make_shared<bool>(true);
+    m_Opening = std::make_shared<bool>(true);
 }
 
 void GamePlayForm::RegisterComponentType() {
@@ -247,6 +248,8 @@ void GamePlayForm::OnOpen(std::any userData) {
 
 void GamePlayForm::OnClose(bool isShutdown, std::any userData) {
     UGuiForm::OnClose(isShutdown, userData);
+    // The level start and reveal of this opening stop here.
+    m_Opening = std::make_shared<bool>(true);
     VexaNotification::RemoveNotification(WordNotification, NotificationHandler());
     VexaNotification::RemoveNotification(HomeNotification, NotificationHandler());
     const auto& platform = GameEntry::Platform();

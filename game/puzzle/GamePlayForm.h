@@ -192,6 +192,8 @@ private:
     engine::tween::TweenPtr progressAni;
     // The fake tile of the middle-word tip.
     FakeWordItemPtr m_MiddleTipsFake;
-    // Lives as long as this form object; running tasks check it before they touch the form.
+    // Lives as long as this form object; the button listeners check it.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
+    // Replaced at every close: the tasks of an opening check it before they touch the form.
+    std::shared_ptr<bool> m_Opening = std::make_shared<bool>(true);
 };

@@ -24,7 +24,7 @@ constexpr const char* AllCapSetting = "Setting.AllCap";
 } // namespace
 
 engine::Task<void> GamePlayForm::StartGame() {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     LevelManager::SetIsInRacingDuelLevel(RacingDuelManager::Instance()->GetRacingDuelStep() ==
                                          RacingDuelStep::InTheDuel);
     const auto& setting = GameEntry::Setting();
@@ -57,7 +57,7 @@ engine::Task<void> GamePlayForm::StartGame() {
 }
 
 engine::Task<bool> GamePlayForm::HandleLevelData() {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     const auto& save = SaveManager::Instance();
     const std::shared_ptr<LevelData> data = save->LevelData();
     if (!data || data->RelationshipDatas.empty())
@@ -91,7 +91,7 @@ engine::Task<void> GamePlayForm::InitWordItemWithLevelData() {
 }
 
 engine::Task<void> GamePlayForm::RevealTiles(bool withLevelData) {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     for (const auto& tile : m_WordItems) {
         if (const engine::Ref<engine::RectTransform> view = std::static_pointer_cast<WordItemView>(tile)->rectTransform())
             view->SetLocalScale(engine::Vector3{0.0f, 0.0f, 1.0f});
@@ -143,7 +143,7 @@ void GamePlayForm::OnNextLevelClick() {
 engine::Task<void> GamePlayForm::PreloadFakeItemAsync(int count, int handlePerFrame) {
     if (!fakeWordPool || fakeWordPool->PoolSize() >= count)
         co_return;
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     m_PreloadAsyncFinTag = false;
     std::vector<engine::Ref<FakeWordItemComponent>> taken;
     bool yielded = false;

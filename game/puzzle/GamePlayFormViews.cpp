@@ -202,7 +202,7 @@ engine::Task<void> GamePlayForm::HideTips(std::string key, bool playAni) {
         chip->HideImmediately();
     if (!GamePlayManager::CanMergeGroups.empty())
         co_return;
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     co_await engine::Delay(ChipCaptionDelay);
     if (!alive.expired() && GamePlayManager::CanMergeGroups.empty())
         SetCaption(false, CaptionFade);
@@ -324,7 +324,7 @@ void GamePlayForm::ResetSettlementEffect() {
 }
 
 engine::Task<void> GamePlayForm::PlaySettlementEffect() {
-    const std::weak_ptr<bool> alive = m_Alive;
+    const std::weak_ptr<bool> alive = m_Opening;
     for (std::size_t k = 0; k < m_WordGroupItems.size(); ++k) {
         std::static_pointer_cast<WordGroupItemView>(m_WordGroupItems[k])->HideStar();
         if (k < fakeStars.size() && fakeStars[k])
