@@ -68,10 +68,11 @@ TEST_P(ScreenShotNames, StayInsideTheirFolder) {
     engine::testing::World world;
     const auto file = VexaScreenShot::FileInside("/data/CacheImage", GetParam().file);
     EXPECT_EQ(file.has_value(), GetParam().inside);
-    if (file)
+    if (file) {
         EXPECT_EQ(file->string().rfind("/data/CacheImage/", 0), 0u) << file->string();
-    else
+    } else {
         EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "does not name a file inside"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScreenShotNames,
