@@ -88,7 +88,7 @@ void VexaDynamicSetResolution::SetDesignContentScale() {
     if (ScaleWidth == 0) {
         if (ScaleHeight != 0 || DesignWidth <= 0 || DesignHeight <= 0)
             return;
-        // Float arithmetic, as the design's figures are worked out (720 / (1080 / 2340.0f) is 1560).
+        // Kept in float: with the float ratio 1080 / 2340.0f, 720 / r is 1560 in float but 1559.99... in double.
         float designWidth = static_cast<float>(DesignWidth);
         float designHeight = static_cast<float>(DesignHeight);
         const float ratio = static_cast<float>(width) / static_cast<float>(height);

@@ -78,16 +78,25 @@ std::shared_ptr<engine::Texture2D> DecodePicture(const std::string& url, const s
     return texture;
 }
 
-void OnSuccess(std::any sender, engine::appfw::GameEventArgs& e) {
-    (void)sender;
-    auto* args = dynamic_cast<WebRequestSuccessEventArgs*>(&e);
+// The event as Args when it answers one of our requests, which is taken out of the table.
+template <class Args> Args* TakeAnswer(engine::appfw::GameEventArgs& e, NetImageRequest& request) {
+    auto* args = dynamic_cast<Args*>(&e);
     if (!args)
-        return;
+        return nullptr;
     auto found = s_Requests.find(args->SerialId());
     if (found == s_Requests.end())
-        return;
-    const NetImageRequest request = std::move(found->second);
+        return nullptr;
+    request = std::move(found->second);
     s_Requests.erase(found);
+    return args;
+}
+
+void OnSuccess(std::any sender, engine::appfw::GameEventArgs& e) {
+    (void)sender;
+    NetImageRequest request;
+    auto* args = TakeAnswer<WebRequestSuccessEventArgs>(e, request);
+    if (!args)
+        return;
     const std::shared_ptr<engine::Texture2D> texture =
         DecodePicture(args->WebRequestUri(), args->GetWebResponseBytes());
     if (!texture) {
@@ -106,15 +115,9 @@ void OnSuccess(std::any sender, engine::appfw::GameEventArgs& e) {
 
 void OnFailure(std::any sender, engine::appfw::GameEventArgs& e) {
     (void)sender;
-    auto* args = dynamic_cast<WebRequestFailureEventArgs*>(&e);
-    if (!args)
-        return;
-    auto found = s_Requests.find(args->SerialId());
-    if (found == s_Requests.end())
-        return;
-    const NetImageRequest request = std::move(found->second);
-    s_Requests.erase(found);
-    Fail(request);
+    NetImageRequest request;
+    if (TakeAnswer<WebRequestFailureEventArgs>(e, request))
+        Fail(request);
 }
 
 bool Subscribe() {

@@ -35,7 +35,16 @@ std::shared_ptr<engine::Texture2D> NamedTexture(const std::string& name) {
     return texture;
 }
 
-class UIUtilsMaterials : public PictureTest {};
+class UIUtilsMaterials : public PictureTest {
+protected:
+    // The gray material, loaded once through a widget of its own.
+    std::shared_ptr<engine::Material> LoadGray() {
+        const auto gray = NamedMaterial("GrayImage");
+        UIUtils::ReplaceImageMaterial(MakeImage("Gray"), "GrayImage", "UI");
+        resources->Complete(MaterialAsset("GrayImage"), gray);
+        return gray;
+    }
+};
 class UIUtilsMedia : public PictureTest {};
 
 TEST_F(UIUtilsMaterials, GrayMaterialLoadsOnceAndServesLaterWidgetsAtOnce) {
@@ -53,9 +62,7 @@ TEST_F(UIUtilsMaterials, GrayMaterialLoadsOnceAndServesLaterWidgetsAtOnce) {
 }
 
 TEST_F(UIUtilsMaterials, EveryCallGetsTheMaterialOfItsOwnPath) {
-    const auto gray = NamedMaterial("GrayImage");
-    UIUtils::ReplaceImageMaterial(MakeImage("Gray"), "GrayImage", "UI");
-    resources->Complete(MaterialAsset("GrayImage"), gray);
+    const auto gray = LoadGray();
 
     const Ref<engine::Image> blurred = MakeImage("Blurred");
     UIUtils::ReplaceImageMaterial(blurred, "BlurImage", "UI");
@@ -71,9 +78,7 @@ TEST_F(UIUtilsMaterials, EveryCallGetsTheMaterialOfItsOwnPath) {
 }
 
 TEST_F(UIUtilsMaterials, LateLoadDoesNotReplaceAMaterialAskedForSince) {
-    const auto gray = NamedMaterial("GrayImage");
-    UIUtils::ReplaceImageMaterial(MakeImage("Gray"), "GrayImage", "UI");
-    resources->Complete(MaterialAsset("GrayImage"), gray);
+    const auto gray = LoadGray();
     const Ref<engine::Image> image = MakeImage("Image");
 
     UIUtils::ReplaceImageMaterial(image, "BlurImage", "UI");
