@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ struct WebRequestSend {
     WebRequestHeaders Headers{};
     // Seconds for the whole exchange; 0 means no limit of the component's own.
     float Timeout = 0.0f;
+    // Bytes the answer's body may have; a longer one ends the request as a transport error. 0 is no limit.
+    std::size_t MaxBodyBytes = 0;
 };
 
 // What a transport reports for one request. The component turns it into its success or failure event: a

@@ -163,7 +163,10 @@ void UIUtils::GetNetImage(const std::string& url, const engine::Ref<engine::Imag
     }
     int serialId = 0;
     try {
-        serialId = webRequest->AddWebRequest(url);
+        engine::appfw::WebRequestInfo info;
+        info.Url = url;
+        info.MaxBodyBytes = NetImageMaxBytes;
+        serialId = webRequest->AddWebRequest(std::move(info));
     } catch (const std::exception& error) {
         FrameworkError("GetNetImage: '" + url + "' can not be requested: " + error.what());
         Fail(request);

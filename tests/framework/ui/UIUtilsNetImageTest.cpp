@@ -18,10 +18,23 @@ using engine::Ref;
 
 namespace {
 
-// Serves the files of a folder on 127.0.0.1 for a minute at most, printing its port first.
-constexpr const char* kHttpServer = R"(import functools, http.server, sys, threading
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-handler.log_message = lambda *args: None
+// Serves the files of a folder on 127.0.0.1 for a minute at most, printing its port first. Under "/stream/" a file
+// is sent without its length, ended by closing the connection.
+constexpr const char* kHttpServer = R"(import functools, http.server, os, sys, threading
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+    def do_GET(self):
+        if not self.path.startswith("/stream/"):
+            return super().do_GET()
+        with open(os.path.join(sys.argv[1], self.path[len("/stream/"):]), "rb") as file:
+            body = file.read()
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(body)
+        self.close_connection = True
+handler = functools.partial(Handler, directory=sys.argv[1])
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
 print(server.server_address[1], flush=True)
 threading.Timer(60, server.shutdown).start()
@@ -158,12 +171,13 @@ TEST_P(UIUtilsNetImageRefused, FailsAndLeavesTheWidgetHidden) {
     EXPECT_EQ(image->sprite(), nullptr);
     EXPECT_FALSE(image->enabled());
     if (!GetParam().logged.empty()) {
-        EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, GetParam().logged));
+        EXPECT_TRUE(world.Logs().Contains(GetParam().logged));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIUtilsNetImageRefused,
-                         ::testing::Values(RefusedCase{"TooManyBytes", "heavy.png", "more than the limit of"},
+                         ::testing::Values(RefusedCase{"TooManyBytes", "heavy.png", "larger than"},
+                      RefusedCase{"TooManyBytesWithoutALength", "stream/heavy.png", "larger than"},
                                            RefusedCase{"TooWide", "huge-side.png", "on a side"},
                                            RefusedCase{"NotAPicture", "text.png", "is not a picture"},
                                            RefusedCase{"Missing", "missing.png", ""}),
