@@ -177,7 +177,7 @@ TEST_P(UIUtilsNetImageRefused, FailsAndLeavesTheWidgetHidden) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UIUtilsNetImageRefused,
                          ::testing::Values(RefusedCase{"TooManyBytes", "heavy.png", "larger than"},
-                      RefusedCase{"TooManyBytesWithoutALength", "stream/heavy.png", "larger than"},
+                                           RefusedCase{"TooManyBytesWithoutALength", "stream/heavy.png", "larger than"},
                                            RefusedCase{"TooWide", "huge-side.png", "on a side"},
                                            RefusedCase{"NotAPicture", "text.png", "is not a picture"},
                                            RefusedCase{"Missing", "missing.png", ""}),
