@@ -37,6 +37,8 @@ struct Active {
     curl_slist* Headers = nullptr;
     std::vector<std::uint8_t> Body;
     WebRequestHeaders ResponseHeaders;
+    // The body went past the request's MaxBodyBytes.
+    bool TooLarge = false;
     char Error[CURL_ERROR_SIZE] = {};
 
     ~Active() {
@@ -50,6 +52,11 @@ struct Active {
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* active = static_cast<Active*>(user);
     const size_t length = size * count;
+    const size_t limit = active->Request.MaxBodyBytes;
+    if (limit > 0 && active->Body.size() + length > limit) {
+        active->TooLarge = true;
+        return 0;
+    }
     try {
         active->Body.insert(active->Body.end(), data, data + length);
     } catch (...) {
@@ -149,6 +156,8 @@ std::string Prepare(Active& active) {
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &active);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     }
+    if (request.MaxBodyBytes > 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBodyBytes));
     if (request.Timeout > 0.0f) {
         const double ms = std::ceil(static_cast<double>(request.Timeout) * 1000.0);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms > 1.0 ? static_cast<long>(ms) : 1L);
@@ -184,6 +193,9 @@ std::string Prepare(Active& active) {
 }
 
 WebRequestResponse Outcome(Active& active, CURLcode result) {
+    if (active.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return WebRequestResponse::TransportError("The answer is larger than " +
+                                                  std::to_string(active.Request.MaxBodyBytes) + " bytes.");
     if (result != CURLE_OK) {
         const std::string error = active.Error[0] != '\0' ? std::string(active.Error) : curl_easy_strerror(result);
         return WebRequestResponse::TransportError(error);

@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ struct WebRequestSend {
     // Bytes received so far and the total the server announced (0 while unknown); called from the transport's
     // thread, possibly often.
     std::function<void(std::int64_t current, std::int64_t total)> Progress{};
+    // Bytes the answer's body may have; a longer one ends the request as a transport error. 0 is no limit.
+    std::size_t MaxBodyBytes = 0;
 };
 
 // What a transport reports for one request. The component turns it into its success or failure event: a

@@ -205,7 +205,8 @@ void WebRequestComponent::StartTask(Task task) {
                         .Url = task.Info.Url,
                         .PostData = task.Info.PostData,
                         .Headers = task.Info.Headers,
-                        .Timeout = task.Timeout};
+                        .Timeout = task.Timeout,
+                        .MaxBodyBytes = task.Info.MaxBodyBytes};
     const int serialId = task.SerialId;
     m_Running.emplace(serialId, std::move(task));
 

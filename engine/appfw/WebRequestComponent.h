@@ -29,6 +29,8 @@ struct WebRequestInfo {
     // Among requests waiting for a free agent, higher priorities start first; equal ones in order of adding.
     int Priority = 0;
     std::any UserData{};
+    // Bytes the answer's body may have; a longer one fails the request. 0 is no limit.
+    std::size_t MaxBodyBytes = 0;
 };
 
 // The framework's web-request component. Requests get serial ids (1, 2, 3, ... for the component's life) and are

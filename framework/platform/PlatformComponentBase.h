@@ -19,6 +19,7 @@
 #include "framework/platform/VexaPayType.h"
 #include "framework/platform/VexaPlatformInterface.h"
 #include "framework/platform/VexaShowBannerData.h"
+#include "framework/platform/VexaSmtpMail.h"
 
 #include <cstdint>
 #include <exception>
@@ -230,6 +231,27 @@ public:
     // "1" pauses the game and mutes the "Music" and "Sound" groups; any other text resumes and restores them.
     virtual void SimulateBackgroundAction(const std::string& dataStr);
 
+    // Feedback e-mail (PlatformComponentBaseEmail.cpp): from the sending mailbox to itself, over SMTP with
+    // STARTTLS. Returns at once; the send runs off the frame loop and its outcome is logged on it. The mailbox
+    // is asked from the native side ("FeedbackEmail", "FeedbackEmailPassword") and, where it answers nothing,
+    // read from the settings of the same names, which are empty unless set: without both, one warning says
+    // why and nothing is sent. The password is never logged. At most EmailSendLimit sends start in any
+    // EmailSendWindowMilliseconds of wall-clock time; one more is refused with a warning.
+    void SendEmail(const std::string& title, const std::string& content, const std::string& customTags,
+                   const std::string& playerEmail);
+    static constexpr const char* EmailServerSetting = "FeedbackEmailServer";
+    static constexpr const char* EmailCaFileSetting = "FeedbackEmailCaFile";
+    static constexpr int EmailPort = 587;
+    static constexpr int EmailSendLimit = 3;
+    static constexpr std::int64_t EmailSendWindowMilliseconds = 60000;
+    // The sending mailbox's mail-domain key in SMTP; the setting "FeedbackEmailServer" ("host:port" or a URL)
+    // overrides the host it names.
+    std::string mSmtp = "@gmail.com";
+    // Mail-domain key to SMTP host; filled on the first send.
+    engine::OrderedMap<std::string, std::string> SMTP;
+    // The body of the last send.
+    std::string contentBuilder;
+
     // Network state.
     ::VexaEnumNetWorkState GetNetWorkState();
     bool GetNetWorkIsOpen();
@@ -380,4 +402,5 @@ private:
 
     bool mIsSimulatedBackground = false;
     bool mCreatingPlatform = false;
+    VexaSendLimiter mEmailLimiter{EmailSendLimit, EmailSendWindowMilliseconds};
 };

@@ -465,6 +465,8 @@ void UIUtils::LoadAtlas(const std::string& atlasPath, const std::string& rootNam
 void UIUtils::Init() {
     SpriteDict.clear();
     AtlasDict.clear();
+    GrayMaterial.reset();
+    MaterialDict.clear();
     // A list with nobody waiting belongs to a load that has ended; dropping it lets the path load again.
     std::erase_if(OnLoadTask, [](const auto& entry) {
         if (!entry.second.empty())
@@ -481,4 +483,7 @@ void UIUtils::CleanCache() {
     m_LoadTask.clear();
     s_Waiting.clear();
     s_LoadOfList.clear();
+    TextureDict.clear();
+    GrayMaterial.reset();
+    MaterialDict.clear();
 }
