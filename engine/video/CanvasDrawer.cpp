@@ -369,9 +369,10 @@ namespace {
 
 SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
     const auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((static_cast<int>(x) + y + 1) / 2); };
-    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
-            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
-            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+    return {
+        {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+        {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+        {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
 } // namespace
@@ -381,8 +382,9 @@ void CanvasDrawer::SplitLargeTriangles(int textureSize) {
     // 32 bits: beyond that it reads outside the texture and faults. Such triangles are cut into four until they fit.
     constexpr double Limit = static_cast<double>(1 << 29);
     const auto tooLarge = [textureSize, Limit](const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-        const double cross = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+        const double cross =
+            std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                      static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
         return cross * 4.0 * textureSize >= Limit;
     };
     bool any = false;
@@ -408,9 +410,8 @@ void CanvasDrawer::SplitLargeTriangles(int textureSize) {
         const int bc = ab + 1;
         const int ca = ab + 2;
         // Pushed in reverse, as pending is taken from its end.
-        for (const std::array<int, 3>& part :
-             {std::array<int, 3>{ab, bc, ca}, std::array<int, 3>{ca, bc, c}, std::array<int, 3>{ab, b, bc},
-              std::array<int, 3>{a, ab, ca}})
+        for (const std::array<int, 3>& part : {std::array<int, 3>{ab, bc, ca}, std::array<int, 3>{ca, bc, c},
+                                               std::array<int, 3>{ab, b, bc}, std::array<int, 3>{a, ab, ca}})
             pending.insert(pending.end(), {part[2], part[1], part[0]});
     }
 }

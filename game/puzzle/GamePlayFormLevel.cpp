@@ -93,7 +93,8 @@ engine::Task<void> GamePlayForm::InitWordItemWithLevelData() {
 engine::Task<void> GamePlayForm::RevealTiles(bool withLevelData) {
     const std::weak_ptr<bool> alive = m_Opening;
     for (const auto& tile : m_WordItems) {
-        if (const engine::Ref<engine::RectTransform> view = std::static_pointer_cast<WordItemView>(tile)->rectTransform())
+        if (const engine::Ref<engine::RectTransform> view =
+                std::static_pointer_cast<WordItemView>(tile)->rectTransform())
             view->SetLocalScale(engine::Vector3{0.0f, 0.0f, 1.0f});
     }
     for (int i = 0; i < static_cast<int>(m_WordItems.size()); ++i) {
@@ -135,7 +136,7 @@ void GamePlayForm::ShowStartFailed(bool show) {
 void GamePlayForm::OnNextLevelClick() {
     const auto& save = SaveManager::Instance();
     VexaDebug::LogWarning0("Level " + std::to_string(save->Level()) + " could not be set up; the player goes on with " +
-                       std::to_string(save->Level() + 1) + ".");
+                           std::to_string(save->Level() + 1) + ".");
     save->SetLevel(save->Level() + 1);
     ResetLevel();
 }

@@ -235,3 +235,30 @@ TEST_F(SpriteDrawTest, AFlippedSpriteMirrorsItsPicture) {
 }
 
 } // namespace
+
+// A tall picture drawn over a phone-sized screen: the software renderer's textured triangles this size read past
+// the texture unless they are cut.
+class LargePictureTest : public video_test::VideoTest {
+protected:
+    LargePictureTest() : VideoTest(540, 960) { canvas = MakeCanvas("Canvas"); }
+    Ref<Canvas> canvas;
+};
+
+TEST_F(LargePictureTest, ABackgroundTallerThanTheScreenDrawsWhole) {
+    auto texture = std::make_shared<Texture2D>(1080, 1920);
+    texture->SetName("Background");
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+            texture->SetPixel32(x, y, y < 960 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255));
+    Ref<RawImage> raw = MakeRect("Bg", canvas->gameObject(), {0, 0, 540, 960})->gameObject()->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+
+    const video::DrawStats stats = target->DrawFrame(Black);
+
+    EXPECT_GT(stats.Triangles, 2);
+    // Texture row 0 is the bottom of the picture.
+    EXPECT_EQ(At(270, 900), Red32);
+    EXPECT_EQ(At(270, 60), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(2, 958), Red32);
+    EXPECT_EQ(At(537, 2), Color32(0, 0, 255, 255));
+}
