@@ -299,13 +299,18 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& c
 
     m_Vertices.clear();
     m_Vertices.reserve(mesh.vertices.size());
+    bool visible = false;
     for (const UIVertex& vertex : mesh.vertices) {
         const Vector3& p = vertex.position;
         const Uint8 a = alpha >= 1.0f ? vertex.color.a : static_cast<Uint8>(std::lround(vertex.color.a * alpha));
+        visible = visible || a > 0;
         m_Vertices.push_back({{po.x + p.x * px.x + p.y * py.x, po.y + p.x * px.y + p.y * py.y},
                               {vertex.color.r, vertex.color.g, vertex.color.b, a},
                               {vertex.uv0.x, vertex.uv0.y}});
     }
+    // A fully transparent graphic (a dimmer at rest, a touch catcher) costs a blend over its area and shows nothing.
+    if (!visible)
+        return;
     m_Indices.clear();
     const int count = static_cast<int>(mesh.vertices.size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
