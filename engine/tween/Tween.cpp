@@ -231,4 +231,10 @@ template TweenPtr To<Vector2>(std::function<Vector2()>, std::function<void(Vecto
 template TweenPtr To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template TweenPtr To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
+void KillAndClear(TweenPtr& tween) {
+    if (tween && tween->IsActive())
+        tween->Kill();
+    tween.reset();
+}
+
 } // namespace engine::tween

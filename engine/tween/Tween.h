@@ -143,4 +143,8 @@ template <class T>
 TweenPtr To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T end,
             float duration);
 
+// Kills the tween if it still runs (without completing it) and drops the handle: the usual step before a handle
+// takes a new tween.
+void KillAndClear(TweenPtr& tween);
+
 } // namespace engine::tween

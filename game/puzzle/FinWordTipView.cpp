@@ -25,9 +25,7 @@ std::shared_ptr<FinWordTipView> FinWordTipView::Of(const Ref<engine::GameObject>
 }
 
 void FinWordTipView::KillAni() {
-    if (ani && ani->IsActive())
-        ani->Kill();
-    ani.reset();
+    engine::tween::KillAndClear(ani);
 }
 
 void FinWordTipView::SetBestFit(bool on) {

@@ -5,6 +5,7 @@
 #include "framework/core/UObjPool.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaNotification.h"
+#include "framework/core/VexaUIComponent.h"
 #include "framework/platform/AdsType.h"
 #include "framework/platform/PlatformComponent.h"
 #include "framework/platform/VexaAnalyticsService.h"
@@ -64,20 +65,12 @@ void GamePlayForm::RegisterComponentType() {
 }
 
 Ref<engine::GameObject> GamePlayForm::Node(const char* path) const {
-    const Ref<engine::Transform> child = transform()->Find(path);
-    if (!child) {
-        VexaDebug::Error(std::string("GamePlayForm: nothing at '") + path + "'.");
-        return {};
-    }
-    return child->gameObject();
+    const Ref<engine::Transform> child = Find<engine::Transform>(path);
+    return child ? child->gameObject() : Ref<engine::GameObject>();
 }
 
 template <class T> Ref<T> GamePlayForm::Find(const char* path) const {
-    const Ref<engine::GameObject> node = Node(path);
-    const Ref<T> found = node ? node->GetComponent<T>() : Ref<T>();
-    if (node && !found)
-        VexaDebug::Error(std::string("GamePlayForm: no ") + typeid(T).name() + " at '" + path + "'.");
-    return found;
+    return VexaUIComponent::FindComponent<T>(transform(), path);
 }
 
 void GamePlayForm::OnInit(std::any userData) {
@@ -326,10 +319,9 @@ void GamePlayForm::SetButtonActive(bool isActive) {
     }
 }
 
-FakeWordItemPtr GamePlayForm::CreateFakeWordItem(const WordItemPtr& word, bool isDrag) {
+std::shared_ptr<FakeWordItemView> GamePlayForm::TakeFake(const Ref<engine::RectTransform>& parent) {
     if (!fakeWordPool)
         return nullptr;
-    const Ref<engine::RectTransform>& parent = isDrag ? dynamicDragContent : dynamicContent;
     const Ref<FakeWordItemComponent> object = fakeWordPool->GetObject(Ref<engine::Transform>(parent));
     std::shared_ptr<FakeWordItemView> fake = object ? object->View() : nullptr;
     if (!fake) {
@@ -337,20 +329,22 @@ FakeWordItemPtr GamePlayForm::CreateFakeWordItem(const WordItemPtr& word, bool i
         return nullptr;
     }
     m_FakesInUse.emplace_back(fake, object);
-    fake->Init(word, true);
+    return fake;
+}
+
+FakeWordItemPtr GamePlayForm::CreateFakeWordItem(const WordItemPtr& word, bool isDrag) {
+    const auto fake = TakeFake(isDrag ? dynamicDragContent : dynamicContent);
+    if (fake)
+        fake->Init(word, true);
     return fake;
 }
 
 FakeWordItemPtr GamePlayForm::CreateFakeWordItemOutsideTheScreen(const WordItemPtr& word, engine::Vector2 pos) {
-    if (!fakeWordPool)
-        return nullptr;
-    const Ref<FakeWordItemComponent> object = fakeWordPool->GetObject(Ref<engine::Transform>(dynamicContent));
-    std::shared_ptr<FakeWordItemView> fake = object ? object->View() : nullptr;
-    if (!fake)
-        return nullptr;
-    m_FakesInUse.emplace_back(fake, object);
-    fake->Init(word, false);
-    fake->SetPos(pos);
+    const auto fake = TakeFake(dynamicContent);
+    if (fake) {
+        fake->Init(word, false);
+        fake->SetPos(pos);
+    }
     return fake;
 }
 

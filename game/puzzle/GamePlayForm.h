@@ -21,6 +21,7 @@
 #include <vector>
 
 class FakeWordItemComponent;
+class FakeWordItemView;
 class FinWordTipView;
 
 // The level screen (form 101): the 24 tiles, the six banners, the hint chips, the header with the level number and
@@ -124,6 +125,8 @@ private:
     std::shared_ptr<FinWordTipView> GetEmptyTip() const;
     std::shared_ptr<FinWordTipView> GetTargetTips(const std::string& key) const;
     void SetCaption(bool titleShown, float duration);
+    // A fake tile from the pool under parent, counted as in use.
+    std::shared_ptr<FakeWordItemView> TakeFake(const engine::Ref<engine::RectTransform>& parent);
     engine::Ref<engine::GameObject> Node(const char* path) const;
     template <class T> engine::Ref<T> Find(const char* path) const;
 

@@ -34,12 +34,6 @@ constexpr float SuperHintTween = 0.5f;
 constexpr const char* AllCapSetting = "Setting.AllCap";
 constexpr const char* FingerGuideSetting = "FingerGuide";
 
-void Kill(tween::TweenPtr& handle) {
-    if (handle && handle->IsActive())
-        handle->Kill();
-    handle.reset();
-}
-
 void SetAlpha(const Ref<engine::Text>& text, float alpha) {
     if (!text)
         return;
@@ -96,7 +90,7 @@ void GamePlayForm::SetVisualWithLevelData() {
         progress->SetMaxValue(static_cast<float>(std::max(1, LevelManager::MergeCount())));
         progress->SetValue(static_cast<float>(LevelManager::CurMergeNum()));
     }
-    Kill(tipsSwitchAni);
+    tween::KillAndClear(tipsSwitchAni);
     HideAllFinWordTips();
     UpdateWordPropBtnVisual();
     UpdateGroupPropBtnVisual();
@@ -107,7 +101,7 @@ void GamePlayForm::SetVisualWithLevelData() {
 void GamePlayForm::UpdateProgress() {
     if (progressTxt)
         progressTxt->SetText(Progress(LevelManager::CurMergeNum(), LevelManager::MergeCount()));
-    Kill(progressAni);
+    tween::KillAndClear(progressAni);
     if (progress) {
         progressAni = tween::SliderValue(progress, static_cast<float>(LevelManager::CurMergeNum()), ProgressTween);
         progressAni->SetEase(tween::Ease::OutBack);
@@ -115,7 +109,7 @@ void GamePlayForm::UpdateProgress() {
 }
 
 void GamePlayForm::SetCaption(bool titleShown, float duration) {
-    Kill(tipsSwitchAni);
+    tween::KillAndClear(tipsSwitchAni);
     if (duration <= 0.0f) {
         SetAlpha(tipsDescription, titleShown ? 0.0f : 1.0f);
         SetAlpha(tipsTitle, titleShown ? 1.0f : 0.0f);
@@ -240,7 +234,7 @@ void GamePlayForm::UpdateSuperHintProgress(bool playAni, bool initProgress) {
         superHintCircle->SetFillAmount(fill);
         return;
     }
-    Kill(superHintProgressAni);
+    tween::KillAndClear(superHintProgressAni);
     if (initProgress)
         superHintCircle->SetFillAmount(0.0f);
     superHintProgressAni = tween::Fill(superHintCircle, fill, SuperHintTween);
@@ -250,7 +244,7 @@ void GamePlayForm::UpdateSuperHintProgress(bool playAni, bool initProgress) {
 void GamePlayForm::ShowSuperHintTips() {
     if (!superHintTips)
         return;
-    Kill(superHintShowAni);
+    tween::KillAndClear(superHintShowAni);
     auto sequence = tween::Sequence::Create();
     sequence->Append(tween::Fade(superHintTips, 1.0f, 0.3f));
     sequence->AppendInterval(3.0f);
@@ -261,7 +255,7 @@ void GamePlayForm::ShowSuperHintTips() {
 // ---- Middle-word tip ----
 
 void GamePlayForm::SetTipsVisual(bool showMiddleTips) {
-    Kill(tipsAni);
+    tween::KillAndClear(tipsAni);
     auto sequence = tween::Sequence::Create();
     if (middleTipsMask)
         sequence->Join(tween::Fade(Ref<engine::Graphic>(middleTipsMask), showMiddleTips ? 0.5f : 0.0f, TipsFade));

@@ -61,9 +61,7 @@ void WordGroupItemView::Show(int colorTag, const std::string& titleKey, const st
     GroupData.IsActive = true;
     SetShown(true);
     ShowAni(completeCallback);
-    if (m_Fade && m_Fade->IsActive())
-        m_Fade->Kill();
-    m_Fade.reset();
+    engine::tween::KillAndClear(m_Fade);
     if (!canvasGroup || !m_Object)
         return;
     // Linked to the banner's object: a banner of a closed screen never reports.
@@ -73,9 +71,7 @@ void WordGroupItemView::Show(int colorTag, const std::string& titleKey, const st
 }
 
 void WordGroupItemView::ShowAni(std::function<void()> completeCallback) {
-    if (ani && ani->IsActive())
-        ani->Kill();
-    ani.reset();
+    engine::tween::KillAndClear(ani);
     if (!m_Object)
         return;
     if (canvasGroup)

@@ -181,7 +181,7 @@ WordItemView::~WordItemView() {
     if (touchCts)
         touchCts->Cancel();
     for (engine::tween::TweenPtr* tween : {&m_ScaleAni, &m_GoldAni, &m_SeedAni, &m_CollectAni})
-        KillTween(*tween);
+        engine::tween::KillAndClear(*tween);
 }
 
 std::shared_ptr<WordItemView> WordItemView::Of(const Ref<engine::GameObject>& object) {
@@ -190,12 +190,6 @@ std::shared_ptr<WordItemView> WordItemView::Of(const Ref<engine::GameObject>& ob
 
 Ref<engine::RectTransform> WordItemView::rectTransform() const {
     return m_Object ? m_Object->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-void WordItemView::KillTween(engine::tween::TweenPtr& tween) {
-    if (tween && tween->IsActive())
-        tween->Kill();
-    tween.reset();
 }
 
 void WordItemView::OnInit(int id) {
@@ -214,7 +208,7 @@ void WordItemView::OnInitWithLevelData(int id) {
 }
 
 void WordItemView::InitAni() {
-    KillTween(m_ScaleAni);
+    engine::tween::KillAndClear(m_ScaleAni);
     if (m_Object)
         m_ScaleAni = tween::Scale(m_Object->transform(), 1.0f, 0.25f)
                          ->SetEase(tween::Ease::OutBack)
@@ -514,7 +508,7 @@ void WordItemView::ReleaseFakeItem(const FakeWordItemPtr& fake) {
 void WordItemView::FadeOutMarker(engine::tween::TweenPtr& ani, const Ref<engine::CanvasGroup>& canvas,
                                  const Ref<engine::GameObject>& root, const Ref<engine::GameObject>& inner) {
     SetViewObjectActive(inner, false);
-    KillTween(ani);
+    engine::tween::KillAndClear(ani);
     if (!canvas)
         return;
     ani = tween::Fade(canvas, 0.0f, 0.4f)->OnComplete([root, inner] {
@@ -542,7 +536,7 @@ void WordItemView::HideKettleTag() {
 }
 
 engine::tween::TweenPtr WordItemView::DoGoldActive(bool active) {
-    KillTween(m_GoldAni);
+    engine::tween::KillAndClear(m_GoldAni);
     const Ref<engine::GameObject> gold = collectGoldTag;
     const Ref<engine::GameObject> flower = flowerGoldTag;
     auto sequence = tween::Sequence::Create();
@@ -582,7 +576,7 @@ engine::tween::TweenPtr WordItemView::DoGoldActive(bool active) {
 }
 
 engine::tween::TweenPtr WordItemView::DoGoldActiveNoFlower(bool active) {
-    KillTween(m_GoldAni);
+    engine::tween::KillAndClear(m_GoldAni);
     if (wordData)
         wordData->CanCollectGold = active;
     const Ref<engine::GameObject> gold = collectGoldTag;
@@ -600,7 +594,7 @@ engine::tween::TweenPtr WordItemView::DoGoldActiveNoFlower(bool active) {
 }
 
 engine::tween::TweenPtr WordItemView::DoSeedActive() {
-    KillTween(m_SeedAni);
+    engine::tween::KillAndClear(m_SeedAni);
     if (wordData)
         wordData->IsSeedWord = true;
     SetViewObjectActive(seedRootTag, true);
@@ -618,7 +612,7 @@ engine::tween::TweenPtr WordItemView::DoSeedActive() {
 }
 
 engine::tween::TweenPtr WordItemView::DoBounce() {
-    KillTween(m_ScaleAni);
+    engine::tween::KillAndClear(m_ScaleAni);
     auto sequence = tween::Sequence::Create();
     if (m_Object) {
         const Ref<engine::Transform> own = m_Object->transform();

@@ -171,7 +171,6 @@ private:
     void Exchange(const std::shared_ptr<WordItemView>& target);
     // A ghost for this tile: the current one re-initialised after its flight is stopped, or a new one.
     FakeWordItemPtr TakeFake(bool isDrag);
-    void KillTween(engine::tween::TweenPtr& tween);
     // Fades a marker's canvas out; at the end its root goes inactive and its inner marker active again.
     void FadeOutMarker(engine::tween::TweenPtr& ani, const engine::Ref<engine::CanvasGroup>& canvas,
                        const engine::Ref<engine::GameObject>& root, const engine::Ref<engine::GameObject>& inner);
