@@ -90,12 +90,12 @@ public:
     void SetVisualWithLevelData();
     void UpdateWordPropBtnVisual();
     void UpdateGroupPropBtnVisual();
-    void ShowTips(const std::string& key, int colorTag);
-    engine::Task<void> HideTips(std::string key, bool playAni);
+    void ShowTips(const std::string& key, int colorTag) override;
+    engine::Task<void> HideTips(std::string key, bool playAni) override;
     void UpdateGroupTips();
     void HideAllFinWordTips();
     void InitWordTips();
-    void UpdateSuperHintProgress(bool playAni, bool initProgress);
+    void UpdateSuperHintProgress(bool playAni, bool initProgress) override;
     // Fades the super-hint tip in, holds it 3 s and fades it out.
     void ShowSuperHintTips();
     void RefreshWordAllCap();

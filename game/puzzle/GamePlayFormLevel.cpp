@@ -66,7 +66,7 @@ engine::Task<bool> GamePlayForm::HandleLevelData() {
         save->ClearLevelData();
         co_return false;
     }
-    GamePlayManager::ResetAutoHintTime();
+    GamePlayManager::ResetAutoHint();
     GamePlayManager::SetLevelData(*data);
     LevelManager::StartLevel(*data);
     SetVisualWithLevelData();

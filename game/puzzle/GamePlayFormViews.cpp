@@ -51,16 +51,6 @@ std::string Progress(int current, int total) {
     return std::to_string(current) + "/" + std::to_string(total);
 }
 
-// The collect progress a full super-hint ring needs: the threshold list's entry for the uses so far, the last one
-// repeating; 0 without a list.
-int SuperHintThreshold() {
-    const auto& superHint = RemoteConfigManager::Instance()->GetSuperHint();
-    if (!superHint || superHint->progress.empty())
-        return 0;
-    const int used = std::max(0, SaveManager::Instance()->SuperHintActiveTime());
-    return superHint->progress[std::min<std::size_t>(used, superHint->progress.size() - 1)];
-}
-
 } // namespace
 
 void GamePlayForm::SetTitleVisual() {
@@ -224,7 +214,7 @@ void GamePlayForm::InitWordTips() {
 
 void GamePlayForm::UpdateSuperHintProgress(bool playAni, bool initProgress) {
     const int current = SaveManager::Instance()->SuperHintCollectProgress();
-    const int threshold = SuperHintThreshold();
+    const int threshold = GamePlayManager::GetSuperHintCollectThreshold();
     if (superHintTxt)
         superHintTxt->SetText(Progress(current, threshold));
     const float fill = threshold > 0 ? std::clamp(static_cast<float>(current) / threshold, 0.0f, 1.0f) : 0.0f;

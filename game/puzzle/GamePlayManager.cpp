@@ -242,8 +242,7 @@ void GamePlayManager::Init() {
     mergeRowIDs.clear();
     CanMergeGroups.clear();
     CanMergeWords.clear();
-    ResetAutoHintTime();
-    isAutoHintStopped = false;
+    ResetAutoHint();
 }
 
 void GamePlayManager::SetLevelData(const LevelData& data) {
@@ -265,7 +264,7 @@ void GamePlayManager::HandleRowSameGroup(int wordID, WaitCallback waitCallback) 
 
     MergeCollectWords(row, waitCallback);
     MergeGoldWords(row);
-    ResetAutoHintTime();
+    ResetAutoHint();
     MarkAsFinished(row, std::move(waitCallback)).Forget();
 
     if (LevelManager::CurLevel() == 1) {
@@ -498,55 +497,6 @@ const GamePlayManager::RowItems& GamePlayManager::GetWordItemsSameRow(int id) {
     for (int slot = 0; slot < rowSize; ++slot)
         tempWords[slot] = GetWordIDFromRow(row, slot);
     return tempWords;
-}
-
-void GamePlayManager::RemoveGroupPropData(const std::string& parentKey) {
-    std::erase(CanMergeGroups, parentKey);
-}
-
-void GamePlayManager::RemoveWordPropData(const std::vector<std::string>& keys) {
-    std::erase_if(CanMergeWords,
-                  [&keys](const std::string& word) { return std::find(keys.begin(), keys.end(), word) != keys.end(); });
-}
-
-void GamePlayManager::MergeCollectWords(const RowItems& words, const WaitCallback&) {
-    for (const auto& tile : words) {
-        auto& word = *tile->wordData;
-        if (word.IsCollectItem) {
-            word.IsCollectItem = false;
-            word.CanCollectGold = false;
-        }
-        word.IsSeedWord = false;
-        word.IsKettleWord = false;
-    }
-}
-
-void GamePlayManager::MergeGoldWords(const RowItems& words) {
-    for (const auto& tile : words)
-        tile->wordData->CanCollectGold = false;
-}
-
-void GamePlayManager::SetCollectItem() {
-    CollectWords.clear();
-    std::vector<std::string> keys = LevelManager::CurBaseWordInfos();
-    if (keys.size() < 10)
-        return;
-    const std::size_t count = keys.size() / 10;
-    for (std::size_t i = 0; i < count && !keys.empty(); ++i) {
-        const int index = engine::Random::Range(0, static_cast<int>(keys.size()));
-        const std::string key = keys[index];
-        keys.erase(keys.begin() + index);
-        if (auto found = LevelManager::WordDatas().find(key); found != LevelManager::WordDatas().end())
-            found->second->IsCollectItem = true;
-        CollectWords.push_back(key);
-    }
-}
-
-void GamePlayManager::SetCollectItemWithLevelData(const std::vector<std::string>& keys) {
-    CollectWords = keys;
-    for (const auto& key : keys)
-        if (auto found = LevelManager::WordDatas().find(key); found != LevelManager::WordDatas().end())
-            found->second->IsCollectItem = true;
 }
 
 bool GamePlayManager::IsAutoPlaying() {

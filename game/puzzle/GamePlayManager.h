@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "engine/runtime/CancellationToken.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/Math.h"
 #include "game/puzzle/IGamePlayForm.h"
@@ -99,22 +100,58 @@ public:
     // The four tiles of id's row in slot order, in the shared buffer tempWords.
     static const RowItems& GetWordItemsSameRow(int id);
 
-    // ---- Hooks of the hints and collectibles ----
+    // ---- Hints ----
 
-    // Takes the group off the group-hint list.
+    // Group hint: the chips of up to mergeHintEffectiveQuantity complete groups; true when one was revealed.
+    static bool HandleMergeHint();
+    // Word hint: the tiles whose words it reveals, their keys appended to CanMergeWords; empty when nothing.
+    static std::vector<WordItemPtr> HandleWordProp(int hintCount);
+    // The four tiles of the first group whose four words are all on the board outside banners; the hint lists
+    // stay as they are. Empty when there is none.
+    static std::vector<WordItemPtr> HandleWordProp4();
+    // The collect progress the next super hint needs.
+    static int GetSuperHintCollectThreshold();
+    // Fires the super hint through the level screen once the collect progress has reached the threshold.
+    static engine::Task<void> CheckActiveSuperHint();
+    // The timed free hints of the first levels.
+    static void StartAutoHint();
+    static void StopAutoHint();
+    static void ResetAutoHint();
+    static engine::Task<void> AutoHintHandle();
+    // Takes the group off the group-hint list and hides its chip.
     static void RemoveGroupPropData(const std::string& parentKey);
-    // Takes the words off the word-hint list.
+    // Takes the words off the word-hint list and colours the board again.
     static void RemoveWordPropData(const std::vector<std::string>& keys);
-    static void ResetAutoHintTime() { autoHintTime = 0.0f; }
-    static void StopAutoHint() { isAutoHintStopped = true; }
-    // The row's collect, seed and kettle marks are taken off its words (their pay-outs come with the collectibles).
-    static void MergeCollectWords(const RowItems& words, const WaitCallback& waitCallback);
-    // The row's gold marks are taken off its words.
-    static void MergeGoldWords(const RowItems& words);
-    // Marks the level's super-hint collect words: one in ten base words, at random.
+    // Takes the group off the group-hint list; the view stays as it is.
+    static void CancelGroupPropVisual(const std::string& parentKey);
+
+    // ---- Collectibles and boosters ----
+
+    // The marked words of a new level, picked at random among its base words.
     static void SetCollectItem();
+    static void SetSeedWord();
+    static void SetKettleWord();
     // Marks the saved collect words again on a resumed level.
     static void SetCollectItemWithLevelData(const std::vector<std::string>& keys);
+    // Pays the row's collect, seed and kettle marks, then waits for the super-hint check.
+    static void MergeCollectWords(const RowItems& words, const WaitCallback& waitCallback);
+    // Pays the row's gold marks.
+    static void MergeGoldWords(const RowItems& words);
+    static void ReceiveGoldWord(engine::Vector2 position);
+    static void AddCollectProgress(engine::Vector2 position, engine::Vector2 size);
+    static void AddSeedCollectProgress(engine::Vector2 position, engine::Vector2 size);
+    static void AddKettleCollectProgress(engine::Vector2 position, engine::Vector2 size);
+    // The automatic use of one booster kind at the start of a new level.
+    static engine::Task<void> CheckActivePropBee();
+    static engine::Task<void> CheckActivePropFlower();
+    static engine::Task<void> CheckActivePropMagicWand();
+    static engine::Task<void> CheckActiveButterfly();
+
+    // Reads the hint, auto-hint and item settings of the remote configuration.
+    static void UpdateConfig();
+    static void UpdateSuperHintConfig();
+    static void UpdateAutoHintConfig();
+    static void UpdateItemConfig();
 
     // Waits until condition holds, testing it once per frame: true when it held, false once seconds of game time
     // (real time when unscaled) have passed first.
@@ -134,12 +171,26 @@ public:
     // Hint lists of groups and words that can be merged, saved with the level.
     inline static std::vector<std::string> CanMergeGroups;
     inline static std::vector<std::string> CanMergeWords;
-    // Keys of the level's super-hint collect words.
-    inline static std::vector<std::string> CollectWords;
     // First level with super-hint collect words; -1 switches them off.
     inline static int SuperHintActiveLevel = 5;
-    inline static float autoHintTime = 0.0f;
-    inline static bool isAutoHintStopped = false;
+    // Collect progress for the n-th super hint, n from 0; the last entry repeats. Empty: no super hint.
+    inline static std::vector<int> SuperHintThreshold{1};
+    inline static int receiveGoldNumPerWord = 10;
+    // Last level with automatic hints; -1 switches them off.
+    inline static int AutoHintLevel = 3;
+    // Seconds between two automatic hints.
+    inline static float AutoHintTime = 30.0f;
+    inline static int mergeHintEffectiveQuantity = 2;
+    inline static int WordHintEffectiveQuantity = 4;
+    // Seconds gathered towards the next automatic hint; the last one was a group hint.
+    inline static float AutoHintCD = 0.0f;
+    inline static bool AutoHintHaveShowGroup = false;
+    // Stops the running automatic-hint task.
+    inline static std::shared_ptr<engine::CancellationTokenSource> autoHint;
+    // Keys of the level's super-hint collect words.
+    inline static std::vector<std::string> CollectWords;
+    // Collect flights of the current merge still in the air.
+    inline static int CollectCount = 0;
     // Words are shown in capitals.
     inline static bool IsWordAllCap = false;
 
@@ -164,11 +215,6 @@ public:
     // Rows whose middle merge has finished in the current wave and wait for the refill.
     inline static std::vector<int> mergeRowIDs;
 
-    // Runs at every remote-configuration apply; counts the runs until the settings it takes exist.
-    static void UpdateConfig() { ++s_UpdateCount; }
-    static int UpdateCount() { return s_UpdateCount; }
-
 private:
     inline static std::weak_ptr<IGamePlayForm> form;
-    inline static int s_UpdateCount = 0;
 };

@@ -45,4 +45,36 @@ public:
     virtual void SetTipsVisual(bool showMiddleTips) { (void)showMiddleTips; }
     virtual void SetMiddleTipsTxt(const std::string& txt) { (void)txt; }
     virtual void SetMiddleTipsWordItem(const WordItemPtr& item) { (void)item; }
+
+    // ---- Hints ----
+
+    // Fills a free chip with the hinted group's parent key.
+    virtual void ShowTips(const std::string& key, int colorTag) {
+        (void)key;
+        (void)colorTag;
+    }
+    // Empties the chip of key, with its animation when playAni.
+    virtual engine::Task<void> HideTips(std::string key, bool playAni) {
+        (void)key;
+        (void)playAni;
+        co_return;
+    }
+    // Colours the tiles of GamePlayManager::CanMergeWords that are not coloured yet.
+    virtual engine::Task<void> UpdateWordTips() { co_return; }
+    // The one-time explanation of the first automatic hint.
+    virtual void ShowAutoHintTipsVisual() {}
+    // The super-hint ring: its count and fill, and its bounce once the threshold is reached.
+    virtual void UpdateSuperHintProgress(bool playAni, bool initProgress) {
+        (void)playAni;
+        (void)initProgress;
+    }
+    virtual void BounceSuperHintBtn() {}
+
+    // ---- Boosters and the super hint, each true when it changed the board ----
+
+    virtual engine::Task<bool> HandleSuperWordProp() { co_return false; }
+    virtual engine::Task<bool> HandleBeeWordProp() { co_return false; }
+    virtual engine::Task<bool> HandleFlowerWordProp() { co_return false; }
+    virtual engine::Task<bool> HandleButterflyProp() { co_return false; }
+    virtual engine::Task<bool> HandleMagicWandProp() { co_return false; }
 };

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+// The marks a word can carry on the board.
+enum class WordMark { Collect, Seed, Kettle, Gold };
+
 // One of the 24 board tiles as the rules see it. The level screen's tile view derives from it and shows the state;
 // the headless board uses it as it is.
 class WordItem {
@@ -31,6 +34,28 @@ public:
     // Shows the current word.
     virtual void SyncData() {}
 
+    // Takes the exchanged word, which flies in from data.Position; onLanded runs once it has landed.
+    virtual void BeExchange(const ExchangeData& data, std::function<void()> onLanded) {
+        SetData(data.WordData);
+        if (onLanded)
+            onLanded();
+    }
+
+    // The marks of the tile's word; hiding one clears its flag and takes its tag off the tile.
+    virtual void HideCollectTag() { ClearMark(&WordData::IsCollectItem); }
+    virtual void HideSeedTag() { ClearMark(&WordData::IsSeedWord); }
+    virtual void HideKettleTag() { ClearMark(&WordData::IsKettleWord); }
+    virtual void HideGoldTag() { ClearMark(&WordData::CanCollectGold); }
+    // World position and size of a mark's tag, where its reward flight starts.
+    virtual engine::Vector2 MarkPosition(WordMark mark) const {
+        (void)mark;
+        return Position();
+    }
+    virtual engine::Vector2 MarkSize(WordMark mark) const {
+        (void)mark;
+        return {};
+    }
+
     void SetData(WordDataPtr data) {
         wordData = std::move(data);
         SyncData();
@@ -43,6 +68,11 @@ public:
     }
 
 private:
+    void ClearMark(bool WordData::*flag) {
+        if (wordData)
+            (*wordData).*flag = false;
+    }
+
     float m_Alpha = 1.0f;
     engine::Vector2 m_Position;
 };

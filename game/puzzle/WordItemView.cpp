@@ -628,6 +628,38 @@ engine::tween::TweenPtr WordItemView::DoBounce() {
     return m_ScaleAni;
 }
 
+void WordItemView::HideGoldTag() {
+    DoGoldActive(false);
+}
+
+engine::Vector2 WordItemView::MarkPosition(WordMark mark) const {
+    switch (mark) {
+    case WordMark::Collect:
+        return engine::Vector2(FloverPos());
+    case WordMark::Seed:
+        return engine::Vector2(SeedPos());
+    case WordMark::Kettle:
+        return engine::Vector2(KettlePos());
+    case WordMark::Gold:
+        return engine::Vector2(WorldPositionOf(collectGoldTag));
+    }
+    return Position();
+}
+
+engine::Vector2 WordItemView::MarkSize(WordMark mark) const {
+    switch (mark) {
+    case WordMark::Collect:
+        return FloverSize();
+    case WordMark::Seed:
+        return SeedSize();
+    case WordMark::Kettle:
+        return KettleSize();
+    case WordMark::Gold:
+        return RectSize(collectGoldTag);
+    }
+    return {};
+}
+
 engine::Vector3 WordItemView::FloverPos() const {
     return WorldPositionOf(floverTag);
 }

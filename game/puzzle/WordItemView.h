@@ -106,13 +106,17 @@ public:
     // A ghost of this tile that flies onto the tile in 0.2 s and is released without showing it.
     void MoveFakeToSelf();
     // The receiving side of a swap.
-    void BeExchange(const ExchangeData& data, std::function<void()> completeCallback);
+    void BeExchange(const ExchangeData& data, std::function<void()> completeCallback) override;
     void TryReleaseFakeItem();
     void ReleaseFakeItem(const FakeWordItemPtr& fake);
 
-    void HideCollectTag();
-    void HideSeedTag();
-    void HideKettleTag();
+    void HideCollectTag() override;
+    void HideSeedTag() override;
+    void HideKettleTag() override;
+    // The gold mark shrinks away.
+    void HideGoldTag() override;
+    engine::Vector2 MarkPosition(WordMark mark) const override;
+    engine::Vector2 MarkSize(WordMark mark) const override;
     engine::tween::TweenPtr DoGoldActive(bool active);
     engine::tween::TweenPtr DoGoldActiveNoFlower(bool active);
     engine::tween::TweenPtr DoSeedActive();

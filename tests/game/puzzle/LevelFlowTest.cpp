@@ -130,7 +130,7 @@ TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
     EXPECT_EQ(Progress(TaskType::CategoryCount), 8);
     EXPECT_EQ(Progress(TaskType::LevelPassCount), 1);
     EXPECT_EQ(DiggingManager::Instance()->AfterLevelCount, 1);
-    EXPECT_TRUE(GamePlayManager::isAutoHintStopped);
+    EXPECT_FALSE(GamePlayManager::autoHint && !GamePlayManager::autoHint->IsCancellationRequested());
 
     world.RunFor(1.9f);
     EXPECT_TRUE(opened.empty());
