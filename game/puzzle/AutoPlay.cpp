@@ -94,7 +94,8 @@ engine::Task<void> PlayOneGroup() {
         VexaDebug::LogWarning0("AutoPlay: no level screen is open.");
         co_return;
     }
-    if (!co_await WaitSettled(board))
+    // Switched off while waiting: no new plan.
+    if (!co_await WaitSettled(board) || !Running())
         co_return;
     const std::optional<AutoPlay::Plan> plan = AutoPlay::MakePlan();
     if (!plan) {

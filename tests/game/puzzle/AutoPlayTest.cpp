@@ -227,6 +227,22 @@ TEST_F(AutoPlayTest, StopDuringAPlanLetsItsSwapsFinishAndPlansNoMore) {
     EXPECT_FALSE(AutoPlay::IsPlaying());
 }
 
+TEST_F(AutoPlayTest, StopBeforeThePlanIsMadePlansNothing) {
+    DealPlaced({{1, "gc"}, {8, "ga"}, {9, "gb"}, {17, "gd"}});
+    // A merge elsewhere is still in flight: the auto-player waits before it plans.
+    GamePlayManager::MixMergeNum = 1;
+    AutoPlay::IsAutoPlay = true;
+    AutoPlay::GetSameGroupWordItems();
+    world.RunFor(0.5f);
+    AutoPlay::StopAutoPlay();
+    GamePlayManager::MixMergeNum = 0;
+    world.RunFor(2.0f);
+
+    EXPECT_FALSE(AutoPlay::IsPlaying());
+    EXPECT_EQ(Tile(1)->wordData->Key, "gc");
+    EXPECT_EQ(LevelManager::CurMergeNum(), 0);
+}
+
 TEST_F(AutoPlayTest, StartAndStopSetTheSpeedAndStartIsRefusedOutsideDebugMode) {
     DealPlaced({{0, "ga"}, {1, "gb"}, {2, "gc"}, {7, "gd"}});
     debug = false;
