@@ -6,6 +6,7 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/garden/GardenManager.h"
+#include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelManager.h"
@@ -54,6 +55,8 @@ engine::Task<void> GamePlayForm::StartGame() {
             co_return;
     }
     AdManager::Instance()->OnLevelStart();
+    if (GamePlayManager::IsAutoPlaying())
+        AutoPlay::GetSameGroupWordItems();
 }
 
 engine::Task<bool> GamePlayForm::HandleLevelData() {

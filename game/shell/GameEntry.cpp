@@ -33,6 +33,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
+#include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/FinWordTipView.h"
 #include "game/puzzle/GamePlayForm.h"
@@ -50,6 +51,7 @@
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
 #include "game/shell/ReceiveAwardForm.h"
+#include "game/shell/RemoteConfigEditorForm.h"
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
@@ -200,8 +202,10 @@ void GameEntry::InitGame() {
     LoadingForm::RegisterComponentType();
     GamePlayForm::RegisterComponentType();
     MissingScreens::Install();
+    AutoPlay::Install();
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();
+    RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
     FakeWordItemComponent::RegisterComponentType();

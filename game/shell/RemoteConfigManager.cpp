@@ -367,13 +367,15 @@ void RemoteConfigManager::SyncNetworkRemoteConfig() {
     ApplyPush().Forget();
 }
 
-void RemoteConfigManager::SyncRemoteItemData() {
+std::vector<int> RemoteConfigManager::SyncRemoteItemData() {
+    std::vector<int> failed;
     for (const ParamInfo& info : kParams) {
         const std::string* text = RemoteDatas.Find(static_cast<int>(info.Id));
-        if (text)
-            ParseRemoteParam(info.Id, std::string(*text));
-        else
+        if (!text)
             LogRemote(info.LoadMessage);
+        else if (!ParseRemoteParam(info.Id, std::string(*text)))
+            failed.push_back(static_cast<int>(info.Id));
     }
     UpdateManagerData();
+    return failed;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The game's 30 remote parameters. Each has a default text (the "RemoteConfigInfo" row of its id), a stored copy
 // in the settings store under its key, and the value the native side last pushed under the same key. Feature
@@ -92,8 +93,9 @@ public:
     // Returns at once. On the frame loop, once the local load is done, parses every key from the platform
     // component's remote-configuration cache, saves the settings store and runs UpdateManagerData.
     void SyncNetworkRemoteConfig();
-    // Parses every text RemoteDatas holds (the debug editor's edits) and runs UpdateManagerData.
-    void SyncRemoteItemData();
+    // Parses every text RemoteDatas holds (the debug editor's edits) and runs UpdateManagerData. Answers the ids,
+    // in id order, whose text the parameter did not take (it did not parse, or carried no value).
+    std::vector<int> SyncRemoteItemData();
     // The RemoteValue of the "RemoteConfigInfo" row `id`; empty when the table or the row is missing.
     std::string GetDatatableRemoteConfig(RemoteParamType id) const;
     // The built-in default text of a parameter, used when its table default is missing or does not parse.
