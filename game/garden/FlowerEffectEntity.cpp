@@ -20,28 +20,6 @@ void FlowerEffectEntity::RegisterComponentType() {
 }
 
 void FlowerEffectEntity::OnShow(std::any userData) {
-    Entity::OnShow(userData);
-    mData = std::dynamic_pointer_cast<FlowerEffectEntityData>(m_EntityData);
-    engine::Timers::Cancel(m_CloseTimer);
-    const engine::Ref<FlowerEffectEntity> self(this);
-    m_CloseTimer = engine::Timers::AddOnce(
-        LifeTime,
-        [self] {
-            if (self)
-                self->CloseEntity();
-        },
-        true, self.Lock());
-}
-
-void FlowerEffectEntity::OnHide(bool isShutdown, std::any userData) {
-    Entity::OnHide(isShutdown, userData);
-    // A burst hidden early drops its pending close, so that it cannot close a later showing of the instance.
-    engine::Timers::Cancel(m_CloseTimer);
-    m_CloseTimer = 0;
-}
-
-void FlowerEffectEntity::CloseEntity() {
-    const auto& entities = VexaGameEntryBase::Entity();
-    if (entities && entities->HasEntity(Id()))
-        EntityExtensionBase::HideEntity(entities, engine::Ref<::Entity>(this));
+    HintEffectEntity::OnShow(userData);
+    mFlowerData = std::dynamic_pointer_cast<FlowerEffectEntityData>(EntityData());
 }

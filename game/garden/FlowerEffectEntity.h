@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/runtime/Timers.h"
-#include "framework/core/Entity.h"
 #include "framework/core/EntityData.h"
+#include "framework/ui/HintEffectEntity.h"
 
 #include <any>
 #include <memory>
@@ -15,25 +14,16 @@ public:
     static std::shared_ptr<FlowerEffectEntityData> Create(int typeId, const engine::Vector3& position);
 };
 
-// The short flower burst over a word tile (type 8003): shows at the data's position and hides itself LifeTime
-// seconds of real time later.
-class FlowerEffectEntity : public Entity {
+// The short flower burst over a word tile (type 8003); it closes itself as the hint highlight does.
+class FlowerEffectEntity : public HintEffectEntity {
 public:
-    static constexpr float LifeTime = 0.8f;
-
     FlowerEffectEntity() = default;
-    FlowerEffectEntity(const FlowerEffectEntity& other) : Entity(other) {}
+    FlowerEffectEntity(const FlowerEffectEntity& other) : HintEffectEntity(other) {}
 
     // Makes the class available to the entity manager as "FlowerEffectEntity"; repeated calls do nothing.
     static void RegisterComponentType();
 
     void OnShow(std::any userData) override;
-    void OnHide(bool isShutdown, std::any userData) override;
 
-    std::shared_ptr<FlowerEffectEntityData> mData;
-
-private:
-    void CloseEntity();
-
-    engine::TimerId m_CloseTimer = 0;
+    std::shared_ptr<FlowerEffectEntityData> mFlowerData;
 };

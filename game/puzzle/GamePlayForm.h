@@ -15,6 +15,7 @@
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaUIComponent.h"
 #include "framework/ui/GuideMask.h"
+#include "framework/ui/SoundType.h"
 #include "framework/ui/UGuiForm.h"
 #include "game/puzzle/IGamePlayForm.h"
 #include "game/puzzle/LevelData.h"
@@ -180,7 +181,10 @@ private:
     void OpenForm(int formId, std::any userData = {});
     // Two tiles drawn from a slot pool after dropping the slots skip rejects; fewer when the pool runs short.
     std::vector<WordItemPtr> DrawTiles(std::vector<int>& pool, bool (*skip)(const WordItemPtr&));
+    // A bee or butterfly use: two tiles of its pool get gold or a seed.
+    engine::Task<bool> UseFlyer(bool butterfly);
     engine::Task<void> FlyOverTiles(std::vector<WordItemPtr> words, bool butterfly);
+    static void PlayUISound(SoundType sound);
     void PushPropNum(int itemId);
     // Ends when the tween has ended or was killed; at once for none.
     static engine::Task<void> WaitForTween(engine::tween::TweenPtr tween);

@@ -11,8 +11,6 @@
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/EntityExtension.h"
-#include "framework/ui/SoundExtension.h"
-#include "framework/ui/SoundType.h"
 #include "game/garden/FlowerEffectEntity.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/WordGroupItemView.h"
@@ -36,11 +34,6 @@ constexpr float FlowerReachesFirst = 1.25f;
 constexpr float StarMaskFade = 0.7f;
 constexpr float StarStep = 0.07f;
 constexpr float StarHold = 2.7f;
-
-void PlaySound(SoundType sound) {
-    if (const auto& component = VexaGameEntryBase::Sound())
-        SoundExtension::PlaySound(*component, sound);
-}
 
 std::shared_ptr<WordItemView> View(const WordItemPtr& tile) {
     return std::static_pointer_cast<WordItemView>(tile);
@@ -133,35 +126,28 @@ std::vector<WordItemPtr> GamePlayForm::DrawTiles(std::vector<int>& pool, bool (*
 // ---- Handlers ----
 
 engine::Task<bool> GamePlayForm::HandleBeeWordProp() {
-    const std::weak_ptr<bool> alive = m_Opening;
-    const std::vector<WordItemPtr> chosen = DrawTiles(wordPoolForPropBee, &IsKettle);
-    if (chosen.empty())
-        co_return false;
-    if (propBee)
-        propBee->SetActive(true);
-    PushPropNum(static_cast<int>(ShopItemType::PropBee));
-    co_await BeeAddGoldToWordItem(chosen);
-    if (alive.expired())
-        co_return true;
-    if (propBee)
-        propBee->SetActive(false);
-    SaveManager::Instance()->SaveLevelData();
-    co_return true;
+    co_return co_await UseFlyer(false);
 }
 
 engine::Task<bool> GamePlayForm::HandleButterflyProp() {
+    co_return co_await UseFlyer(true);
+}
+
+engine::Task<bool> GamePlayForm::UseFlyer(bool butterfly) {
     const std::weak_ptr<bool> alive = m_Opening;
-    const std::vector<WordItemPtr> chosen = DrawTiles(wordPoolForPropButterfly, &IsSeed);
+    const std::vector<WordItemPtr> chosen =
+        butterfly ? DrawTiles(wordPoolForPropButterfly, &IsSeed) : DrawTiles(wordPoolForPropBee, &IsKettle);
     if (chosen.empty())
         co_return false;
-    if (propButterfly)
-        propButterfly->SetActive(true);
-    PushPropNum(static_cast<int>(ShopItemType::PropButterfly));
-    co_await ButterflyAddSeedToWordItem(chosen);
+    const Ref<engine::GameObject> icon = butterfly ? propButterfly : propBee;
+    if (icon)
+        icon->SetActive(true);
+    PushPropNum(static_cast<int>(butterfly ? ShopItemType::PropButterfly : ShopItemType::PropBee));
+    co_await FlyOverTiles(chosen, butterfly);
     if (alive.expired())
         co_return true;
-    if (propButterfly)
-        propButterfly->SetActive(false);
+    if (icon)
+        icon->SetActive(false);
     SaveManager::Instance()->SaveLevelData();
     co_return true;
 }
@@ -250,7 +236,7 @@ engine::Task<void> GamePlayForm::FlyOverTiles(std::vector<WordItemPtr> words, bo
             if (alive.expired())
                 co_return;
         }
-        PlaySound(SoundType::TipWord);
+        PlayUISound(SoundType::TipWord);
         const auto tile = View(words[i]);
         if (butterfly)
             tile->DoSeedActive();
@@ -304,7 +290,7 @@ engine::Task<void> GamePlayForm::UpdateWordItemColor(std::vector<WordItemPtr> wo
     for (const auto& tile : words) {
         Colour(tile);
         ShowFlowerEffect(WorldOf(tile));
-        PlaySound(SoundType::TipWord);
+        PlayUISound(SoundType::TipWord);
         co_await WaitForTween(View(tile)->DoBounce());
         if (alive.expired())
             co_return;
@@ -319,7 +305,7 @@ engine::Task<void> GamePlayForm::UpdateSuperHintTargetWordTips(std::vector<WordI
     LockFlightButtons();
     for (const auto& tile : words) {
         Colour(tile);
-        PlaySound(SoundType::TipWord);
+        PlayUISound(SoundType::TipWord);
         ShowFlowerEffect(WorldOf(tile));
         View(tile)->DoGoldActive(true);
         co_await WaitForTween(View(tile)->DoBounce());

@@ -11,7 +11,6 @@
 #include "framework/ui/EffectEntityData.h"
 #include "framework/ui/EntityExtension.h"
 #include "framework/ui/SoundExtension.h"
-#include "framework/ui/SoundType.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/garden/GardenManager.h"
@@ -43,11 +42,6 @@ constexpr float SeedTipsRise = 250.0f;
 // One pass of the guide finger along the line.
 constexpr float FingerPass = 1.2f;
 
-void PlaySound(SoundType sound) {
-    if (const auto& component = VexaGameEntryBase::Sound())
-        SoundExtension::PlaySound(*component, sound);
-}
-
 // A tile no hint has marked shows white.
 bool IsWhite(const engine::Color& color) {
     const float r = color.r - 1.0f, g = color.g - 1.0f, b = color.b - 1.0f, a = color.a - 1.0f;
@@ -77,6 +71,11 @@ void GamePlayForm::BindControls() {
     autoPlayOffBtn = Node("AutoPlayOffBtn");
     showMiddleIconBtn = Node("ShowMiddleIconBtn");
     hideMiddleIconBtn = Node("HideMiddleIconBtn");
+}
+
+void GamePlayForm::PlayUISound(SoundType sound) {
+    if (const auto& component = VexaGameEntryBase::Sound())
+        SoundExtension::PlaySound(*component, sound);
 }
 
 void GamePlayForm::OpenForm(int formId, std::any userData) {
@@ -127,7 +126,7 @@ void GamePlayForm::HandleMergeHint() {
     UpdateGroupPropBtnVisual();
     VexaAnalyticsService::Instance()->TrackItemCost(GroupHintItem, 1, ActivityName::other);
     save->SaveLevelData();
-    PlaySound(SoundType::TipType);
+    PlayUISound(SoundType::TipType);
 }
 
 void GamePlayForm::OnWordPropClick() {
@@ -169,7 +168,7 @@ engine::Task<void> GamePlayForm::UpdateWordTips() {
         const auto tile = std::static_pointer_cast<WordItemView>(*found);
         tile->wordData->BgColor = GamePlayManager::GetColorByTag(tile->wordData->ColorTag);
         tile->ForceUpdateColor();
-        PlaySound(SoundType::TipWord);
+        PlayUISound(SoundType::TipWord);
         EntityExtension::ShowHintEffectEntity(
             VexaGameEntryBase::Entity(), HintEffectEntityData::Create(HintEffectId, tile->rectTransform()->position()));
         co_await WaitForTween(tile->DoBounce());

@@ -234,6 +234,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
 // ---- Caption ----
 
 TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroupGoesUnlessAnotherIsHinted) {
+    Draw = true;
     ASSERT_TRUE(StartToLevel());
     GamePlayManager::mergeHintEffectiveQuantity = 1;
     SetWallet(2, 0);
@@ -243,6 +244,7 @@ TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroup
     ASSERT_EQ(GamePlayManager::CanMergeGroups.size(), 1u);
     const std::string first = GamePlayManager::CanMergeGroups.front();
     RunFor(0.6f);
+    SaveShot("group-hint-chip.png");
     EXPECT_FLOAT_EQ(Alpha("Tips/Description"), 0.0f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
 
