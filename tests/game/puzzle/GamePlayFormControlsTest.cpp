@@ -2,6 +2,7 @@
 // on the booted game.
 #include "engine/appfw/SettingComponent.h"
 #include "framework/core/VexaNotification.h"
+#include "game/garden/GardenManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/shell/SaveManager.h"
@@ -332,6 +333,31 @@ TEST_F(GamePlayFormControlsTest, TheFingerGuideShowsOnLevelOneUntilItEnds) {
     GamePlayManager::ResetLevel();
     ASSERT_TRUE(RunUntil(Playable, 3.0f));
     EXPECT_FALSE(IsShown("Finger"));
+}
+
+// ---- First-seed tip ----
+
+TEST_F(GamePlayFormControlsTest, TheSeedTipPointsAtItsTileOnceAndTheMaskGoesWithIt) {
+    ASSERT_TRUE(StartToLevel());
+    const WordItemPtr tile = Form()->WordItems()[9];
+    Form()->ShowSeedTips(tile);
+    EXPECT_TRUE(IsShown("FirstSeedTipsMask"));
+    EXPECT_FALSE(GardenManager::Instance()->IsFirstShowSeed());
+    const engine::Vector3 above = std::static_pointer_cast<WordItemView>(tile)->rectTransform()->position();
+    EXPECT_NEAR(Node("FirstSeedTips")->position().y - above.y, 250.0f, 0.01f);
+    // Fade in, hold and fade out; the mask goes at the end.
+    RunFor(3.5f);
+    EXPECT_TRUE(IsShown("FirstSeedTipsMask"));
+    RunFor(0.2f);
+    EXPECT_FALSE(IsShown("FirstSeedTipsMask"));
+
+    // A tap on the mask ends the tip at once.
+    Form()->ShowSeedTips(tile);
+    RunFor(0.5f);
+    Form()->HideSeedTips();
+    EXPECT_FALSE(IsShown("FirstSeedTipsMask"));
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(Node("FirstSeedTips")->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
 }
 
 // ---- Home ----
