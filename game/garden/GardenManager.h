@@ -26,11 +26,16 @@ public:
         return false;
     }
 
+    // The first-seed tip of the level screen has not been shown yet.
+    bool IsFirstShowSeed() const { return FirstShowSeed; }
+    void SetNotFirstShowSeed() { FirstShowSeed = false; }
+
     int InitCount = 0;
     int UnlockCheckCount = 0;
     // Kept for the run until the garden record takes them.
     int TempSeed = 0;
     int Seed = 0;
+    bool FirstShowSeed = true;
 
 private:
     friend class VexaInstance<GardenManager>;

@@ -11,6 +11,7 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
+#include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/FinWordTipView.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -18,6 +19,7 @@
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
+#include "game/shell/CommonManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
@@ -56,6 +58,17 @@ GamePlayForm::GamePlayForm(const GamePlayForm& other) : UGuiForm(other), IGamePl
     tipsSwitchAni.reset();
     superHintProgressAni.reset();
     progressAni.reset();
+    superHintShowAni.reset();
+    firstSeedTipsAni.reset();
+    superHintBounceAni.reset();
+    fingerAni.reset();
+    beePool.reset();
+    flowerPool.reset();
+    butterflyPool.reset();
+    wordPoolForPropBee.clear();
+    rowPoolForPropFlower.clear();
+    wordPoolForPropButterfly.clear();
+    m_FlightLocks = 0;
     m_Alive = std::make_shared<bool>(true);
     m_Opening = std::make_shared<bool>(true);
 }
@@ -69,16 +82,20 @@ Ref<engine::GameObject> GamePlayForm::Node(const char* path) const {
     return child ? child->gameObject() : Ref<engine::GameObject>();
 }
 
-template <class T> Ref<T> GamePlayForm::Find(const char* path) const {
-    return VexaUIComponent::FindComponent<T>(transform(), path);
-}
-
 void GamePlayForm::OnInit(std::any userData) {
     UGuiForm::OnInit(userData);
     Bind();
+    BindControls();
+    BindBoosters();
     BindButtons();
     if (fakeWordItem)
         UObjPoolHelper::CreatePool(fakeWordPool, fakeWordItem);
+    if (beeItem)
+        UObjPoolHelper::CreatePool(beePool, beeItem);
+    if (flowerItem)
+        UObjPoolHelper::CreatePool(flowerPool, flowerItem);
+    if (butterflyItem)
+        UObjPoolHelper::CreatePool(butterflyPool, butterflyItem);
 }
 
 void GamePlayForm::Bind() {
@@ -169,6 +186,27 @@ void GamePlayForm::BindButtons() {
     bind("Top/SettingBtn", &GamePlayForm::OnSettingClick);
     bind("Top/LevelResetBtn", &GamePlayForm::OnLevelResetBtnClick);
     bind("Top/SuperHint", &GamePlayForm::ShowSuperHintTips);
+    bind("Bottom/Props/GroupPropBtn", &GamePlayForm::OnGroupPropClick);
+    bind("Bottom/Props/WordPropBtn", &GamePlayForm::OnWordPropClick);
+    bind("FirstSeedTipsMask", &GamePlayForm::HideSeedTips);
+    const auto act = [this, alive](const char* path, std::function<void()> action) {
+        AddButtonListener(path, [alive, action = std::move(action)] {
+            if (!alive.expired())
+                action();
+        });
+    };
+    act("Bottom/MutilRewardBtn", [this] { OpenForm(static_cast<int>(UIFormId::MultiGoldForm)); });
+    act("SkipBtn", [] { LevelManager::LevelCompleted(); });
+    act("AutoPlayOnBtn", [] {
+        if (!AutoPlay::IsAutoPlay)
+            AutoPlay::StartAutoPlay();
+    });
+    act("AutoPlayOffBtn", [] {
+        if (AutoPlay::IsAutoPlay)
+            AutoPlay::StopAutoPlay();
+    });
+    act("ShowMiddleIconBtn", [] { CommonManager::Instance()->DontShowMiddleIcon = false; });
+    act("HideMiddleIconBtn", [] { CommonManager::Instance()->DontShowMiddleIcon = true; });
     bind("StartFailed/NextBtn", &GamePlayForm::OnNextLevelClick);
 }
 
@@ -181,6 +219,11 @@ void GamePlayForm::OnOpen(std::any userData) {
     if (const auto self = Ref<GamePlayForm>(this).Lock())
         GamePlayManager::Register(std::static_pointer_cast<IGamePlayForm>(self));
     haveForcePopup = false;
+    m_FlightLocks = 0;
+    for (const auto& button : {restartBtn, wordPropBtn}) {
+        if (button)
+            button->SetInteractable(true);
+    }
     VexaNotification::AddNotification(WordNotification, NotificationHandler());
     VexaNotification::AddNotification(HomeNotification, NotificationHandler());
     VexaNotification::PushNow(this, GoldNotification, std::string("SetGoldEdge"), GoldEdge);
@@ -267,7 +310,9 @@ void GamePlayForm::OnNotification(std::any, engine::appfw::GameEventArgs& e) {
         else if (type == "RefreshGroup")
             UpdateGroupPropBtnVisual();
     } else if (args->Id() == HomeNotification) {
-        if (type == "RefreshBackground")
+        if (type == "BackHome")
+            OnHomeClick();
+        else if (type == "RefreshBackground")
             DecorateManager::Instance()->SetSpriteOfBackground(bg, false);
         else if (type == "RefreshWordCap")
             RefreshWordAllCap();
@@ -424,4 +469,30 @@ void GamePlayForm::VisitReferences(engine::ReferenceVisitor& visit) {
     visit("bg", bg);
     visit("vfxMask", vfxMask);
     visit("startFailed", startFailed);
+    visit("autoHintTips", autoHintTips);
+    visit("superHintBtn", superHintBtn);
+    visit("firstSeedTipsTrans", firstSeedTipsTrans);
+    visit("firstSeedTipsCG", firstSeedTipsCG);
+    visit("guideMask", guideMask);
+    visit("guideAni", guideAni);
+    visit("skipLevelBtn", skipLevelBtn);
+    visit("autoPlayOnBtn", autoPlayOnBtn);
+    visit("autoPlayOffBtn", autoPlayOffBtn);
+    visit("showMiddleIconBtn", showMiddleIconBtn);
+    visit("hideMiddleIconBtn", hideMiddleIconBtn);
+    visit("starSettlementVfxRect", starSettlementVfxRect);
+    visit("starSettlementVfx", starSettlementVfx);
+    visit("propBee", propBee);
+    visit("propFlower", propFlower);
+    visit("propButterfly", propButterfly);
+    visit("propMagicWand", propMagicWand);
+    visit("propBeePos", propBeePos);
+    visit("propFlowerPos", propFlowerPos);
+    visit("propButterflyPos", propButterflyPos);
+    visit("propMagicWandPos", propMagicWandPos);
+    visit("beeItem", beeItem);
+    visit("flowerItem", flowerItem);
+    visit("butterflyItem", butterflyItem);
+    visit("beeEndPoint", beeEndPoint);
+    visit("propShowContent", propShowContent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/runtime/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -11,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/IUObjPool.h"
 #include "framework/core/VexaEventArgs.h"
+#include "framework/core/VexaUIComponent.h"
+#include "framework/ui/GuideMask.h"
+#include "framework/ui/SoundType.h"
 #include "framework/ui/UGuiForm.h"
 #include "game/puzzle/IGamePlayForm.h"
 #include "game/puzzle/LevelData.h"
@@ -68,6 +73,14 @@ public:
     void SetTipsVisual(bool showMiddleTips) override;
     void SetMiddleTipsTxt(const std::string& txt) override;
     void SetMiddleTipsWordItem(const WordItemPtr& item) override;
+    engine::Task<void> UpdateWordTips() override;
+    void ShowAutoHintTipsVisual() override;
+    void BounceSuperHintBtn() override;
+    engine::Task<bool> HandleSuperWordProp() override;
+    engine::Task<bool> HandleBeeWordProp() override;
+    engine::Task<bool> HandleFlowerWordProp() override;
+    engine::Task<bool> HandleButterflyProp() override;
+    engine::Task<bool> HandleMagicWandProp() override;
 
     // ---- The level ----
 
@@ -94,19 +107,56 @@ public:
     engine::Task<void> HideTips(std::string key, bool playAni) override;
     void UpdateGroupTips();
     void HideAllFinWordTips();
+    void HideAllMergeTips() { HideAllFinWordTips(); }
     void InitWordTips();
     void UpdateSuperHintProgress(bool playAni, bool initProgress) override;
     // Fades the super-hint tip in, holds it 3 s and fades it out.
     void ShowSuperHintTips();
     void RefreshWordAllCap();
-    void ResetSettlementEffect();
+    // Points the first-seed tip at the seed tiles once per install, while the garden is on.
+    void TryShowSeedFirstTips();
+    void ShowSeedTips(const WordItemPtr& tile);
+    void HideSeedTips();
+    // The finger guide of level 1, until its first merge.
+    void TryShowFingerGuide();
+    // The guide animation's trigger for a level-table variant: "B" for "B" and "C", "A" for any other.
+    static std::string FingerGuideTrigger(const std::string& levelType);
 
     // ---- Buttons ----
 
     void OnSettingClick();
     void OnLevelResetBtnClick();
+    // Spends a group hint (buying one for gold when none is left); nothing is spent when no group can be revealed.
+    void OnGroupPropClick();
+    void HandleMergeHint();
+    // Spends a word hint the same way; the tiles are coloured before the level is saved.
+    void OnWordPropClick();
+    engine::Task<void> HandleWordProp();
+    // Saves the level and leaves for the home screen.
+    void OnHomeClick();
     // The level could not be dealt: the player goes on with the next level.
     void OnNextLevelClick();
+
+    // ---- Boosters and the end-of-level stars ----
+
+    // Refills the booster slot pools of a new level.
+    void ResetPropState();
+    const std::vector<int>& BeeSlots() const { return wordPoolForPropBee; }
+    const std::vector<int>& FlowerRows() const { return rowPoolForPropFlower; }
+    const std::vector<int>& ButterflySlots() const { return wordPoolForPropButterfly; }
+    engine::Task<void> BeeAddGoldToWordItem(std::vector<WordItemPtr> words);
+    engine::Task<void> ButterflyAddSeedToWordItem(std::vector<WordItemPtr> words);
+    engine::Task<void> UpdateWordItemColor(std::vector<WordItemPtr> words);
+    engine::Task<void> UpdateSuperHintTargetWordTips(std::vector<WordItemPtr> words);
+    engine::Ref<engine::RectTransform> CreateBeeItem();
+    engine::Ref<engine::RectTransform> CreateFlowerItem();
+    engine::Ref<engine::RectTransform> CreateButterflyItem();
+    void ReleaseBeeItem(const engine::Ref<engine::RectTransform>& item);
+    void ReleaseFlowerItem(const engine::Ref<engine::RectTransform>& item);
+    void ReleaseButterflyItem(const engine::Ref<engine::RectTransform>& item);
+    // Flights and colourings running; the reset and word-hint buttons wait for the last of them.
+    int RunningFlights() const { return m_FlightLocks; }
+    void ResetSettlementEffect();
 
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
@@ -122,13 +172,31 @@ private:
     void OpenInput();
     void ShowStartFailed(bool show);
     bool CanTapButtons() const;
+    void BindControls();
+    void BindBoosters();
+    // The reset and word-hint buttons stop taking taps while any flight or colouring runs.
+    void LockFlightButtons();
+    void UnlockFlightButtons();
+    // Opens a form by id, through the level flow's hook when one is set.
+    void OpenForm(int formId, std::any userData = {});
+    // Two tiles drawn from a slot pool after dropping the slots skip rejects; fewer when the pool runs short.
+    std::vector<WordItemPtr> DrawTiles(std::vector<int>& pool, bool (*skip)(const WordItemPtr&));
+    // A bee or butterfly use: two tiles of its pool get gold or a seed.
+    engine::Task<bool> UseFlyer(bool butterfly);
+    engine::Task<void> FlyOverTiles(std::vector<WordItemPtr> words, bool butterfly);
+    static void PlayUISound(SoundType sound);
+    void PushPropNum(int itemId);
+    // Ends when the tween has ended or was killed; at once for none.
+    static engine::Task<void> WaitForTween(engine::tween::TweenPtr tween);
     std::shared_ptr<FinWordTipView> GetEmptyTip() const;
     std::shared_ptr<FinWordTipView> GetTargetTips(const std::string& key) const;
     void SetCaption(bool titleShown, float duration);
     // A fake tile from the pool under parent, counted as in use.
     std::shared_ptr<FakeWordItemView> TakeFake(const engine::Ref<engine::RectTransform>& parent);
     engine::Ref<engine::GameObject> Node(const char* path) const;
-    template <class T> engine::Ref<T> Find(const char* path) const;
+    template <class T> engine::Ref<T> Find(const char* path) const {
+        return VexaUIComponent::FindComponent<T>(transform(), path);
+    }
 
     // Board views, bound once by OnInit.
     std::vector<WordItemPtr> m_WordItems;
@@ -184,11 +252,50 @@ private:
     engine::Ref<engine::Image> bg;
     engine::Ref<engine::Image> vfxMask;
     engine::Ref<engine::GameObject> startFailed;
+    engine::Ref<engine::CanvasGroup> autoHintTips;
+    engine::Ref<engine::Transform> superHintBtn;
+    engine::Ref<engine::RectTransform> firstSeedTipsTrans;
+    engine::Ref<engine::CanvasGroup> firstSeedTipsCG;
+    engine::Ref<GuideMask> guideMask;
+    engine::Ref<engine::Animator> guideAni;
+    engine::Ref<engine::GameObject> skipLevelBtn;
+    engine::Ref<engine::GameObject> autoPlayOnBtn;
+    engine::Ref<engine::GameObject> autoPlayOffBtn;
+    engine::Ref<engine::GameObject> showMiddleIconBtn;
+    engine::Ref<engine::GameObject> hideMiddleIconBtn;
+    engine::Ref<engine::RectTransform> starSettlementVfxRect;
+    engine::Ref<engine::SkeletonAnimation> starSettlementVfx;
+
+    // Boosters: icons and launch points, the flying models with their pools, the exit point and the flight layer.
+    engine::Ref<engine::GameObject> propBee;
+    engine::Ref<engine::GameObject> propFlower;
+    engine::Ref<engine::GameObject> propButterfly;
+    engine::Ref<engine::GameObject> propMagicWand;
+    engine::Ref<engine::Transform> propBeePos;
+    engine::Ref<engine::Transform> propFlowerPos;
+    engine::Ref<engine::Transform> propButterflyPos;
+    engine::Ref<engine::Transform> propMagicWandPos;
+    engine::Ref<engine::RectTransform> beeItem;
+    engine::Ref<engine::RectTransform> flowerItem;
+    engine::Ref<engine::RectTransform> butterflyItem;
+    engine::Ref<engine::Transform> beeEndPoint;
+    engine::Ref<engine::RectTransform> propShowContent;
+    std::shared_ptr<IUObjPool<engine::RectTransform>> beePool;
+    std::shared_ptr<IUObjPool<engine::RectTransform>> flowerPool;
+    std::shared_ptr<IUObjPool<engine::RectTransform>> butterflyPool;
+    // Slots (bee, butterfly) and rows (flower) not yet chosen by that booster in this level.
+    std::vector<int> wordPoolForPropBee;
+    std::vector<int> rowPoolForPropFlower;
+    std::vector<int> wordPoolForPropButterfly;
+    int m_FlightLocks = 0;
 
     bool haveForcePopup = false;
     bool m_PreloadAsyncFinTag = true;
     // Replaced tweens are killed first.
     engine::tween::TweenPtr superHintShowAni;
+    engine::tween::TweenPtr firstSeedTipsAni;
+    engine::tween::TweenPtr superHintBounceAni;
+    engine::tween::TweenPtr fingerAni;
     engine::tween::TweenPtr tipsAni;
     engine::tween::TweenPtr tipsSwitchAni;
     engine::tween::TweenPtr superHintProgressAni;

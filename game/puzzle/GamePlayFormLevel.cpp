@@ -3,9 +3,11 @@
 
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Waits.h"
+#include "engine/runtime/WhenAll.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/garden/GardenManager.h"
+#include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr const char* AllCapSetting = "Setting.AllCap";
+// The pet tutorial step the new level's boosters wait for.
+constexpr int PetGuideStep = 2;
 
 } // namespace
 
@@ -43,6 +47,7 @@ engine::Task<void> GamePlayForm::StartGame() {
     if (!resumed) {
         GardenManager::Instance()->ClearTempSeed();
         PassManager::Instance()->ClearTempCollectItem();
+        ResetPropState();
         PreloadFakeItemAsync(PreloadFakeCount, PreloadPerFrame).Forget();
         GamePlayManager::Init();
         if (!LevelManager::StartLevel(SaveManager::Instance()->Level())) {
@@ -53,6 +58,7 @@ engine::Task<void> GamePlayForm::StartGame() {
         co_await InitWordItem();
         if (alive.expired())
             co_return;
+        TryShowSeedFirstTips();
     }
     AdManager::Instance()->OnLevelStart();
     if (GamePlayManager::IsAutoPlaying())
@@ -77,6 +83,7 @@ engine::Task<bool> GamePlayForm::HandleLevelData() {
     co_await InitWordItemWithLevelData();
     if (alive.expired())
         co_return true;
+    TryShowSeedFirstTips();
     if (data->CurMergeNum == LevelManager::MergeCount() - 1 && data->Level2WordCache.empty() &&
         data->Level3WordCache.empty()) {
         LevelManager::AddMergeCount();
@@ -86,7 +93,22 @@ engine::Task<bool> GamePlayForm::HandleLevelData() {
 }
 
 engine::Task<void> GamePlayForm::InitWordItem() {
+    const std::weak_ptr<bool> alive = m_Opening;
     co_await RevealTiles(false);
+    if (alive.expired())
+        co_return;
+    const auto& pets = PetManager::Instance();
+    if (pets->CurrentGuideIndex == PetGuideStep) {
+        const auto guideDone = [alive] {
+            return alive.expired() || PetManager::Instance()->CurrentGuideIndex != PetGuideStep;
+        };
+        co_await engine::WaitUntil(guideDone);
+        if (alive.expired())
+            co_return;
+    }
+    if (PetManager::Instance()->CheckIsUnlock(-1))
+        co_await engine::WhenAll(GamePlayManager::CheckActivePropBee(), GamePlayManager::CheckActivePropFlower(),
+                                 GamePlayManager::CheckActivePropMagicWand(), GamePlayManager::CheckActiveButterfly());
 }
 
 engine::Task<void> GamePlayForm::InitWordItemWithLevelData() {
@@ -114,6 +136,9 @@ engine::Task<void> GamePlayForm::RevealTiles(bool withLevelData) {
     if (alive.expired())
         co_return;
     OpenInput();
+    TryShowFingerGuide();
+    GamePlayManager::StartAutoHint();
+    co_await GamePlayManager::CheckActiveSuperHint();
 }
 
 void GamePlayForm::OpenInput() {

@@ -32,7 +32,6 @@ constexpr float ChipCaptionDelay = 1.0f;
 constexpr float ProgressTween = 0.25f;
 constexpr float SuperHintTween = 0.5f;
 constexpr const char* AllCapSetting = "Setting.AllCap";
-constexpr const char* FingerGuideSetting = "FingerGuide";
 
 void SetAlpha(const Ref<engine::Text>& text, float alpha) {
     if (!text)
@@ -283,49 +282,4 @@ void GamePlayForm::RefreshWordAllCap() {
         if (chip->Key() && !chip->Key()->empty())
             chip->SetAllCap(all);
     }
-}
-
-void GamePlayForm::HideFingerGuide() {
-    if (guideLine)
-        guideLine->SetActive(false);
-    if (guideFinger)
-        guideFinger->SetActive(false);
-    if (const auto& setting = GameEntry::Setting()) {
-        setting->SetBool(FingerGuideSetting, false);
-        setting->Save();
-    }
-}
-
-// ---- End-of-level stars ----
-
-void GamePlayForm::ResetSettlementEffect() {
-    if (vfxMask)
-        vfxMask->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    for (const auto& star : fakeStars) {
-        if (star)
-            star->SetLocalScale(engine::Vector3{0.0f, 0.0f, 1.0f});
-    }
-}
-
-engine::Task<void> GamePlayForm::PlaySettlementEffect() {
-    const std::weak_ptr<bool> alive = m_Opening;
-    for (std::size_t k = 0; k < m_WordGroupItems.size(); ++k) {
-        std::static_pointer_cast<WordGroupItemView>(m_WordGroupItems[k])->HideStar();
-        if (k < fakeStars.size() && fakeStars[k])
-            fakeStars[k]->SetLocalScale(engine::Vector3{1.0f, 1.0f, 1.0f});
-    }
-    if (vfxMask)
-        tween::Fade(Ref<engine::Graphic>(vfxMask), 0.5f, 0.7f);
-    co_await engine::Delay(0.7f);
-    for (const auto& star : fakeStars) {
-        if (alive.expired())
-            co_return;
-        if (star) {
-            auto sequence = tween::Sequence::Create();
-            sequence->Append(tween::Scale(Ref<engine::Transform>(star), 1.2f, 0.1f)->SetEase(tween::Ease::OutQuart));
-            sequence->Append(tween::Scale(Ref<engine::Transform>(star), 0.0f, 0.2f)->SetEase(tween::Ease::InQuart));
-        }
-        co_await engine::Delay(0.07f);
-    }
-    co_await engine::Delay(2.7f);
 }

@@ -25,6 +25,19 @@ INK = [0.243, 0.361, 0.843, 1]
 DARK = [0.20, 0.24, 0.45, 1]
 
 
+# The star burst of a won level: "Idle" at rest, "Show_A1" once while the stars pop.
+STAR_SETTLEMENT = {"type": "SkeletonAnimation", "properties": {
+    "timeScale": 1, "unscaledTime": False, "skeleton": {
+        "animations": [{"name": "Idle", "duration": 1.0}, {"name": "Show_A1", "duration": 2.7}]}}}
+
+# The finger guide of level 1, started by the trigger of the level-table variant; the screen enables it.
+FINGER_GUIDE = {"type": "Animator", "enabled": False, "properties": {"updateMode": 0, "keepAnimatorStateOnDisable": False, "controller": {
+    "defaultState": "Idle",
+    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "GuideA", "length": 1.2, "loop": True},
+               {"name": "GuideB", "length": 1.2, "loop": True}],
+    "transitions": [{"from": "Idle", "to": "GuideA", "trigger": "A"}, {"from": "Idle", "to": "GuideB", "trigger": "B"}]}}}
+
+
 def part(name):
     with open(os.path.join(HERE, name + ".json"), encoding="utf-8") as f:
         return json.load(f)
@@ -181,9 +194,12 @@ def form():
     top_of_board = BOARD_Y + BOARD_H / 2 + CELL_H / 2
     props = node("Props", children=[
         node("PropContent", (-470, 0), (120, 520), children=[
-            node(name, (0, 180 - 120 * i), (100, 100), children=[node(name + "Pos", (0, 0), (10, 10))],
+            node(name, (0, 180 - 120 * i), (100, 100), [image(sprite)], [node(name + "Pos", (0, 0), (10, 10))],
                  active=False)
-            for i, name in enumerate(["PropBee", "PropFlower", "PropButterfly", "PropMagicWand"])]),
+            for i, (name, sprite) in enumerate([("PropBee", "Common/Sprites/ui_Common_icon_7"),
+                                                ("PropFlower", "Common/Sprites/ui_Common_icon_8"),
+                                                ("PropButterfly", "Common/Sprites/ui_Common_icon_9"),
+                                                ("PropMagicWand", "Common/Sprites/ui_Common_icon_11")])]),
         node("PropHide", active=False, children=[
             node(name, (0, 0), (110, 110), [image(sprite)])
             for name, sprite in [("Bee", "Common/Sprites/ui_Common_icon_7"),
@@ -225,7 +241,7 @@ def form():
         node("Finger", (0, BOARD_Y), (120, 120), [image("GamePlay/Sprites/ui_Game_finger")], active=False),
         stretch("Effect", children=[
             stretch("Mask", [image(color=[0, 0, 0, 0])], children=stars),
-            node("StarSettlement", (0, 0), (600, 600)),
+            node("StarSettlement", (0, 0), (600, 600), [STAR_SETTLEMENT]),
         ]),
         debug_button("SkipBtn", 260, "Skip"),
         debug_button("AutoPlayOnBtn", 180, "Auto on"),
@@ -247,6 +263,7 @@ def form():
         {"type": "CanvasGroup"},
         {"type": "GraphicRaycaster"},
         {"type": "GamePlayForm"},
+        FINGER_GUIDE,
     ], children)
     return root
 

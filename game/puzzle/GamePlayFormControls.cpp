@@ -1,0 +1,304 @@
+// The level screen's hint buttons, tile colouring, tip panels, guides and the home action.
+#include "game/puzzle/GamePlayForm.h"
+
+#include "engine/appfw/SettingComponent.h"
+#include "engine/runtime/Waits.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Shortcuts.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaUIComponent.h"
+#include "framework/platform/VexaAnalyticsService.h"
+#include "framework/ui/EffectEntityData.h"
+#include "framework/ui/EntityExtension.h"
+#include "framework/ui/SoundExtension.h"
+#include "framework/ui/UIExtension.h"
+#include "framework/ui/UIFormId.h"
+#include "game/garden/GardenManager.h"
+#include "game/pets/PetHomeData.h"
+#include "game/pets/PetManager.h"
+#include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/LevelFlowHooks.h"
+#include "game/puzzle/LevelManager.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/puzzle/WordItemView.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/MissingScreens.h"
+#include "game/shell/RemoteConfigManager.h"
+#include "game/shell/SaveManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/tasks/SevenDaysTaskManager.h"
+
+namespace {
+
+using engine::Ref;
+namespace tween = engine::tween;
+
+constexpr const char* FingerGuideSetting = "FingerGuide";
+constexpr int HintEffectId = 8002;
+constexpr int GroupHintItem = 2001;
+constexpr int WordHintItem = 2002;
+// The first-seed tip sits this far above its tile.
+constexpr float SeedTipsRise = 250.0f;
+// One pass of the guide finger along the line.
+constexpr float FingerPass = 1.2f;
+
+// A tile no hint has marked shows white.
+bool IsWhite(const engine::Color& color) {
+    const float r = color.r - 1.0f, g = color.g - 1.0f, b = color.b - 1.0f, a = color.a - 1.0f;
+    return r * r + g * g + b * b + a * a < 1e-10f;
+}
+
+// A faded panel: fadeIn to 1, held, fadeOut to 0.
+tween::SequencePtr PanelFade(const Ref<engine::CanvasGroup>& panel, float fadeIn, float hold, float fadeOut) {
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Fade(panel, 1.0f, fadeIn));
+    sequence->AppendInterval(hold);
+    sequence->Append(tween::Fade(panel, 0.0f, fadeOut));
+    return sequence;
+}
+
+} // namespace
+
+void GamePlayForm::BindControls() {
+    autoHintTips = Find<engine::CanvasGroup>("Bottom/AutoHintTips");
+    superHintBtn = Find<engine::Transform>("Top/SuperHint");
+    firstSeedTipsTrans = Find<engine::RectTransform>("FirstSeedTips");
+    firstSeedTipsCG = Find<engine::CanvasGroup>("FirstSeedTips");
+    guideMask = Find<GuideMask>("FirstSeedTipsMask");
+    guideAni = GetComponent<engine::Animator>();
+    skipLevelBtn = Node("SkipBtn");
+    autoPlayOnBtn = Node("AutoPlayOnBtn");
+    autoPlayOffBtn = Node("AutoPlayOffBtn");
+    showMiddleIconBtn = Node("ShowMiddleIconBtn");
+    hideMiddleIconBtn = Node("HideMiddleIconBtn");
+}
+
+void GamePlayForm::PlayUISound(SoundType sound) {
+    if (const auto& component = VexaGameEntryBase::Sound())
+        SoundExtension::PlaySound(*component, sound);
+}
+
+void GamePlayForm::OpenForm(int formId, std::any userData) {
+    if (LevelFlowHooks::OpenUIForm)
+        LevelFlowHooks::OpenUIForm(formId);
+    else
+        UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
+}
+
+void GamePlayForm::LockFlightButtons() {
+    if (m_FlightLocks++ > 0)
+        return;
+    for (const auto& button : {restartBtn, wordPropBtn}) {
+        if (button)
+            button->SetInteractable(false);
+    }
+}
+
+void GamePlayForm::UnlockFlightButtons() {
+    if (m_FlightLocks <= 0 || --m_FlightLocks > 0)
+        return;
+    for (const auto& button : {restartBtn, wordPropBtn}) {
+        if (button)
+            button->SetInteractable(true);
+    }
+}
+
+// ---- Hint buttons ----
+
+void GamePlayForm::OnGroupPropClick() {
+    // Also waits for canTapBtn: a hint spent while a row merges could name the group that is about to go.
+    if (!CanTapButtons())
+        return;
+    if (SaveManager::Instance()->GroupPropCount() > 0 || ShopManager::Instance()->BuyGroupProp())
+        HandleMergeHint();
+    else
+        OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+}
+
+void GamePlayForm::HandleMergeHint() {
+    if (!GamePlayManager::HandleMergeHint())
+        return;
+    const auto& tasks = SevenDaysTaskManager::Instance();
+    tasks->UpdateTaskProgress(TaskType::UseAllProps, 1);
+    tasks->UpdateTaskProgress(TaskType::TypeHintProp, 1);
+    const auto& save = SaveManager::Instance();
+    save->SetGroupPropCount(save->GroupPropCount() - 1);
+    UpdateGroupPropBtnVisual();
+    VexaAnalyticsService::Instance()->TrackItemCost(GroupHintItem, 1, ActivityName::other);
+    save->SaveLevelData();
+    PlayUISound(SoundType::TipType);
+}
+
+void GamePlayForm::OnWordPropClick() {
+    if (!CanTapButtons())
+        return;
+    if (SaveManager::Instance()->WordPropCount() > 0 || ShopManager::Instance()->BuyWordProp())
+        HandleWordProp().Forget();
+    else
+        OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+}
+
+engine::Task<void> GamePlayForm::HandleWordProp() {
+    const std::weak_ptr<bool> alive = m_Opening;
+    if (GamePlayManager::HandleWordProp(GamePlayManager::WordHintEffectiveQuantity).empty())
+        co_return;
+    const auto& tasks = SevenDaysTaskManager::Instance();
+    tasks->UpdateTaskProgress(TaskType::UseWordHintProp, 1);
+    tasks->UpdateTaskProgress(TaskType::UseAllProps, 1);
+    const auto& save = SaveManager::Instance();
+    save->SetWordPropCount(save->WordPropCount() - 1);
+    VexaAnalyticsService::Instance()->TrackItemCost(WordHintItem, 1, ActivityName::other);
+    UpdateWordPropBtnVisual();
+    co_await UpdateWordTips();
+    if (!alive.expired())
+        SaveManager::Instance()->SaveLevelData();
+}
+
+engine::Task<void> GamePlayForm::UpdateWordTips() {
+    const std::weak_ptr<bool> alive = m_Opening;
+    LockFlightButtons();
+    // The list may change while a tile bounces: its length is read again before each step.
+    for (std::size_t i = 0; i < GamePlayManager::CanMergeWords.size(); ++i) {
+        const std::string key = GamePlayManager::CanMergeWords[i];
+        const auto found = std::find_if(m_WordItems.begin(), m_WordItems.end(), [&key](const WordItemPtr& tile) {
+            return tile->wordData && tile->wordData->Key == key;
+        });
+        if (found == m_WordItems.end() || !IsWhite((*found)->wordData->BgColor))
+            continue;
+        const auto tile = std::static_pointer_cast<WordItemView>(*found);
+        tile->wordData->BgColor = GamePlayManager::GetColorByTag(tile->wordData->ColorTag);
+        tile->ForceUpdateColor();
+        PlayUISound(SoundType::TipWord);
+        EntityExtension::ShowHintEffectEntity(
+            VexaGameEntryBase::Entity(), HintEffectEntityData::Create(HintEffectId, tile->rectTransform()->position()));
+        co_await WaitForTween(tile->DoBounce());
+        if (alive.expired())
+            co_return;
+    }
+    UnlockFlightButtons();
+}
+
+// ---- Tip panels ----
+
+void GamePlayForm::ShowAutoHintTipsVisual() {
+    if (autoHintTips)
+        PanelFade(autoHintTips, 0.4f, 2.0f, 0.4f);
+}
+
+void GamePlayForm::BounceSuperHintBtn() {
+    if (!superHintBtn)
+        return;
+    tween::KillAndClear(superHintBounceAni);
+    auto sequence = tween::Sequence::Create();
+    sequence->Append(tween::Scale(superHintBtn, 1.2f, 0.2f));
+    sequence->Append(tween::Scale(superHintBtn, 1.0f, 0.2f));
+    superHintBounceAni = sequence;
+}
+
+void GamePlayForm::TryShowSeedFirstTips() {
+    const auto& garden = GardenManager::Instance();
+    if (!garden->CheckIsActive(-1) || !garden->IsFirstShowSeed())
+        return;
+    for (const auto& tile : m_WordItems) {
+        if (tile->wordData && tile->wordData->IsSeedWord)
+            ShowSeedTips(tile);
+    }
+}
+
+void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
+    const auto view = std::static_pointer_cast<WordItemView>(tile);
+    if (guideMask) {
+        guideMask->gameObject()->SetActive(true);
+        guideMask->AllowClickThrough = false;
+        guideMask->SetTarget(view->rectTransform(), engine::Vector2{});
+    }
+    if (firstSeedTipsTrans)
+        firstSeedTipsTrans->SetPosition(view->rectTransform()->position() + engine::Vector3{0.0f, SeedTipsRise, 0.0f});
+    if (firstSeedTipsCG) {
+        auto sequence = PanelFade(firstSeedTipsCG, 0.3f, 3.0f, 0.3f);
+        const Ref<GuideMask> mask = guideMask;
+        sequence->AppendCallback([mask] {
+            if (mask)
+                mask->gameObject()->SetActive(false);
+        });
+        firstSeedTipsAni = sequence;
+    }
+    GardenManager::Instance()->SetNotFirstShowSeed();
+}
+
+void GamePlayForm::HideSeedTips() {
+    tween::KillAndClear(firstSeedTipsAni);
+    if (guideMask)
+        guideMask->gameObject()->SetActive(false);
+    if (firstSeedTipsCG)
+        tween::Fade(firstSeedTipsCG, 0.0f, 0.3f);
+}
+
+// ---- Finger guide ----
+
+std::string GamePlayForm::FingerGuideTrigger(const std::string& levelType) {
+    return levelType == "B" || levelType == "C" ? "B" : "A";
+}
+
+void GamePlayForm::TryShowFingerGuide() {
+    const auto& setting = GameEntry::Setting();
+    if (LevelManager::CurLevel() != 1 || !setting || !setting->GetBool(FingerGuideSetting, true))
+        return;
+    const std::string trigger = FingerGuideTrigger(RemoteConfigManager::Instance()->GetLevelType());
+    if (guideAni) {
+        guideAni->SetEnabled(true);
+        guideAni->SetTrigger(trigger);
+    }
+    if (guideLine)
+        guideLine->SetActive(true);
+    if (!guideFinger)
+        return;
+    guideFinger->SetActive(true);
+    // The finger slides along the line, left to right; variant B comes back the other way.
+    const auto finger = guideFinger->transform().As<engine::RectTransform>();
+    const auto line = guideLine ? guideLine->transform().As<engine::RectTransform>() : Ref<engine::RectTransform>();
+    const float half = line ? line->sizeDelta().x / 2.0f : 300.0f;
+    const engine::Vector2 centre = line ? line->anchoredPosition() : finger->anchoredPosition();
+    tween::KillAndClear(fingerAni);
+    finger->SetAnchoredPosition({centre.x - half, centre.y});
+    fingerAni = tween::MoveAnchoredX(finger, centre.x + half, FingerPass)
+                    ->SetEase(tween::Ease::InOutQuad)
+                    ->SetLoops(-1, trigger == "B" ? tween::LoopType::Yoyo : tween::LoopType::Restart);
+}
+
+void GamePlayForm::HideFingerGuide() {
+    if (guideAni)
+        guideAni->SetEnabled(false);
+    tween::KillAndClear(fingerAni);
+    if (guideLine)
+        guideLine->SetActive(false);
+    if (guideFinger)
+        guideFinger->SetActive(false);
+    if (const auto& setting = GameEntry::Setting()) {
+        setting->SetBool(FingerGuideSetting, false);
+        setting->Save();
+    }
+}
+
+// ---- Home ----
+
+void GamePlayForm::OnHomeClick() {
+    if (!CanTapButtons())
+        return;
+    SaveManager::Instance()->SaveLevelData();
+    GamePlayManager::StopAutoHint();
+    const auto& pets = PetManager::Instance();
+    const bool plainHome = !pets->CheckIsUnlock(0) || pets->CheckIsFirstUnlock();
+    const int home = static_cast<int>(plainHome ? UIFormId::HomeForm : UIFormId::PetHomeForm);
+    // While the home screens are not built their stand-in reopens the level screen, so this one closes first.
+    const bool standIn = !UIExtension::GetUIFormInfo(home);
+    if (!standIn) {
+        if (plainHome)
+            OpenForm(home, false);
+        else
+            OpenForm(home, PetHomeData{false});
+    }
+    Close(true);
+    if (standIn)
+        MissingScreens::OpenInPlaceOf(home);
+}
