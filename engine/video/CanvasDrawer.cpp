@@ -99,17 +99,40 @@ DrawStats CanvasDrawer::Draw() {
 
     const std::vector<Ref<Canvas>> enabled = Canvas::allCanvases();
     PlaceCanvases(enabled);
-    std::vector<Ref<Canvas>> order;
+    // Canvases and the sprites placed under them draw together by sorting order, a canvas before a sprite of the
+    // same order: effects attached to a form show over it.
+    struct Layer {
+        Ref<Canvas> canvas;
+        Ref<SpriteRenderer> sprite;
+        int order = 0;
+    };
+    std::vector<Layer> order;
     for (const Ref<Canvas>& canvas : enabled) {
         if (!canvas || !canvas->isRootCanvas())
             continue;
-        order.push_back(canvas);
-        CollectNested(*canvas->transform(), order);
+        std::vector<Ref<Canvas>> tree{canvas};
+        CollectNested(*canvas->transform(), tree);
+        for (const Ref<Canvas>& each : tree)
+            order.push_back({each, {}, each->sortingOrder()});
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortingOrder() < b->sortingOrder(); });
-    for (const Ref<Canvas>& canvas : order)
-        DrawCanvas(*canvas, stats);
+    for (const Ref<SpriteRenderer>& sprite : DrawableSprites(true))
+        order.push_back({{}, sprite, sprite->sortingOrder()});
+    std::stable_sort(order.begin(), order.end(), [](const Layer& a, const Layer& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.canvas && !b.canvas;
+    });
+    for (const Layer& layer : order) {
+        if (layer.canvas) {
+            DrawCanvas(*layer.canvas, stats);
+            continue;
+        }
+        const Ref<Canvas> canvas = layer.sprite->GetComponentInParent<Canvas>();
+        const Ref<Canvas> root = canvas ? canvas->rootCanvas() : Ref<Canvas>();
+        const Ref<Camera> camera = root ? root->eventCamera() : Ref<Camera>();
+        ApplyClip({});
+        DrawSprite(*layer.sprite, camera ? CameraView(*camera) : ScreenView(), stats);
+    }
     ApplyClip({});
     return stats;
 }
@@ -130,23 +153,29 @@ CanvasDrawer::View CanvasDrawer::CameraView(const Camera& camera) const {
     return {o, screen.Map(alongX) - o, screen.Map(alongY) - o};
 }
 
+std::vector<Ref<SpriteRenderer>> CanvasDrawer::DrawableSprites(bool underCanvas) const {
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (const Ref<GameObject>& root : Scene::GetRootGameObjects())
+        if (root && root->activeSelf())
+            for (const Ref<SpriteRenderer>& sprite : root->GetComponentsInChildren<SpriteRenderer>())
+                if (sprite->isActiveAndEnabled() && sprite->sprite() && sprite->sprite()->texture() &&
+                    static_cast<bool>(sprite->GetComponentInParent<Canvas>()) == underCanvas)
+                    sprites.push_back(sprite);
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    return sprites;
+}
+
 void CanvasDrawer::DrawSprites(DrawStats& stats) {
     std::vector<Ref<Camera>> cameras = Camera::allCameras();
     if (cameras.empty())
         return;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
-    std::vector<Ref<SpriteRenderer>> sprites;
-    for (const Ref<GameObject>& root : Scene::GetRootGameObjects())
-        if (root && root->activeSelf())
-            for (const Ref<SpriteRenderer>& sprite : root->GetComponentsInChildren<SpriteRenderer>())
-                if (sprite->isActiveAndEnabled() && sprite->sprite() && sprite->sprite()->texture())
-                    sprites.push_back(sprite);
+    const std::vector<Ref<SpriteRenderer>> sprites = DrawableSprites(false);
     if (sprites.empty())
         return;
-    std::stable_sort(sprites.begin(), sprites.end(), [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
 
     for (const Ref<Camera>& camera : cameras) {
         if (!camera)
@@ -162,46 +191,48 @@ void CanvasDrawer::DrawSprites(DrawStats& stats) {
         if (clip.Area.w <= 0 || clip.Area.h <= 0)
             continue;
         ApplyClip(clip);
-        for (const Ref<SpriteRenderer>& renderer : sprites) {
-            const Sprite& sprite = *renderer->sprite();
-            SDL_Texture* device = m_Textures.Get(sprite.texture());
-            if (!device)
-                continue;
-            const Vector2 size = renderer->size();
-            const Vector2 pivot = sprite.normalizedPivot();
-            Vector2 min{-pivot.x * size.x, -pivot.y * size.y};
-            Vector2 max{min.x + size.x, min.y + size.y};
-            // A flip mirrors the quad around the pivot.
-            if (renderer->flipX()) {
-                min.x = -min.x;
-                max.x = -max.x;
-            }
-            if (renderer->flipY()) {
-                min.y = -min.y;
-                max.y = -max.y;
-            }
-            const Rect& pixels = sprite.textureRect();
-            const float tw = static_cast<float>(sprite.texture()->width());
-            const float th = static_cast<float>(sprite.texture()->height());
-            const float u0 = pixels.xMin() / tw, u1 = pixels.xMax() / tw;
-            const float v0 = pixels.yMin() / th, v1 = pixels.yMax() / th;
-            const Color& tint = renderer->color();
-            const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
-            const Ref<Transform> t = renderer->transform();
-            const std::array<Vector3, 4> corners{Vector3{min.x, min.y, 0.0f}, Vector3{min.x, max.y, 0.0f},
-                                                 Vector3{max.x, max.y, 0.0f}, Vector3{max.x, min.y, 0.0f}};
-            const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{u0, v0}, SDL_FPoint{u0, v1}, SDL_FPoint{u1, v1},
-                                                SDL_FPoint{u1, v0}};
-            m_Vertices.clear();
-            for (std::size_t i = 0; i < 4; ++i) {
-                const Vector2 p = view.Map(t->TransformPoint(corners[i]));
-                m_Vertices.push_back({{p.x, p.y}, colour, uvs[i]});
-            }
-            m_Indices.assign({0, 1, 2, 2, 3, 0});
-            Submit(device, stats);
-            ++stats.Sprites;
-        }
+        for (const Ref<SpriteRenderer>& renderer : sprites)
+            DrawSprite(*renderer, view, stats);
     }
+}
+
+void CanvasDrawer::DrawSprite(const SpriteRenderer& renderer, const View& view, DrawStats& stats) {
+    const Sprite& sprite = *renderer.sprite();
+    SDL_Texture* device = m_Textures.Get(sprite.texture());
+    if (!device)
+        return;
+    const Vector2 size = renderer.size();
+    const Vector2 pivot = sprite.normalizedPivot();
+    Vector2 min{-pivot.x * size.x, -pivot.y * size.y};
+    Vector2 max{min.x + size.x, min.y + size.y};
+    // A flip mirrors the quad around the pivot.
+    if (renderer.flipX()) {
+        min.x = -min.x;
+        max.x = -max.x;
+    }
+    if (renderer.flipY()) {
+        min.y = -min.y;
+        max.y = -max.y;
+    }
+    const Rect& pixels = sprite.textureRect();
+    const float tw = static_cast<float>(sprite.texture()->width());
+    const float th = static_cast<float>(sprite.texture()->height());
+    const float u0 = pixels.xMin() / tw, u1 = pixels.xMax() / tw;
+    const float v0 = pixels.yMin() / th, v1 = pixels.yMax() / th;
+    const Color& tint = renderer.color();
+    const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    const Ref<Transform> t = renderer.transform();
+    const std::array<Vector3, 4> corners{Vector3{min.x, min.y, 0.0f}, Vector3{min.x, max.y, 0.0f},
+                                         Vector3{max.x, max.y, 0.0f}, Vector3{max.x, min.y, 0.0f}};
+    const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{u0, v0}, SDL_FPoint{u0, v1}, SDL_FPoint{u1, v1}, SDL_FPoint{u1, v0}};
+    m_Vertices.clear();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vector2 p = view.Map(t->TransformPoint(corners[i]));
+        m_Vertices.push_back({{p.x, p.y}, colour, uvs[i]});
+    }
+    m_Indices.assign({0, 1, 2, 2, 3, 0});
+    Submit(device, stats);
+    ++stats.Sprites;
 }
 
 void CanvasDrawer::DrawCanvas(const Canvas& canvas, DrawStats& stats) {

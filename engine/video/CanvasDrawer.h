@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
 #include "engine/video/TextDrawer.h"
 #include "engine/video/VideoTextures.h"
 
@@ -12,6 +13,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class SpriteRenderer;
 class Graphic;
 class Text;
 class Transform;
@@ -69,7 +71,11 @@ private:
 
     View ScreenView() const;
     View CameraView(const Camera& camera) const;
+    // Sprites that are (or are not) placed under a canvas, by sorting order.
+    std::vector<Ref<SpriteRenderer>> DrawableSprites(bool underCanvas) const;
+    // Sprites outside canvases, through every camera.
     void DrawSprites(DrawStats& stats);
+    void DrawSprite(const SpriteRenderer& renderer, const View& view, DrawStats& stats);
     void DrawCanvas(const Canvas& canvas, DrawStats& stats);
     void DrawTree(const Transform& node, const View& view, Clip clip, bool isOwner, DrawStats& stats);
     Clip Clipped(const Clip& clip, const Transform& mask, const View& view) const;

@@ -183,6 +183,28 @@ TEST_F(DrawerTest, APictureWithoutPixelsIsLoggedOnceAndDrawnAsNothing) {
     EXPECT_EQ(world.Logs().CountContaining(LogLevel::Error, "'Remote'"), 1u);
 }
 
+// An effect placed under a form's canvas draws by sorting order among the canvases, also without a camera.
+TEST_F(DrawerTest, ASpriteUnderACanvasDrawsByOrderAmongTheCanvases) {
+    MakeImage("Page", canvas->gameObject(), {0, 0, 64, 64}, {1, 0, 0, 1});
+    const auto square = [this](const std::string& name, const Color32& colour, const Vector3& position, int order) {
+        auto texture = std::make_shared<Texture2D>(16, 16);
+        texture->SetPixels32(std::vector<Color32>(256, colour));
+        Ref<SpriteRenderer> renderer = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        renderer->transform()->SetParent(canvas->transform(), false);
+        renderer->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 1.0f));
+        renderer->transform()->SetPosition(position);
+        renderer->SetSortingOrder(order);
+    };
+    square("Over", Color32(0, 255, 0, 255), {32, 32, 0}, canvas->sortingOrder() + 10);
+    square("Under", Color32(0, 0, 255, 255), {8, 8, 0}, canvas->sortingOrder() - 5);
+
+    const video::DrawStats stats = target->DrawFrame(Black);
+
+    EXPECT_EQ(stats.Sprites, 2);
+    EXPECT_EQ(At(32, 32), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(8, 56), Red32) << "a lower order stays under the canvas";
+}
+
 // A camera of orthographic size 32 at the origin shows one world unit per pixel on the 64 x 64 screen.
 class SpriteDrawTest : public video_test::VideoTest {
 protected:
