@@ -63,10 +63,10 @@ struct ResourceUpdateEventData;
 // Updatable mode: resources can be fetched from UpdatePrefixUri() into the read-write folder. UpdateVersionList
 // fetches the list of resources (names, groups, lengths and hashes) and keeps it only when its own length and hash
 // are those the caller expected (CheckVersionList tells whether the list held or kept from an earlier run is already
-// the expected one, CheckResources counts what is missing); UpdateResources then fetches each resource of a group whose copy in
-// UpdatedResourcesPath() is missing or differs, one at a time, and keeps a file only when its length and hash
-// match the list. Each resource reports ResourceUpdateStartEventArgs, ResourceUpdateChangedEventArgs while bytes
-// arrive, and ResourceUpdateSuccessEventArgs, or ResourceUpdateFailureEventArgs for each failed try (it is tried
+// the expected one, CheckResources counts what is missing); UpdateResources then fetches each resource of a group
+// whose copy in UpdatedResourcesPath() is missing or differs, one at a time, and keeps a file only when its length
+// and hash match the list. Each resource reports ResourceUpdateStartEventArgs, ResourceUpdateChangedEventArgs while
+// bytes arrive, and ResourceUpdateSuccessEventArgs, or ResourceUpdateFailureEventArgs for each failed try (it is tried
 // again until UpdateRetryCount() failures). The group's callback says whether every resource arrived. Names the
 // server gives are kept inside the folder (PathInside); a list that holds another name is refused. Loads still
 // read the content roots only.
@@ -154,7 +154,7 @@ public:
     // Where updated resources are written: "Resources" in the read-write folder, apart from the player's files.
     std::filesystem::path UpdatedResourcesPath() const;
 
-    // Readies the packaged resources (they are read where they lie) and answers on a later frame.
+    // Readies the packaged resources (they are read where they lie) and answers on the next frame.
     void InitResources(InitResourcesCompleteCallback callback);
     // Updated when the list held, or else the one kept in the read-write folder, has exactly the expected length
     // and hash and names this resource version; a kept list that passes is held from then on. NeedUpdate

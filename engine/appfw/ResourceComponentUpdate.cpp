@@ -137,7 +137,7 @@ ResourceComponent::Updater& ResourceComponent::Updates() {
 }
 
 void ResourceComponent::InitResources(InitResourcesCompleteCallback callback) {
-    Updates().Deferred.push_back([callback] {
+    Defer([callback] {
         if (callback)
             callback();
     });
