@@ -5,7 +5,6 @@
 #include "engine/appfw/WebRequestComponent.h"
 #include "engine/appfw/WebRequestEventArgs.h"
 #include "engine/json/JsonSerializer.h"
-#include "engine/scene/Object.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/PlatformComponentBase.h"
@@ -168,16 +167,10 @@ void ProcedureCheckVersion::Subscribe(bool subscribe) {
     if (!events || subscribe == m_Subscribed)
         return;
     m_Subscribed = subscribe;
-    const std::pair<int, EventHandler> handlers[] = {
-        {WebRequestSuccessEventArgs::EventId, EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess)},
-        {WebRequestFailureEventArgs::EventId, EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure)},
-    };
-    for (const auto& [id, handler] : handlers) {
-        if (subscribe)
-            events->Subscribe(id, handler);
-        else if (events->Check(id, handler))
-            events->Unsubscribe(id, handler);
-    }
+    SubscribeHandlers(
+        *events, subscribe,
+        {{WebRequestSuccessEventArgs::EventId, EventHandler(this, &ProcedureCheckVersion::OnWebRequestSuccess)},
+         {WebRequestFailureEventArgs::EventId, EventHandler(this, &ProcedureCheckVersion::OnWebRequestFailure)}});
 }
 
 void ProcedureCheckVersion::CheckNetwork() {
@@ -372,9 +365,7 @@ void ProcedureCheckVersion::ShowRetry(const std::string& message, const std::str
 }
 
 void ProcedureCheckVersion::CloseDialog() {
-    if (m_Dialog)
-        engine::Object::Destroy(m_Dialog->gameObject());
-    m_Dialog = nullptr;
+    DestroyForm(m_Dialog);
 }
 
 std::string ProcedureCheckVersion::GetResourceVersionName(const std::string& versionName, int internalResourceVersion) {

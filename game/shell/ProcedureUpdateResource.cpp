@@ -4,7 +4,6 @@
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/ResourceComponent.h"
 #include "engine/appfw/ResourceUpdateEventArgs.h"
-#include "engine/scene/Object.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaStringUtils.h"
 #include "game/shell/GameEntry.h"
@@ -61,9 +60,7 @@ void ProcedureUpdateResource::OnUpdate(engine::appfw::Fsm& fsm, float elapseSeco
 
 void ProcedureUpdateResource::OnLeave(engine::appfw::Fsm& fsm, bool isShutdown) {
     m_Entered = false;
-    if (m_VexaUpdateResourceForm)
-        engine::Object::Destroy(m_VexaUpdateResourceForm->gameObject());
-    m_VexaUpdateResourceForm = nullptr;
+    DestroyForm(m_VexaUpdateResourceForm);
     CloseDialog();
     Subscribe(false);
     ProcedureBase::OnLeave(fsm, isShutdown);
@@ -74,21 +71,15 @@ void ProcedureUpdateResource::Subscribe(bool subscribe) {
     if (!events || subscribe == m_Subscribed)
         return;
     m_Subscribed = subscribe;
-    const std::pair<int, EventHandler> handlers[] = {
-        {ResourceUpdateStartEventArgs::EventId, EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateStart)},
-        {ResourceUpdateChangedEventArgs::EventId,
-         EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateChanged)},
-        {ResourceUpdateSuccessEventArgs::EventId,
-         EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateSuccess)},
-        {ResourceUpdateFailureEventArgs::EventId,
-         EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateFailure)},
-    };
-    for (const auto& [id, handler] : handlers) {
-        if (subscribe)
-            events->Subscribe(id, handler);
-        else if (events->Check(id, handler))
-            events->Unsubscribe(id, handler);
-    }
+    SubscribeHandlers(
+        *events, subscribe,
+        {{ResourceUpdateStartEventArgs::EventId, EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateStart)},
+         {ResourceUpdateChangedEventArgs::EventId,
+          EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateChanged)},
+         {ResourceUpdateSuccessEventArgs::EventId,
+          EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateSuccess)},
+         {ResourceUpdateFailureEventArgs::EventId,
+          EventHandler(this, &ProcedureUpdateResource::OnResourceUpdateFailure)}});
 }
 
 void ProcedureUpdateResource::CheckResources() {
@@ -272,7 +263,5 @@ void ProcedureUpdateResource::RefreshProgress() {
 }
 
 void ProcedureUpdateResource::CloseDialog() {
-    if (m_Dialog)
-        engine::Object::Destroy(m_Dialog->gameObject());
-    m_Dialog = nullptr;
+    DestroyForm(m_Dialog);
 }
