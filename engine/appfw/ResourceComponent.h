@@ -62,10 +62,11 @@ struct ResourceUpdateEventData;
 //
 // Updatable mode: resources can be fetched from UpdatePrefixUri() into the read-write folder. UpdateVersionList
 // fetches the list of resources (names, groups, lengths and hashes) and keeps it only when its own length and hash
-// are those the caller expected; UpdateResources then fetches each resource of a group whose copy in
-// UpdatedResourcesPath() is missing or differs, one at a time, and keeps a file only when its length and hash
-// match the list. Each resource reports ResourceUpdateStartEventArgs, ResourceUpdateChangedEventArgs while bytes
-// arrive, and ResourceUpdateSuccessEventArgs, or ResourceUpdateFailureEventArgs for each failed try (it is tried
+// are those the caller expected (CheckVersionList tells whether the list held or kept from an earlier run is already
+// the expected one, CheckResources counts what is missing); UpdateResources then fetches each resource of a group
+// whose copy in UpdatedResourcesPath() is missing or differs, one at a time, and keeps a file only when its length
+// and hash match the list. Each resource reports ResourceUpdateStartEventArgs, ResourceUpdateChangedEventArgs while
+// bytes arrive, and ResourceUpdateSuccessEventArgs, or ResourceUpdateFailureEventArgs for each failed try (it is tried
 // again until UpdateRetryCount() failures). The group's callback says whether every resource arrived. Names the
 // server gives are kept inside the folder (PathInside); a list that holds another name is refused. Loads still
 // read the content roots only.
@@ -133,6 +134,11 @@ public:
         int InternalResourceVersion = 0;
         std::vector<ResourceVersion> Resources;
     };
+    enum class CheckVersionListResult : int { Updated = 0, NeedUpdate = 1 };
+    using InitResourcesCompleteCallback = std::function<void()>;
+    using CheckResourcesCompleteCallback =
+        std::function<void(int movedCount, int removedCount, int updateCount, std::int64_t updateTotalLength,
+                           std::int64_t updateTotalCompressedLength)>;
     using UpdateVersionListCallback = std::function<void(bool success, const std::string& errorMessage)>;
     using UpdateResourcesCompleteCallback = std::function<void(const std::string& resourceGroupName, bool result)>;
     static constexpr const char* VersionListFileName = "ResourceVersionList.json";
@@ -148,6 +154,17 @@ public:
     // Where updated resources are written: "Resources" in the read-write folder, apart from the player's files.
     std::filesystem::path UpdatedResourcesPath() const;
 
+    // Readies the packaged resources (they are read where they lie) and answers on the next frame.
+    void InitResources(InitResourcesCompleteCallback callback);
+    // Updated when the list held, or else the one kept in the read-write folder, has exactly the expected length
+    // and hash and names this resource version; a kept list that passes is held from then on. NeedUpdate
+    // otherwise.
+    CheckVersionListResult CheckVersionList(int internalResourceVersion, std::int64_t versionListLength,
+                                            int versionListHashCode);
+    // Counts the resources of the held list whose copy in UpdatedResourcesPath() is missing or differs, and their
+    // lengths (files are fetched whole, so both totals are the same); nothing is moved or removed. Without a list
+    // every count is 0 (logged). The callback runs on a later frame.
+    void CheckResources(CheckResourcesCompleteCallback callback);
     // Fetches UpdatePrefixUri() + "/" + VersionListFileName. The answer is refused (and logged) when its length or
     // hash differs from the expected ones, or it does not read as a version list; a refused list keeps the one
     // held before. A kept list is also written to the read-write folder. The callback runs on a later frame.
@@ -187,6 +204,8 @@ private:
     Updater& Updates();
     void UpdateStep();
     void SendCurrentResource();
+    // The copy in UpdatedResourcesPath() has the list's length and hash.
+    bool IsUpToDate(const ResourceVersion& resource) const;
     void OnResourceAnswer(ResourceUpdateEventData data, WebRequestResponse response);
 
     // Runs on the next frame (at once with the test switch) unless the component is gone by then.
@@ -226,6 +245,9 @@ private:
     std::string m_UpdatePrefixUri;
     int m_UpdateRetryCount = DefaultUpdateRetryCount;
     std::optional<ResourceVersionList> m_VersionList;
+    // The length and hash of the held list's text.
+    std::int64_t m_VersionListLength = 0;
+    int m_VersionListHashCode = 0;
     std::shared_ptr<Updater> m_Updater;
     // Tells pending answers that this component is gone; reset by Shutdown.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

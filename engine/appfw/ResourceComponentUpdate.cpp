@@ -136,6 +136,63 @@ ResourceComponent::Updater& ResourceComponent::Updates() {
     return *m_Updater;
 }
 
+void ResourceComponent::InitResources(InitResourcesCompleteCallback callback) {
+    Defer([callback] {
+        if (callback)
+            callback();
+    });
+}
+
+ResourceComponent::CheckVersionListResult ResourceComponent::CheckVersionList(int internalResourceVersion,
+                                                                              std::int64_t versionListLength,
+                                                                              int versionListHashCode) {
+    if (m_VersionList && m_VersionList->InternalResourceVersion == internalResourceVersion &&
+        m_VersionListLength == versionListLength && m_VersionListHashCode == versionListHashCode)
+        return CheckVersionListResult::Updated;
+    std::string bytes;
+    if (!ReadWholeFile(std::filesystem::path(ReadWritePath()) / VersionListFileName, bytes))
+        return CheckVersionListResult::NeedUpdate;
+    std::string error = CheckBytes(bytes, versionListLength, versionListHashCode);
+    std::optional<ResourceVersionList> list;
+    if (error.empty())
+        list = ParseVersionList(bytes, &error);
+    if (!list) {
+        Log::Write(LogLevel::Warning, "The kept version list is not the expected one: " + error + ".");
+        return CheckVersionListResult::NeedUpdate;
+    }
+    if (list->InternalResourceVersion != internalResourceVersion)
+        return CheckVersionListResult::NeedUpdate;
+    m_VersionList = std::move(list);
+    m_VersionListLength = versionListLength;
+    m_VersionListHashCode = versionListHashCode;
+    return CheckVersionListResult::Updated;
+}
+
+bool ResourceComponent::IsUpToDate(const ResourceVersion& resource) const {
+    std::string bytes;
+    const auto path = *PathInside(UpdatedResourcesPath(), resource.Name);
+    return ReadWholeFile(path, bytes) && CheckBytes(bytes, resource.Length, resource.HashCode).empty();
+}
+
+void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) {
+    int updateCount = 0;
+    std::int64_t updateLength = 0;
+    if (m_VersionList) {
+        for (const ResourceVersion& resource : m_VersionList->Resources) {
+            if (IsUpToDate(resource))
+                continue;
+            ++updateCount;
+            updateLength += resource.Length;
+        }
+    } else {
+        Log::Write(LogLevel::Error, "There is no version list to check the resources against.");
+    }
+    Updates().Deferred.push_back([callback, updateCount, updateLength] {
+        if (callback)
+            callback(0, 0, updateCount, updateLength, updateLength);
+    });
+}
+
 void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, int versionListHashCode,
                                           UpdateVersionListCallback callback) {
     Updater& updates = Updates();
@@ -161,6 +218,8 @@ void ResourceComponent::UpdateVersionList(std::int64_t versionListLength, int ve
                              if (!list)
                                  return refuse(error);
                              m_VersionList = std::move(list);
+                             m_VersionListLength = versionListLength;
+                             m_VersionListHashCode = versionListHashCode;
                              std::string writeError;
                              const auto stored = std::filesystem::path(ReadWritePath()) / VersionListFileName;
                              if (!WriteFileAtomically(stored, BytesText(response.Bytes), &writeError))
@@ -207,11 +266,8 @@ void ResourceComponent::UpdateResources(const std::string& resourceGroupName,
     for (const ResourceVersion& resource : m_VersionList->Resources) {
         if (resource.GroupName != resourceGroupName)
             continue;
-        std::string bytes;
-        const auto path = *PathInside(UpdatedResourcesPath(), resource.Name);
-        if (ReadWholeFile(path, bytes) && CheckBytes(bytes, resource.Length, resource.HashCode).empty())
-            continue;
-        updates.Waiting.push_back(resource);
+        if (!IsUpToDate(resource))
+            updates.Waiting.push_back(resource);
     }
 }
 

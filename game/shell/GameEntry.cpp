@@ -47,9 +47,11 @@
 #include "game/shell/ManagerSteps.h"
 #include "game/shell/MissingScreens.h"
 #include "game/shell/ProcedureChangeScene.h"
+#include "game/shell/ProcedureCheckVersion.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
+#include "game/shell/ProcedureUpdateResource.h"
 #include "game/shell/ReceiveAwardForm.h"
 #include "game/shell/RemoteConfigEditorForm.h"
 #include "game/shell/RemoteConfigManager.h"
@@ -226,6 +228,7 @@ void GameEntry::InitGame() {
     procedures->AddProcedure("ProcedureLaunch", std::make_shared<ProcedureLaunch>());
     procedures->AddProcedure("ProcedureSplash", std::make_shared<ProcedureSplash>());
     procedures->AddProcedure("ProcedureCheckVersion", std::make_shared<ProcedureCheckVersion>());
+    procedures->AddProcedure("ProcedureUpdateResource", std::make_shared<ProcedureUpdateResource>());
     procedures->AddProcedure("ProcedurePreload", std::make_shared<ProcedurePreload>());
     procedures->AddProcedure("ProcedureMain", std::make_shared<ProcedureMain>());
     procedures->AddProcedure("ProcedureChangeScene", std::make_shared<ProcedureChangeScene>());

@@ -8,7 +8,7 @@
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/SoundExtension.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/ProcedurePreload.h"
+#include "game/shell/ProcedureCheckVersion.h"
 #include "game/shell/StartupLanguage.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
 
@@ -79,9 +79,4 @@ void ProcedureLaunch::InitSoundSettings() {
 void ProcedureSplash::OnUpdate(engine::appfw::Fsm& fsm, float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnUpdate(fsm, elapseSeconds, realElapseSeconds);
     ChangeState<ProcedureCheckVersion>(fsm);
-}
-
-void ProcedureCheckVersion::OnUpdate(engine::appfw::Fsm& fsm, float elapseSeconds, float realElapseSeconds) {
-    ProcedureBase::OnUpdate(fsm, elapseSeconds, realElapseSeconds);
-    ChangeState<ProcedurePreload>(fsm);
 }

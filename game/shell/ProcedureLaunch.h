@@ -22,10 +22,3 @@ public:
     bool UseNativeDialog() const override { return true; }
     void OnUpdate(engine::appfw::Fsm& fsm, float elapseSeconds, float realElapseSeconds) override;
 };
-
-// The version check. The desktop build runs from its packaged resources, so it goes straight on to preload.
-class ProcedureCheckVersion : public ProcedureBase {
-public:
-    bool UseNativeDialog() const override { return true; }
-    void OnUpdate(engine::appfw::Fsm& fsm, float elapseSeconds, float realElapseSeconds) override;
-};

@@ -279,4 +279,38 @@ TEST_F(ResourceComponentUpdateTest, WithoutAListOrForAnUnknownGroupTheCallbackSa
     EXPECT_TRUE(fake->Requests().size() == 1u) << "only the list was fetched";
 }
 
+TEST_F(ResourceComponentUpdateTest, AKeptListIsCurrentOnlyWithTheExpectedLengthHashAndVersion) {
+    using Result = ResourceComponent::CheckVersionListResult;
+    const std::string text = ListText();
+    const auto length = static_cast<std::int64_t>(text.size());
+    const int hash = ResourceComponent::HashCode(text);
+    EXPECT_EQ(resources->CheckVersionList(3, length, hash), Result::NeedUpdate) << "nothing is kept yet";
+    ASSERT_TRUE(
+        WriteFileAtomically(std::filesystem::path(resources->ReadWritePath()) / ResourceComponent::VersionListFileName,
+                            text));
+
+    EXPECT_EQ(resources->CheckVersionList(4, length, hash), Result::NeedUpdate);
+    EXPECT_EQ(resources->CheckVersionList(3, length, hash + 1), Result::NeedUpdate);
+    EXPECT_FALSE(resources->VersionList().has_value());
+    EXPECT_EQ(resources->CheckVersionList(3, length, hash), Result::Updated);
+    ASSERT_TRUE(resources->VersionList().has_value());
+    EXPECT_EQ(resources->VersionList()->Resources.size(), 3u);
+    EXPECT_TRUE(fake->Requests().empty());
+}
+
+TEST_F(ResourceComponentUpdateTest, CheckResourcesCountsWhatIsMissingOrDiffersOnALaterFrame) {
+    FetchGoodList();
+    ASSERT_TRUE(WriteFileAtomically(resources->UpdatedResourcesPath() / "ui/a.png", "AAAA"));
+    ASSERT_TRUE(WriteFileAtomically(resources->UpdatedResourcesPath() / "ui/b.png", "XX"));
+    std::optional<std::vector<std::int64_t>> counted;
+    resources->CheckResources([&](int moved, int removed, int count, std::int64_t length, std::int64_t zipLength) {
+        counted = std::vector<std::int64_t>{moved, removed, count, length, zipLength};
+    });
+    EXPECT_FALSE(counted.has_value());
+
+    world.Step();
+
+    EXPECT_EQ(counted, (std::vector<std::int64_t>{0, 0, 2, 5, 5}));
+}
+
 } // namespace
