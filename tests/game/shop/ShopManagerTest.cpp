@@ -148,8 +148,9 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
     EXPECT_EQ(Save().WordPropCount(), 3);
     EXPECT_EQ(GardenManager::Instance()->Seed, 6);
     EXPECT_EQ(GardenManager::Instance()->TempSeed, 0);
-    const auto& props = *PropManager::Instance();
-    EXPECT_EQ((std::vector<int>{props.BeeAmount, props.FlowerAmount, props.ButterflyAmount, props.MagicWandAmount}),
+    auto& props = *PropManager::Instance();
+    EXPECT_EQ(
+        (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),
               (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(Save().NoAd());
     EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::SevenDayTaskPoint], 7);

@@ -1,0 +1,172 @@
+#include "game/pets/PropManager.h"
+
+#include "engine/appfw/Framework.h"
+#include "engine/appfw/SettingComponent.h"
+#include "engine/testing/World.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaInstanceRegistry.h"
+#include "framework/platform/VexaAnalyticsBase.h"
+#include "game/tasks/SevenDaysTaskManager.h"
+#include "tests/framework/platform/AnalyticsRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The settings store bound, analytics reaching a recording bridge; Restart() drops the managers and keeps the store.
+class PropManagerTest : public ::testing::Test {
+protected:
+    PropManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
+        VexaInstanceRegistry::ResetAll();
+        settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
+        VexaGameEntryBase::SetSetting(settings);
+        platform = std::make_shared<AnalyticsTestPlatform>();
+        bridge = std::make_shared<RecordingBridge>();
+        platform->mPlatform = bridge;
+        PlatformComponentBase::Bind(platform);
+        VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
+    }
+    ~PropManagerTest() override {
+        VexaAnalyticsService::SetAnalytics(nullptr);
+        PlatformComponentBase::Bind(nullptr);
+        VexaGameEntryBase::SetSetting(nullptr);
+        VexaInstanceRegistry::ResetAll();
+    }
+
+    static PropManager& Props() { return *PropManager::Instance(); }
+    static void Restart() { VexaInstanceRegistry::ResetAll(); }
+
+    engine::testing::World world;
+    std::shared_ptr<engine::appfw::SettingComponent> settings;
+    std::shared_ptr<AnalyticsTestPlatform> platform;
+    std::shared_ptr<RecordingBridge> bridge;
+};
+
+TEST_F(PropManagerTest, StockIsSavedAndReadBack) {
+    Props().AddBeeAmount(2);
+    Props().AddFlowerAmount(3);
+    Props().AddButterflyAmount(4);
+    Props().AddMagicWandAmount(5);
+    EXPECT_EQ(settings->GetString(PropManager::PropDataKey),
+              R"({"BeeAmount":2,"FlowerAmount":3,"ButterflyAmount":4,"MagicWandAmount":5})");
+
+    Restart();
+    EXPECT_EQ(Props().BeeAmount(), 2);
+    EXPECT_EQ(Props().FlowerAmount(), 3);
+    EXPECT_EQ(Props().ButterflyAmount(), 4);
+    EXPECT_EQ(Props().MagicWandAmount(), 5);
+    EXPECT_TRUE(Props().TryUseBee());
+    Restart();
+    EXPECT_EQ(Props().BeeAmount(), 1);
+}
+
+TEST_F(PropManagerTest, UnreadableStockStartsEmptyAndIsKeptAside) {
+    settings->SetString(PropManager::PropDataKey, "{\"BeeAmount\":");
+    EXPECT_EQ(Props().BeeAmount(), 0);
+    EXPECT_FALSE(Props().CheckCanUseBee());
+    EXPECT_EQ(settings->GetString(std::string(PropManager::PropDataKey) + ".corrupt"), "{\"BeeAmount\":");
+    EXPECT_FALSE(world.Logs().Texts(engine::LogLevel::Error).empty());
+}
+
+struct LimitCase {
+    const char* name;
+    ShopItemType item;
+    int stock;
+    int used;
+};
+
+class PropLimits : public PropManagerTest, public ::testing::WithParamInterface<LimitCase> {
+protected:
+    static void Add(ShopItemType item, int amount) {
+        switch (item) {
+        case ShopItemType::PropBee:
+            return Props().AddBeeAmount(amount);
+        case ShopItemType::PropFlower:
+            return Props().AddFlowerAmount(amount);
+        case ShopItemType::PropButterfly:
+            return Props().AddButterflyAmount(amount);
+        default:
+            return Props().AddMagicWandAmount(amount);
+        }
+    }
+    static bool CanUse(ShopItemType item) {
+        switch (item) {
+        case ShopItemType::PropBee:
+            return Props().CheckCanUseBee();
+        case ShopItemType::PropFlower:
+            return Props().CheckCanUseFlower();
+        case ShopItemType::PropButterfly:
+            return Props().CheckCanUseButterfly();
+        default:
+            return Props().CheckCanUseMagicWand();
+        }
+    }
+    static bool TryUse(ShopItemType item) {
+        switch (item) {
+        case ShopItemType::PropBee:
+            return Props().TryUseBee();
+        case ShopItemType::PropFlower:
+            return Props().TryUseFlower();
+        case ShopItemType::PropButterfly:
+            return Props().TryUseButterfly();
+        default:
+            return Props().TryUseMagicWand();
+        }
+    }
+};
+
+TEST_P(PropLimits, ALevelUsesUpToTheLimit) {
+    const auto& c = GetParam();
+    Add(c.item, c.stock);
+    int used = 0;
+    for (int i = 0; i < 10; ++i) {
+        const bool allowed = CanUse(c.item);
+        const bool spent = TryUse(c.item);
+        EXPECT_EQ(allowed, spent) << "use " << i;
+        used += spent ? 1 : 0;
+    }
+    EXPECT_EQ(used, c.used);
+    EXPECT_EQ(Props().Amount(c.item), c.stock - c.used);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], c.used);
+
+    int costs = 0;
+    for (const auto& call : bridge->Calls)
+        if (call.Name == "item_cost") {
+            ++costs;
+            EXPECT_NE(call.Json.find("\"item_id\":" + std::to_string(static_cast<int>(c.item))), std::string::npos);
+            EXPECT_NE(call.Json.find("\"item_type2\":1,"), std::string::npos) << call.Json;
+        }
+    EXPECT_EQ(costs, c.used);
+
+    Props().ResetPropUseCount();
+    EXPECT_EQ(CanUse(c.item), c.stock > c.used);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PropLimits,
+                         ::testing::Values(LimitCase{"BeeThree", ShopItemType::PropBee, 5, 3},
+                                           LimitCase{"FlowerOne", ShopItemType::PropFlower, 4, 1},
+                                           LimitCase{"ButterflyTwo", ShopItemType::PropButterfly, 9, 2},
+                                           LimitCase{"MagicWandTwo", ShopItemType::PropMagicWand, 2, 2},
+                                           LimitCase{"ShortOfStock", ShopItemType::PropBee, 1, 1},
+                                           LimitCase{"NoStock", ShopItemType::PropButterfly, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PropManagerTest, AWandThatFoundNothingIsGivenBackAndRestsForTheLevel) {
+    Props().AddMagicWandAmount(3);
+    ASSERT_TRUE(Props().TryUseMagicWand());
+    Props().RefundMagicWand();
+    EXPECT_EQ(Props().MagicWandAmount(), 3);
+    EXPECT_EQ(Props().magicWandUseCount, 0);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], 0);
+    EXPECT_FALSE(Props().CheckCanUseMagicWand());
+    EXPECT_FALSE(Props().TryUseMagicWand());
+
+    Props().ResetPropUseCount();
+    EXPECT_TRUE(Props().TryUseMagicWand());
+    Restart();
+    EXPECT_EQ(Props().MagicWandAmount(), 2);
+}
+
+} // namespace
