@@ -95,7 +95,9 @@ struct Booster {
 };
 
 engine::Task<void> RunBooster(Booster booster) {
-    const auto& props = PropManager::Instance();
+    // An action of a level that has been left is not waited for.
+    const LevelWatch watch;
+    const auto props = PropManager::Instance();
     if (((*props).*booster.canUse)()) {
         if (booster.refreshFirst)
             PushProp(N::RefreshPropNum, booster.item);
@@ -123,7 +125,7 @@ engine::Task<void> RunBooster(Booster booster) {
                 booster.onNothing();
         }
     };
-    while (GamePlayManager::Form() && ((*props).*booster.tryUse)()) {
+    while (watch.Alive() && ((*props).*booster.tryUse)()) {
         started.push_back({(GamePlayManager::Form().get()->*booster.action)()});
         co_await engine::Delay(0.15f);
         settle();
@@ -131,7 +133,7 @@ engine::Task<void> RunBooster(Booster booster) {
     const ShopItemType item = booster.item;
     engine::Timers::AddOnce(1.5f, [item] { PushProp(N::HideProp, item); });
     for (auto& action : started) {
-        const auto ended = [&action] { return action.task.IsCompleted(); };
+        const auto ended = [&action, &watch] { return action.task.IsCompleted() || !watch.Alive(); };
         co_await engine::WaitUntil(ended);
     }
     settle();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -75,6 +77,8 @@ struct LimitCase {
     ShopItemType item;
     int stock;
     int used;
+
+    friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PropLimits : public PropManagerTest, public ::testing::WithParamInterface<LimitCase> {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 namespace {
@@ -27,6 +29,8 @@ struct PickerCase {
     // maxSeedPerLevel for seeds, the pass items still collectable for kettles.
     int limit;
     int marked;
+
+    friend void PrintTo(const PickerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MarkedWordPicker : public HintTest, public ::testing::WithParamInterface<PickerCase> {};
@@ -122,6 +126,8 @@ struct GoldCase {
     int gold;
     // The item_type2 of the one analytics event; 0 for none.
     int reported;
+
+    friend void PrintTo(const GoldCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GoldPayout : public RowPayout, public ::testing::WithParamInterface<GoldCase> {};
@@ -217,6 +223,8 @@ enum class LevelEnd { Left, Completed, ScreenGone, NextLevel };
 struct CollectWaitCase {
     const char* name;
     LevelEnd end;
+
+    friend void PrintTo(const CollectWaitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CollectWait : public RowPayout, public ::testing::WithParamInterface<CollectWaitCase> {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Keys = std::vector<std::string>;
@@ -48,6 +50,8 @@ struct MergeHintCase {
     int quantity;
     Keys revealed;
     std::vector<std::string> calls;
+
+    friend void PrintTo(const MergeHintCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GroupHintChoice : public HintBoard, public ::testing::WithParamInterface<MergeHintCase> {};
@@ -90,6 +94,8 @@ struct WordHintCase {
     Keys revealedBefore;
     int hintCount;
     Keys result;
+
+    friend void PrintTo(const WordHintCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WordHintChoice : public HintBoard, public ::testing::WithParamInterface<WordHintCase> {};
@@ -169,6 +175,8 @@ struct SuperHintCase {
     int progress;
     int threshold;
     bool fires;
+
+    friend void PrintTo(const SuperHintCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SuperHintThreshold : public HintBoard, public ::testing::WithParamInterface<SuperHintCase> {};
@@ -331,6 +339,8 @@ struct AutoHintLevelCase {
     int level;
     int autoHintLevel;
     bool runs;
+
+    friend void PrintTo(const AutoHintLevelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AutoHintLevels : public AutoHint, public ::testing::WithParamInterface<AutoHintLevelCase> {};

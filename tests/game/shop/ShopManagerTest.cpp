@@ -151,7 +151,7 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
     auto& props = *PropManager::Instance();
     EXPECT_EQ(
         (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),
-              (std::vector<int>{1, 2, 3, 4}));
+        (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(Save().NoAd());
     EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::SevenDayTaskPoint], 7);
     // The pet-coin animation is off in the text form.
