@@ -72,89 +72,67 @@ TEST_F(PropManagerTest, UnreadableStockStartsEmptyAndIsKeptAside) {
     EXPECT_FALSE(world.Logs().Texts(engine::LogLevel::Error).empty());
 }
 
+// One booster kind: its item id and its three operations.
+struct Kind {
+    ShopItemType item;
+    void (PropManager::*add)(int);
+    bool (PropManager::*canUse)();
+    bool (PropManager::*tryUse)();
+};
+
+const Kind Bee{ShopItemType::PropBee, &PropManager::AddBeeAmount, &PropManager::CheckCanUseBee,
+               &PropManager::TryUseBee};
+const Kind Flower{ShopItemType::PropFlower, &PropManager::AddFlowerAmount, &PropManager::CheckCanUseFlower,
+                  &PropManager::TryUseFlower};
+const Kind Butterfly{ShopItemType::PropButterfly, &PropManager::AddButterflyAmount, &PropManager::CheckCanUseButterfly,
+                     &PropManager::TryUseButterfly};
+const Kind MagicWand{ShopItemType::PropMagicWand, &PropManager::AddMagicWandAmount, &PropManager::CheckCanUseMagicWand,
+                     &PropManager::TryUseMagicWand};
+
 struct LimitCase {
     const char* name;
-    ShopItemType item;
+    Kind kind;
     int stock;
     int used;
 
     friend void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PropLimits : public PropManagerTest, public ::testing::WithParamInterface<LimitCase> {
-protected:
-    static void Add(ShopItemType item, int amount) {
-        switch (item) {
-        case ShopItemType::PropBee:
-            return Props().AddBeeAmount(amount);
-        case ShopItemType::PropFlower:
-            return Props().AddFlowerAmount(amount);
-        case ShopItemType::PropButterfly:
-            return Props().AddButterflyAmount(amount);
-        default:
-            return Props().AddMagicWandAmount(amount);
-        }
-    }
-    static bool CanUse(ShopItemType item) {
-        switch (item) {
-        case ShopItemType::PropBee:
-            return Props().CheckCanUseBee();
-        case ShopItemType::PropFlower:
-            return Props().CheckCanUseFlower();
-        case ShopItemType::PropButterfly:
-            return Props().CheckCanUseButterfly();
-        default:
-            return Props().CheckCanUseMagicWand();
-        }
-    }
-    static bool TryUse(ShopItemType item) {
-        switch (item) {
-        case ShopItemType::PropBee:
-            return Props().TryUseBee();
-        case ShopItemType::PropFlower:
-            return Props().TryUseFlower();
-        case ShopItemType::PropButterfly:
-            return Props().TryUseButterfly();
-        default:
-            return Props().TryUseMagicWand();
-        }
-    }
-};
+class PropLimits : public PropManagerTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(PropLimits, ALevelUsesUpToTheLimit) {
     const auto& c = GetParam();
-    Add(c.item, c.stock);
+    const ShopItemType item = c.kind.item;
+    (Props().*c.kind.add)(c.stock);
     int used = 0;
     for (int i = 0; i < 10; ++i) {
-        const bool allowed = CanUse(c.item);
-        const bool spent = TryUse(c.item);
+        const bool allowed = (Props().*c.kind.canUse)();
+        const bool spent = (Props().*c.kind.tryUse)();
         EXPECT_EQ(allowed, spent) << "use " << i;
         used += spent ? 1 : 0;
     }
     EXPECT_EQ(used, c.used);
-    EXPECT_EQ(Props().Amount(c.item), c.stock - c.used);
+    EXPECT_EQ(Props().Amount(item), c.stock - c.used);
     EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], c.used);
 
     int costs = 0;
     for (const auto& call : bridge->Calls)
         if (call.Name == "item_cost") {
             ++costs;
-            EXPECT_NE(call.Json.find("\"item_id\":" + std::to_string(static_cast<int>(c.item))), std::string::npos);
+            EXPECT_NE(call.Json.find("\"item_id\":" + std::to_string(static_cast<int>(item))), std::string::npos);
             EXPECT_NE(call.Json.find("\"item_type2\":1,"), std::string::npos) << call.Json;
         }
     EXPECT_EQ(costs, c.used);
 
     Props().ResetPropUseCount();
-    EXPECT_EQ(CanUse(c.item), c.stock > c.used);
+    EXPECT_EQ((Props().*c.kind.canUse)(), c.stock > c.used);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PropLimits,
-                         ::testing::Values(LimitCase{"BeeThree", ShopItemType::PropBee, 5, 3},
-                                           LimitCase{"FlowerOne", ShopItemType::PropFlower, 4, 1},
-                                           LimitCase{"ButterflyTwo", ShopItemType::PropButterfly, 9, 2},
-                                           LimitCase{"MagicWandTwo", ShopItemType::PropMagicWand, 2, 2},
-                                           LimitCase{"ShortOfStock", ShopItemType::PropBee, 1, 1},
-                                           LimitCase{"NoStock", ShopItemType::PropButterfly, 0, 0}),
+                         ::testing::Values(LimitCase{"BeeThree", Bee, 5, 3}, LimitCase{"FlowerOne", Flower, 4, 1},
+                                           LimitCase{"ButterflyTwo", Butterfly, 9, 2},
+                                           LimitCase{"MagicWandTwo", MagicWand, 2, 2},
+                                           LimitCase{"ShortOfStock", Bee, 1, 1}, LimitCase{"NoStock", Butterfly, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropManagerTest, AWandThatFoundNothingIsGivenBackAndRestsForTheLevel) {
