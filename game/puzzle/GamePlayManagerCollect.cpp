@@ -42,13 +42,24 @@ int TenthOfBaseWords() {
     return static_cast<int>(LevelManager::CurBaseWordInfos().size() / 10);
 }
 
+// The level screen as the sender of the notifications, without keeping it alive while they are queued.
+const IGamePlayForm* Sender() {
+    return GamePlayManager::Form().get();
+}
+
 void PushFlight(const char* key, std::shared_ptr<RewardFlyData> data) {
-    VexaNotification::Push(GamePlayManager::Form(), N::EventId_ReceiveAward, std::string(key), std::move(data));
+    VexaNotification::Push(Sender(), N::EventId_ReceiveAward, std::string(key), std::move(data));
 }
 
 void PushProp(const char* key, ShopItemType item) {
-    VexaNotification::Push(GamePlayManager::Form(), N::EventId_ReceiveAward, std::string(key),
-                           std::vector<ShopItemType>{item});
+    VexaNotification::Push(Sender(), N::EventId_ReceiveAward, std::string(key), std::vector<ShopItemType>{item});
+}
+
+// The item rises 100 above the tag and is counted nowhere else.
+void RiseFromTag(ShopItemType item, engine::Vector2 position, engine::Vector2 size) {
+    PushFlight(N::PlayFlyAniStraight,
+               std::make_shared<RewardFlyData>(item, position, position + engine::Vector2{0.0f, 100.0f}, size,
+                                               std::nullopt, 1, 0.5f, 0.0f, 0.0f));
 }
 
 // The level whose merge started a wait: it ends when the level is left or completed, or its screen is gone.
@@ -232,36 +243,34 @@ void GamePlayManager::MergeGoldWords(const RowItems& words) {
 void GamePlayManager::ReceiveGoldWord(engine::Vector2 position) {
     const auto& save = SaveManager::Instance();
     save->SetGold(save->Gold() + receiveGoldNumPerWord);
-    PushFlight(N::PlayFlyAniBoom, std::make_shared<RewardFlyData>(
-                                      ShopItemType::Gold, position, engine::Vector2{}, std::nullopt, std::nullopt, 1,
-                                      1.0f, 0.1f, 100.0f, FlyingTarget::GoldIcon, ItemIconType::None, [] {
-                                          VexaNotification::Push(GamePlayManager::Form(), N::EventId_ShowGoldEffect,
-                                                                 std::string(N::RefreshGoldAni), {});
-                                      }));
+    auto landed = [] {
+        VexaNotification::Push(Sender(), N::EventId_ShowGoldEffect, std::string(N::RefreshGoldAni), {});
+    };
+    PushFlight(N::PlayFlyAniBoom,
+               std::make_shared<RewardFlyData>(ShopItemType::Gold, position, engine::Vector2{}, std::nullopt,
+                                               std::nullopt, 1, 1.0f, 0.1f, 100.0f, FlyingTarget::GoldIcon,
+                                               ItemIconType::None, std::move(landed)));
 }
 
 void GamePlayManager::AddCollectProgress(engine::Vector2 position, engine::Vector2 size) {
+    auto landed = [] {
+        CollectCount = std::max(0, CollectCount - 1);
+        if (auto gamePlayForm = Form())
+            gamePlayForm->UpdateSuperHintProgress(true, false);
+    };
     PushFlight(N::PlayFlyAniBoom, std::make_shared<RewardFlyData>(
                                       ShopItemType::SuperHint, position, engine::Vector2{}, size, std::nullopt, 1, 1.0f,
-                                      0.0f, 100.0f, FlyingTarget::CollectIcon, ItemIconType::None, [] {
-                                          CollectCount = std::max(0, CollectCount - 1);
-                                          if (auto gamePlayForm = Form())
-                                              gamePlayForm->UpdateSuperHintProgress(true, false);
-                                      }));
+                                      0.0f, 100.0f, FlyingTarget::CollectIcon, ItemIconType::None, std::move(landed)));
     const auto& save = SaveManager::Instance();
     save->SetSuperHintCollectProgress(save->SuperHintCollectProgress() + 1);
 }
 
 void GamePlayManager::AddSeedCollectProgress(engine::Vector2 position, engine::Vector2 size) {
-    PushFlight(N::PlayFlyAniStraight,
-               std::make_shared<RewardFlyData>(ShopItemType::Seed, position, position + engine::Vector2{0.0f, 100.0f},
-                                               size, std::nullopt, 1, 0.5f, 0.0f, 0.0f));
+    RiseFromTag(ShopItemType::Seed, position, size);
 }
 
 void GamePlayManager::AddKettleCollectProgress(engine::Vector2 position, engine::Vector2 size) {
-    PushFlight(N::PlayFlyAniStraight,
-               std::make_shared<RewardFlyData>(ShopItemType::Kettle, position, position + engine::Vector2{0.0f, 100.0f},
-                                               size, std::nullopt, 1, 0.5f, 0.0f, 0.0f));
+    RiseFromTag(ShopItemType::Kettle, position, size);
 }
 
 engine::Task<void> GamePlayManager::CheckActivePropBee() {
