@@ -504,10 +504,19 @@ bool GamePlayManager::IsAutoPlaying() {
 }
 
 void GamePlayManager::Reset() {
+    StopAutoHint();
+    autoHint.reset();
     form.reset();
     Init();
     CollectWords.clear();
+    CollectCount = 0;
     SuperHintActiveLevel = 5;
+    SuperHintThreshold = {1};
+    receiveGoldNumPerWord = 10;
+    AutoHintLevel = 3;
+    AutoHintTime = 30.0f;
+    mergeHintEffectiveQuantity = 2;
+    WordHintEffectiveQuantity = 4;
     IsWordAllCap = false;
     tempWords = {};
 }

@@ -146,6 +146,8 @@ public:
     static engine::Task<void> CheckActivePropFlower();
     static engine::Task<void> CheckActivePropMagicWand();
     static engine::Task<void> CheckActiveButterfly();
+    // The four booster checks together, once pets are unlocked; nothing before.
+    static engine::Task<void> CheckActiveProps();
 
     // Reads the hint, auto-hint and item settings of the remote configuration.
     static void UpdateConfig();

@@ -1,8 +1,14 @@
 #include "game/puzzle/GamePlayManager.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/runtime/OperationCanceledException.h"
+#include "engine/runtime/Waits.h"
+#include "framework/core/VexaDebug.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
+#include "game/shop/ShopItemType.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -93,52 +99,17 @@ std::vector<WordItemPtr> ChoosePartial(const engine::OrderedMap<std::string, std
 } // namespace
 
 void GamePlayManager::RemoveGroupPropData(const std::string& parentKey) {
-    std::erase(CanMergeGroups, parentKey);
+    if (std::erase(CanMergeGroups, parentKey) == 0)
+        return;
+    if (auto gamePlayForm = Form())
+        gamePlayForm->HideTips(parentKey, true).Forget();
 }
 
 void GamePlayManager::RemoveWordPropData(const std::vector<std::string>& keys) {
     std::erase_if(CanMergeWords,
                   [&keys](const std::string& word) { return std::find(keys.begin(), keys.end(), word) != keys.end(); });
-}
-
-void GamePlayManager::MergeCollectWords(const RowItems& words, const WaitCallback&) {
-    for (const auto& tile : words) {
-        auto& word = *tile->wordData;
-        if (word.IsCollectItem) {
-            word.IsCollectItem = false;
-            word.CanCollectGold = false;
-        }
-        word.IsSeedWord = false;
-        word.IsKettleWord = false;
-    }
-}
-
-void GamePlayManager::MergeGoldWords(const RowItems& words) {
-    for (const auto& tile : words)
-        tile->wordData->CanCollectGold = false;
-}
-
-void GamePlayManager::SetCollectItem() {
-    CollectWords.clear();
-    std::vector<std::string> keys = LevelManager::CurBaseWordInfos();
-    if (keys.size() < 10)
-        return;
-    const std::size_t count = keys.size() / 10;
-    for (std::size_t i = 0; i < count && !keys.empty(); ++i) {
-        const int index = engine::Random::Range(0, static_cast<int>(keys.size()));
-        const std::string key = keys[index];
-        keys.erase(keys.begin() + index);
-        if (auto found = LevelManager::WordDatas().find(key); found != LevelManager::WordDatas().end())
-            found->second->IsCollectItem = true;
-        CollectWords.push_back(key);
-    }
-}
-
-void GamePlayManager::SetCollectItemWithLevelData(const std::vector<std::string>& keys) {
-    CollectWords = keys;
-    for (const auto& key : keys)
-        if (auto found = LevelManager::WordDatas().find(key); found != LevelManager::WordDatas().end())
-            found->second->IsCollectItem = true;
+    if (auto gamePlayForm = Form())
+        gamePlayForm->UpdateWordTips().Forget();
 }
 
 std::vector<WordItemPtr> GamePlayManager::HandleWordProp4() {
@@ -197,10 +168,22 @@ int GamePlayManager::GetSuperHintCollectThreshold() {
 }
 
 engine::Task<void> GamePlayManager::CheckActiveSuperHint() {
-    co_return;
+    // A threshold of 0 or less (an empty list included) switches the super hint off.
+    const int threshold = GetSuperHintCollectThreshold();
+    if (threshold <= 0 || SaveManager::Instance()->SuperHintCollectProgress() < threshold)
+        co_return;
+    if (auto gamePlayForm = Form())
+        co_await gamePlayForm->HandleSuperWordProp();
 }
 
-void GamePlayManager::StartAutoHint() {}
+void GamePlayManager::StartAutoHint() {
+    if (AutoHintLevel == -1 || LevelManager::CurLevel() > AutoHintLevel)
+        return;
+    // A level started again over a running task replaces it: one task per level.
+    StopAutoHint();
+    autoHint = std::make_shared<engine::CancellationTokenSource>();
+    AutoHintHandle().Forget();
+}
 
 void GamePlayManager::StopAutoHint() {
     if (autoHint)
@@ -213,31 +196,43 @@ void GamePlayManager::ResetAutoHint() {
 }
 
 engine::Task<void> GamePlayManager::AutoHintHandle() {
-    co_return;
+    const engine::CancellationToken token = autoHint ? autoHint->Token() : engine::CancellationToken::None();
+    const auto runs = [] {
+        return AutoHintLevel != -1 && LevelManager::CurLevel() <= AutoHintLevel && LevelManager::IsInGame() &&
+               Form() != nullptr;
+    };
+    const auto interactive = [] { return TouchManager::CanBeInteracted(); };
+    try {
+        while (runs()) {
+            // At least one frame per period, so that a period of 0 cannot spin.
+            do {
+                AutoHintCD += engine::Time::DeltaTime();
+                co_await engine::NextFrame(token);
+            } while (AutoHintCD < AutoHintTime);
+            co_await engine::WaitUntil(interactive, token);
+            if (!runs())
+                co_return;
+
+            const auto gamePlayForm = Form();
+            const bool groupStep = !AutoHintHaveShowGroup;
+            if (groupStep) {
+                if (HandleMergeHint() && SaveManager::Instance()->IsFirstAutoHint()) {
+                    SaveManager::Instance()->SetIsFirstAutoHint(false);
+                    gamePlayForm->ShowAutoHintTipsVisual();
+                }
+            } else if (!HandleWordProp(WordHintEffectiveQuantity).empty()) {
+                gamePlayForm->UpdateWordTips().Forget();
+            }
+            AutoHintHaveShowGroup = groupStep;
+            AutoHintCD -= AutoHintTime;
+        }
+    } catch (const engine::OperationCanceledException&) {
+        // Stopped with its level.
+    }
 }
 
 void GamePlayManager::CancelGroupPropVisual(const std::string& parentKey) {
     std::erase(CanMergeGroups, parentKey);
-}
-
-void GamePlayManager::SetSeedWord() {}
-void GamePlayManager::SetKettleWord() {}
-void GamePlayManager::ReceiveGoldWord(engine::Vector2) {}
-void GamePlayManager::AddCollectProgress(engine::Vector2, engine::Vector2) {}
-void GamePlayManager::AddSeedCollectProgress(engine::Vector2, engine::Vector2) {}
-void GamePlayManager::AddKettleCollectProgress(engine::Vector2, engine::Vector2) {}
-
-engine::Task<void> GamePlayManager::CheckActivePropBee() {
-    co_return;
-}
-engine::Task<void> GamePlayManager::CheckActivePropFlower() {
-    co_return;
-}
-engine::Task<void> GamePlayManager::CheckActivePropMagicWand() {
-    co_return;
-}
-engine::Task<void> GamePlayManager::CheckActiveButterfly() {
-    co_return;
 }
 
 void GamePlayManager::UpdateConfig() {
@@ -245,6 +240,44 @@ void GamePlayManager::UpdateConfig() {
     UpdateAutoHintConfig();
     UpdateItemConfig();
 }
-void GamePlayManager::UpdateSuperHintConfig() {}
-void GamePlayManager::UpdateAutoHintConfig() {}
-void GamePlayManager::UpdateItemConfig() {}
+
+void GamePlayManager::UpdateSuperHintConfig() {
+    const auto& config = RemoteConfigManager::Instance()->GetSuperHint();
+    if (!config)
+        return;
+    SuperHintActiveLevel = config->activeLevel;
+    SuperHintThreshold = config->progress;
+    receiveGoldNumPerWord = config->goldNumOnWord;
+    if (SuperHintThreshold.empty())
+        VexaDebug::LogWarning0("The super-hint settings list no collect threshold; the super hint is off.");
+}
+
+void GamePlayManager::UpdateAutoHintConfig() {
+    const auto& config = RemoteConfigManager::Instance()->GetAutoHintControl();
+    if (!config)
+        return;
+    AutoHintLevel = config->activeLevel;
+    if (config->triggeringTime > 0)
+        AutoHintTime = static_cast<float>(config->triggeringTime);
+    else
+        VexaDebug::Error("The automatic-hint interval " + std::to_string(config->triggeringTime) +
+                         " is not positive; it stays " + std::to_string(static_cast<int>(AutoHintTime)) + " seconds.");
+}
+
+void GamePlayManager::UpdateItemConfig() {
+    const auto& config = RemoteConfigManager::Instance()->GetItemControl();
+    if (!config)
+        return;
+    const auto take = [&config](ShopItemType item, int& quantity) {
+        const auto found = std::find_if(config->props.begin(), config->props.end(),
+                                        [item](const PropData& prop) { return prop.propId == static_cast<int>(item); });
+        if (found != config->props.end())
+            quantity = found->effectiveQuantity;
+        else
+            VexaDebug::LogWarning0("The item settings have no entry for item " +
+                                   std::to_string(static_cast<int>(item)) + "; its hint reveals " +
+                                   std::to_string(quantity) + ".");
+    };
+    take(ShopItemType::MergeHint, mergeHintEffectiveQuantity);
+    take(ShopItemType::WordHint, WordHintEffectiveQuantity);
+}

@@ -153,10 +153,15 @@ HeadlessGamePlayForm::HeadlessGamePlayForm() {
 
 std::shared_ptr<HeadlessGamePlayForm> HeadlessGamePlayForm::CreateRegistered() {
     auto board = std::make_shared<HeadlessGamePlayForm>();
-    for (int row = 0; row < GamePlayManager::rowCount; ++row)
-        board->m_Banners.push_back(std::make_shared<HeadlessWordGroupItem>(board));
-    GamePlayManager::Register(board);
+    Register(board);
     return board;
+}
+
+void HeadlessGamePlayForm::Register(const std::shared_ptr<HeadlessGamePlayForm>& board) {
+    if (board->m_Banners.empty())
+        for (int row = 0; row < GamePlayManager::rowCount; ++row)
+            board->m_Banners.push_back(std::make_shared<HeadlessWordGroupItem>(board));
+    GamePlayManager::Register(board);
 }
 
 void HeadlessGamePlayForm::SetWordData(int wordID, const WordDataPtr& data) {

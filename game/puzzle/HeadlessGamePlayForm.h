@@ -20,6 +20,8 @@ public:
 
     // A board registered with the rules as the open level screen.
     static std::shared_ptr<HeadlessGamePlayForm> CreateRegistered();
+    // Gives a board made elsewhere (a derived board) its banners and registers it.
+    static void Register(const std::shared_ptr<HeadlessGamePlayForm>& board);
 
     const std::vector<WordItemPtr>& WordItems() const override { return m_Tiles; }
     const std::vector<WordGroupItemPtr>& WordGroupItems() const override { return m_Banners; }

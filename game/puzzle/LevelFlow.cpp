@@ -11,6 +11,7 @@
 #include "framework/ui/UIExtension.h"
 #include "game/content/LanguageManager.h"
 #include "game/garden/DiggingManager.h"
+#include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
@@ -18,6 +19,7 @@
 #include "game/shell/RemoteConfigManager.h"
 #include "game/shell/SaveManager.h"
 #include "game/shop/AdManager.h"
+#include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
@@ -55,10 +57,21 @@ bool HasForm(int id) {
     return UIExtension::HasUIForm(VexaGameEntryBase::UI(), static_cast<UIFormId>(id));
 }
 
-void MarkSuperHintWords() {
+// The collectible marks of a new level; a generated level places the pass items before the garden seeds.
+void MarkCollectibles(bool passFirst) {
     const auto& superHint = RemoteConfigManager::Instance()->GetSuperHint();
     if (superHint && superHint->activeLevel != -1 && LevelManager::CurLevel() >= superHint->activeLevel)
         GamePlayManager::SetCollectItem();
+    const auto pass = [] {
+        if (PassManager::Instance()->CheckHaveShow(0))
+            GamePlayManager::SetKettleWord();
+    };
+    if (passFirst)
+        pass();
+    if (GardenManager::Instance()->CheckIsActive(-1))
+        GamePlayManager::SetSeedWord();
+    if (!passFirst)
+        pass();
 }
 
 void BuildWords() {
@@ -75,11 +88,11 @@ int DrawMiddleNum(const std::vector<int>& middleNum) {
 }
 
 void BuildRandomLevel(const std::vector<int>& middleNum, bool isMiddleWordSymmetrical, int firstSolutionNum,
-                      int sameGroupPerRowNum) {
+                      int sameGroupPerRowNum, bool generated) {
     LevelManager::RelationshipDatas() =
         LevelManager::CreateRandomLevelData(DrawMiddleNum(middleNum), isMiddleWordSymmetrical);
     BuildWords();
-    MarkSuperHintWords();
+    MarkCollectibles(generated);
     LevelManager::LayingWordBlocksWithRandomRelationships(LevelManager::RelationshipDatas(), firstSolutionNum,
                                                           sameGroupPerRowNum);
 }
@@ -89,19 +102,19 @@ void BuildGeneratedLevel(int level) {
     if (!rule)
         throw engine::InvalidOperationException("No rule for generated levels.");
     BuildRandomLevel(rule->MiddleNum(), rule->IsMiddleWordSymmetrical(), rule->FirstSolutionNum(),
-                     rule->SameGroupPerRowNum());
+                     rule->SameGroupPerRowNum(), true);
 }
 
 void BuildAuthoredLevel(int level) {
     const VexaBaseLevelInfo info = LanguageManager::Instance()->GetLevelInfo(level);
     if (info.RandomType() == static_cast<int>(RandomType::RandomLevel)) {
         BuildRandomLevel(info.MiddleNum(), info.IsMiddleWordSymmetrical(), info.FirstSolutionNum(),
-                         info.SameGroupPerRowNum());
+                         info.SameGroupPerRowNum(), false);
         return;
     }
     LevelManager::RelationshipDatas() = LevelManager::ParseRelationshipData(std::optional(info.Relationship));
     BuildWords();
-    MarkSuperHintWords();
+    MarkCollectibles(false);
     if (info.RandomType() == static_cast<int>(RandomType::NoRandom) && info.ManualLayout && !info.ManualLayout->empty())
         LevelManager::LayingWordBlocks(info);
     else

@@ -330,7 +330,8 @@ void ReceiveAwardForm::HidePropNode(const std::vector<ShopItemType>& types) {
 
 void ReceiveAwardForm::RefreshPropNum(const std::vector<ShopItemType>& types) {
     const auto& props = PropManager::Instance();
-    const int amounts[] = {props->BeeAmount, props->FlowerAmount, props->ButterflyAmount, props->MagicWandAmount};
+    const int amounts[] = {props->BeeAmount(), props->FlowerAmount(), props->ButterflyAmount(),
+                           props->MagicWandAmount()};
     for (ShopItemType type : types)
         if (const int i = PropIndex(type); i >= 0 && i < static_cast<int>(propNums.size()) && propNums[i])
             propNums[i]->SetText(DecimalText(amounts[i]));

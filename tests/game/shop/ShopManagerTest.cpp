@@ -148,9 +148,10 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
     EXPECT_EQ(Save().WordPropCount(), 3);
     EXPECT_EQ(GardenManager::Instance()->Seed, 6);
     EXPECT_EQ(GardenManager::Instance()->TempSeed, 0);
-    const auto& props = *PropManager::Instance();
-    EXPECT_EQ((std::vector<int>{props.BeeAmount, props.FlowerAmount, props.ButterflyAmount, props.MagicWandAmount}),
-              (std::vector<int>{1, 2, 3, 4}));
+    auto& props = *PropManager::Instance();
+    EXPECT_EQ(
+        (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),
+        (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(Save().NoAd());
     EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::SevenDayTaskPoint], 7);
     // The pet-coin animation is off in the text form.

@@ -1,0 +1,84 @@
+#include "game/pets/PropManager.h"
+
+#include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaSettingRecord.h"
+#include "framework/platform/VexaAnalyticsService.h"
+#include "game/tasks/SevenDaysTaskManager.h"
+
+#include <algorithm>
+
+PropManager::PropData& PropManager::Data() {
+    if (!propData)
+        propData = VexaSettingRecord::GetObject<PropData>(PropDataKey);
+    return *propData;
+}
+
+const PropManager::PropData& PropManager::_PropData() {
+    return Data();
+}
+
+void PropManager::Set_PropData(const PropData& value) {
+    propData = value;
+    SavePropData();
+}
+
+int PropManager::Amount(ShopItemType type) {
+    switch (type) {
+    case ShopItemType::PropBee:
+        return BeeAmount();
+    case ShopItemType::PropFlower:
+        return FlowerAmount();
+    case ShopItemType::PropButterfly:
+        return ButterflyAmount();
+    case ShopItemType::PropMagicWand:
+        return MagicWandAmount();
+    default:
+        return 0;
+    }
+}
+
+void PropManager::Add(int PropData::*field, int amount) {
+    Data().*field += amount;
+    SavePropData();
+}
+
+bool PropManager::CanUse(int PropData::*field, int useCount, int limit) {
+    return Data().*field > 0 && useCount < limit;
+}
+
+bool PropManager::TryUse(ShopItemType type, int PropData::*field, int& useCount, int limit) {
+    if (!CanUse(field, useCount, limit))
+        return false;
+    ++useCount;
+    --(Data().*field);
+    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::UseAllProps, 1);
+    VexaAnalyticsService::Instance()->TrackItemCost(static_cast<int>(type), 1, ActivityName::other);
+    SavePropData();
+    return true;
+}
+
+void PropManager::RefundMagicWand() {
+    ++Data().MagicWandAmount;
+    magicWandUseCount = std::max(0, magicWandUseCount - 1);
+    magicWandFoundNothing = true;
+    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::UseAllProps, -1);
+    SavePropData();
+}
+
+void PropManager::ResetPropUseCount() {
+    beeUseCount = 0;
+    flowerUseCount = 0;
+    butterflyUseCount = 0;
+    magicWandUseCount = 0;
+    magicWandFoundNothing = false;
+}
+
+void PropManager::SavePropData() {
+    if (!VexaSettingRecord::SetObject(PropDataKey, Data())) {
+        VexaDebug::LogWarning0("The booster stock can not be saved before the settings store is bound.");
+        return;
+    }
+    if (!VexaGameEntryBase::Setting()->Save())
+        VexaDebug::Error("Saving the booster stock failed; it stays in memory and is written with the next save.");
+}
