@@ -133,6 +133,13 @@ DrawStats CanvasDrawer::Draw() {
         ApplyClip({});
         DrawSprite(*layer.sprite, camera ? CameraView(*camera) : ScreenView(), stats);
     }
+    // Without a camera, world units are the overlay canvases' screen units: sprites outside canvases (effects
+    // shown at a widget's world position) draw there, over the canvases.
+    if (Camera::allCameras().empty()) {
+        ApplyClip({});
+        for (const Ref<SpriteRenderer>& sprite : DrawableSprites(false))
+            DrawSprite(*sprite, ScreenView(), stats);
+    }
     ApplyClip({});
     return stats;
 }

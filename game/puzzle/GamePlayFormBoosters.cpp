@@ -12,6 +12,7 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/EntityExtension.h"
 #include "game/garden/FlowerEffectEntity.h"
+#include "game/pets/PropManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
@@ -102,6 +103,7 @@ void GamePlayForm::PushPropNum(int itemId) {
 }
 
 void GamePlayForm::ResetPropState() {
+    PropManager::Instance()->ResetPropUseCount();
     Fill(wordPoolForPropBee, wordCount);
     Fill(rowPoolForPropFlower, wordGroupCount);
     Fill(wordPoolForPropButterfly, wordCount);

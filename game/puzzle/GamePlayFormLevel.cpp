@@ -3,7 +3,6 @@
 
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Waits.h"
-#include "engine/runtime/WhenAll.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/garden/GardenManager.h"
@@ -106,9 +105,7 @@ engine::Task<void> GamePlayForm::InitWordItem() {
         if (alive.expired())
             co_return;
     }
-    if (PetManager::Instance()->CheckIsUnlock(-1))
-        co_await engine::WhenAll(GamePlayManager::CheckActivePropBee(), GamePlayManager::CheckActivePropFlower(),
-                                 GamePlayManager::CheckActivePropMagicWand(), GamePlayManager::CheckActiveButterfly());
+    co_await GamePlayManager::CheckActiveProps();
 }
 
 engine::Task<void> GamePlayForm::InitWordItemWithLevelData() {

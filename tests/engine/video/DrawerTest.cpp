@@ -205,6 +205,21 @@ TEST_F(DrawerTest, ASpriteUnderACanvasDrawsByOrderAmongTheCanvases) {
     EXPECT_EQ(At(8, 56), Red32) << "a lower order stays under the canvas";
 }
 
+// Without a camera an effect shown at a widget's world position draws there, over the canvases.
+TEST_F(DrawerTest, WithoutACameraASpriteOutsideCanvasesDrawsInScreenUnitsOverThem) {
+    MakeImage("Page", canvas->gameObject(), {0, 0, 64, 64}, {1, 0, 0, 1});
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    texture->SetPixels32(std::vector<Color32>(256, Color32(0, 255, 0, 255)));
+    Ref<SpriteRenderer> effect = GameObject::Create("Effect")->AddComponent<SpriteRenderer>();
+    effect->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 1.0f));
+    effect->transform()->SetPosition({16, 48, 0});
+
+    target->DrawFrame(Black);
+
+    EXPECT_EQ(At(16, 16), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(48, 48), Red32);
+}
+
 // A camera of orthographic size 32 at the origin shows one world unit per pixel on the 64 x 64 screen.
 class SpriteDrawTest : public video_test::VideoTest {
 protected:
