@@ -285,9 +285,8 @@ TEST_F(ResourceComponentUpdateTest, AKeptListIsCurrentOnlyWithTheExpectedLengthH
     const auto length = static_cast<std::int64_t>(text.size());
     const int hash = ResourceComponent::HashCode(text);
     EXPECT_EQ(resources->CheckVersionList(3, length, hash), Result::NeedUpdate) << "nothing is kept yet";
-    ASSERT_TRUE(
-        WriteFileAtomically(std::filesystem::path(resources->ReadWritePath()) / ResourceComponent::VersionListFileName,
-                            text));
+    ASSERT_TRUE(WriteFileAtomically(
+        std::filesystem::path(resources->ReadWritePath()) / ResourceComponent::VersionListFileName, text));
 
     EXPECT_EQ(resources->CheckVersionList(4, length, hash), Result::NeedUpdate);
     EXPECT_EQ(resources->CheckVersionList(3, length, hash + 1), Result::NeedUpdate);
