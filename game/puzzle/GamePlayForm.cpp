@@ -15,6 +15,7 @@
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/FinWordTipView.h"
 #include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordGroupItemView.h"
@@ -195,7 +196,7 @@ void GamePlayForm::BindButtons() {
                 action();
         });
     };
-    act("Bottom/MutilRewardBtn", [this] { OpenForm(static_cast<int>(UIFormId::MultiGoldForm)); });
+    act("Bottom/MutilRewardBtn", [] { LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::MultiGoldForm)); });
     act("SkipBtn", [] { LevelManager::LevelCompleted(); });
     act("AutoPlayOnBtn", [] {
         if (!AutoPlay::IsAutoPlay)

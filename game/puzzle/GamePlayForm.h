@@ -177,8 +177,6 @@ private:
     // The reset and word-hint buttons stop taking taps while any flight or colouring runs.
     void LockFlightButtons();
     void UnlockFlightButtons();
-    // Opens a form by id, through the level flow's hook when one is set.
-    void OpenForm(int formId, std::any userData = {});
     // Two tiles drawn from a slot pool after dropping the slots skip rejects; fewer when the pool runs short.
     std::vector<WordItemPtr> DrawTiles(std::vector<int>& pool, bool (*skip)(const WordItemPtr&));
     // A bee or butterfly use: two tiles of its pool get gold or a seed.

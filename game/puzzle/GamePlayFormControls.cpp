@@ -78,13 +78,6 @@ void GamePlayForm::PlayUISound(SoundType sound) {
         SoundExtension::PlaySound(*component, sound);
 }
 
-void GamePlayForm::OpenForm(int formId, std::any userData) {
-    if (LevelFlowHooks::OpenUIForm)
-        LevelFlowHooks::OpenUIForm(formId);
-    else
-        UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
-}
-
 void GamePlayForm::LockFlightButtons() {
     if (m_FlightLocks++ > 0)
         return;
@@ -112,7 +105,7 @@ void GamePlayForm::OnGroupPropClick() {
     if (SaveManager::Instance()->GroupPropCount() > 0 || ShopManager::Instance()->BuyGroupProp())
         HandleMergeHint();
     else
-        OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+        LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
 }
 
 void GamePlayForm::HandleMergeHint() {
@@ -135,7 +128,7 @@ void GamePlayForm::OnWordPropClick() {
     if (SaveManager::Instance()->WordPropCount() > 0 || ShopManager::Instance()->BuyWordProp())
         HandleWordProp().Forget();
     else
-        OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+        LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
 }
 
 engine::Task<void> GamePlayForm::HandleWordProp() {
@@ -294,9 +287,9 @@ void GamePlayForm::OnHomeClick() {
     const bool standIn = !UIExtension::GetUIFormInfo(home);
     if (!standIn) {
         if (plainHome)
-            OpenForm(home, false);
+            LevelFlowHooks::OpenForm(home, false);
         else
-            OpenForm(home, PetHomeData{false});
+            LevelFlowHooks::OpenForm(home, PetHomeData{false});
     }
     Close(true);
     if (standIn)

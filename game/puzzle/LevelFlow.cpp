@@ -37,13 +37,6 @@ int PlayerLevel() {
     return SaveManager::Instance()->Level();
 }
 
-void OpenForm(int id) {
-    if (LevelFlowHooks::OpenUIForm)
-        LevelFlowHooks::OpenUIForm(id);
-    else
-        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), id);
-}
-
 void CloseForm(int id) {
     if (LevelFlowHooks::CloseUIForm)
         LevelFlowHooks::CloseUIForm(id);
@@ -292,9 +285,9 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
     }
     if (GamePlayManager::IsAutoPlaying()) {
         CloseForm(GamePlayFormId);
-        OpenForm(resultForm);
+        LevelFlowHooks::OpenForm(resultForm);
     } else {
-        OpenForm(resultForm);
+        LevelFlowHooks::OpenForm(resultForm);
         const auto opened = [resultForm] { return HasForm(resultForm); };
         if (!co_await GamePlayManager::WaitFor(opened, ResultFormWaitSeconds, true))
             engine::Log::Error("The result screen " + std::to_string(resultForm) +
@@ -302,4 +295,11 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
         CloseForm(GamePlayFormId);
     }
     VexaDebug::Log0("Level Completed!", "FFCC00");
+}
+
+void LevelFlowHooks::OpenForm(int formId, std::any userData) {
+    if (OpenUIForm)
+        OpenUIForm(formId);
+    else
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), formId, std::move(userData));
 }

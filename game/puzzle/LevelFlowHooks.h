@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct LevelFlowHooks {
     // Takes the place of the result screen of a completed level: true when it handled the completion; unset opens
     // the result screen.
     inline static std::function<bool(int)> ReplaceResultForm;
+
+    // Opens the form through OpenUIForm when set, else through the game's UI manager with userData.
+    static void OpenForm(int formId, std::any userData = {});
 
     static void Reset() {
         SaveLevelData = nullptr;
