@@ -1,14 +1,18 @@
-# vexa_module(<target> <folder> DEPS <targets...>)
-# A static library of every .cpp directly in <folder> (a glob pattern such as "game/*" takes several folders);
+# vexa_module(<target> <folder> [STATIC] DEPS <targets...>)
+# A library of every .cpp directly in <folder> (a glob pattern such as "game/*" takes several folders);
 # includes are rooted at the repository root. DEPS are the modules below it: cmake/CheckLayers.cmake holds
-# the same order for includes.
+# the same order for includes. The library is shared when VEXA_SHARED_MODULES is on, unless STATIC is given.
 function(vexa_module target folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "STATIC" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
     if(NOT sources)
         set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     endif()
-    add_library(${target} STATIC ${sources})
+    if(VEXA_SHARED_MODULES AND NOT ARG_STATIC)
+        add_library(${target} SHARED ${sources})
+    else()
+        add_library(${target} STATIC ${sources})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
