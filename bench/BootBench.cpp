@@ -7,9 +7,9 @@
 #include "engine/appfw/SceneConfig.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/VexaLoadType.h"
-#include "game/content/VexaZemDataTableNameList.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedurePreload.h"
+#include "game/tables/VexaZemDataTableNameList.h"
 #include "tests/framework/core/TestGameEntry.h"
 #include "tests/game/shell/GameShellTestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/Utf16.h"
 #include "engine/testing/World.h"
 #include "game/content/NameManager.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <benchmark/benchmark.h>
 

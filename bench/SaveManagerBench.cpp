@@ -10,7 +10,8 @@
 #include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/puzzle/LevelSnapshot.h"
+#include "game/state/SaveManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,7 @@ public:
         settings->Load();
         VexaGameEntryBase::SetSetting(settings);
         PlayLevel();
-        SaveManager::Instance()->SaveLevelData();
+        SaveLevelInPlay();
     }
     void TearDown(const benchmark::State&) override {
         LevelManager::Level2WordCache().clear();
@@ -77,7 +78,7 @@ public:
 BENCHMARK_F(LevelSaveFixture, SaveLevelData)(benchmark::State& state) {
     auto& save = *SaveManager::Instance();
     for (auto _ : state)
-        save.SaveLevelData();
+        SaveLevelInPlay();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(DefaultSettingHelper::FilePath()));
 }
 

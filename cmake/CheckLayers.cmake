@@ -2,10 +2,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a module that is not below its own. The order is the one the
 # libraries link in (CMakeLists.txt): engine modules among themselves, then framework/core, then
-# framework/platform and framework/ui side by side, then game, then app. Tests may include what their module
-# may include, the module itself, the test world and the shared test support.
+# framework/platform and framework/ui side by side, then the rooms of game/ from the bottom up, then app.
+# Tests may include what their module may include, the module itself, the test world and the shared test
+# support; the game's tests may include every room of game/, since they boot the whole game through its entry.
 
 # <module>=<modules it may include, ;-separated>. A module may always include itself.
+# The rooms of game/, lowest first. The four feature rooms stand side by side: none includes another.
+set(game_all "game/tables;game/state;game/content;game/shop;game/pets;game/garden;game/tasks;game/puzzle;game/home;game/shell")
 set(engine_all "engine/base;engine/json;engine/runtime;engine/scene;engine/native;engine/render;engine/audio;engine/ui;engine/tween;engine/appfw;engine/codec;engine/anim;engine/video")
 set(layers
     "engine/base=NONE"
@@ -25,10 +28,19 @@ set(layers
     "framework/core=ENGINE"
     "framework/platform=ENGINE,framework/core"
     "framework/ui=ENGINE,framework/core"
-    "game=ENGINE,framework/core,framework/platform,framework/ui"
-    "app=ENGINE,framework/core,framework/platform,framework/ui,game"
-    "tools=ENGINE,engine/testing,framework/core,framework/platform,framework/ui,game"
-    "tests/tools=ENGINE,framework/core,framework/platform,framework/ui,game,tools"
+    "game/tables=FRAMEWORK"
+    "game/state=FRAMEWORK,game/tables"
+    "game/content=FRAMEWORK,game/tables,game/state"
+    "game/shop=FRAMEWORK,game/tables,game/state,game/content"
+    "game/pets=FRAMEWORK,game/tables,game/state,game/content"
+    "game/garden=FRAMEWORK,game/tables,game/state,game/content"
+    "game/tasks=FRAMEWORK,game/tables,game/state,game/content"
+    "game/puzzle=FRAMEWORK,game/tables,game/state,game/content,game/shop,game/pets,game/garden,game/tasks"
+    "game/home=FRAMEWORK,game/tables,game/state,game/content,game/shop,game/pets,game/garden,game/tasks,game/puzzle"
+    "game/shell=FRAMEWORK,GAME"
+    "app=FRAMEWORK,GAME"
+    "tools=FRAMEWORK,engine/testing,GAME"
+    "tests/tools=FRAMEWORK,GAME,tools"
     "bench=ALL,tools"
     "fuzz=ALL"
     "tests/support=ENGINE,engine/testing,framework/core"
@@ -44,8 +56,12 @@ foreach(entry ${layers})
             continue()
         elseif(item STREQUAL "ENGINE")
             list(APPEND allowed ${engine_all})
+        elseif(item STREQUAL "FRAMEWORK")
+            list(APPEND allowed ${engine_all} framework/core framework/platform framework/ui)
+        elseif(item STREQUAL "GAME")
+            list(APPEND allowed ${game_all})
         elseif(item STREQUAL "ALL")
-            list(APPEND allowed ${engine_all} engine/testing framework/core framework/platform framework/ui game
+            list(APPEND allowed ${engine_all} engine/testing framework/core framework/platform framework/ui ${game_all}
                  tests/support)
         else()
             list(APPEND allowed ${item})
@@ -55,13 +71,11 @@ foreach(entry ${layers})
     list(APPEND known_modules ${module})
 endforeach()
 
-# The module a repository path belongs to: engine/base/X.h -> engine/base, game/puzzle/X.h -> game,
+# The module a repository path belongs to: engine/base/X.h -> engine/base, game/puzzle/X.h -> game/puzzle,
 # tests/framework/core/X.cpp -> tests of framework/core.
 function(module_of path out)
     if(path MATCHES "^tests/support/")
         set(${out} "tests/support" PARENT_SCOPE)
-    elseif(path MATCHES "^(tests/)?game/")
-        set(${out} "game" PARENT_SCOPE)
     elseif(path MATCHES "^(tests/)?([a-z]+/[a-z]+)/")
         set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
     elseif(path MATCHES "^([a-z]+)/")
@@ -87,6 +101,9 @@ foreach(file ${files})
     set(allowed ${allowed_${module}})
     if(file MATCHES "^tests/")
         list(APPEND allowed engine/testing tests/support)
+    endif()
+    if(file MATCHES "^tests/game/")
+        list(APPEND allowed ${game_all})
     endif()
     file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(line ${includes})

@@ -11,7 +11,7 @@
 #include "framework/core/VexaSerializableList.h"
 #include "framework/core/VexaSettingRecord.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/shell/PlayerData.h"
+#include "game/state/PlayerData.h"
 
 #include <string>
 

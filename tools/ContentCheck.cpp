@@ -3,10 +3,10 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
 #include "framework/core/VexaDataRowReader.h"
-#include "game/content/VexaLevelInfo.h"
-#include "game/content/VexaRelationshipInfo.h"
-#include "game/content/VexaWordTables.h"
-#include "game/content/VexaZemDataTableNameList.h"
+#include "game/tables/VexaLevelInfo.h"
+#include "game/tables/VexaRelationshipInfo.h"
+#include "game/tables/VexaWordTables.h"
+#include "game/tables/VexaZemDataTableNameList.h"
 
 #include <algorithm>
 #include <map>

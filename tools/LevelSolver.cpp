@@ -11,11 +11,11 @@
 #include "game/content/LanguageManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
-#include "game/puzzle/LevelData.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/state/LevelData.h"
 
 #include <map>
 #include <optional>

@@ -2,7 +2,7 @@
 // LevelSolver [--generated N] [--seed S] [--language NAME]. Prints one report per language and exits with 1 when a
 // level stalled or could not be built (tools/README.md).
 
-#include "game/shell/StartupLanguage.h"
+#include "game/content/StartupLanguage.h"
 #include "tools/LevelSolver.h"
 
 #include <cstdio>

@@ -10,8 +10,8 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaLocalizationJsonHelper.h"
 #include "framework/core/VexaNotification.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/StartupLanguage.h"
+#include "game/content/StartupLanguage.h"
+#include "game/state/RemoteConfigManager.h"
 
 #include <array>
 #include <random>

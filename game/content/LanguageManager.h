@@ -4,9 +4,9 @@
 #include "engine/base/OrderedMap.h"
 #include "framework/core/VexaInstance.h"
 #include "framework/core/VexaLoadType.h"
-#include "game/content/RelationshipData.h"
-#include "game/content/VexaLevelInfo.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/RelationshipData.h"
+#include "game/tables/VexaLevelInfo.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <any>
 #include <memory>

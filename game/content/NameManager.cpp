@@ -6,7 +6,7 @@
 #include "engine/base/Utf16.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <deque>
 #include <exception>

@@ -10,7 +10,7 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/content/NameManager.h"
-#include "game/content/VexaGameTables.h"
+#include "game/tables/VexaGameTables.h"
 
 #include <exception>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/VexaInstance.h"
-#include "game/content/PlayerInfoData.h"
+#include "game/state/PlayerInfoData.h"
 
 #include <optional>
 #include <string>

@@ -5,6 +5,8 @@
 // The garden: caches the flower and garden-scene rows.
 class GardenManager : public VexaInstance<GardenManager> {
 public:
+    // Registers seeds as a reward item and answers the saved garden's slot count and flower arrivals.
+    void InitData() override;
     // Runs at every remote-configuration apply; counts the runs until the records it takes exist.
     void SetupFlowerInfo() { ++InitCount; }
     // The slot count (FlowerCount) of the garden-scene row of the scene on show; 0 without the table or the row.

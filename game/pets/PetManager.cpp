@@ -1,12 +1,40 @@
 #include "game/pets/PetManager.h"
 
+#include "framework/core/Constant.h"
+#include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaGameProvider.h"
-#include "game/shell/SaveManager.h"
+#include "game/pets/PetPoolTimeLimitManager.h"
+#include "game/state/RewardItems.h"
+#include "game/state/SaveManager.h"
 
 void PetManager::RegisterGameProvider() {
     auto& entries = VexaGameProvider::Registered();
     entries.PetCoin = [] { return Instance()->PetCoin(); };
     entries.PetCount = [] { return Instance()->PetCount(); };
+}
+
+void PetManager::InitData() {
+    VexaInstance::InitData();
+    using Notification = Constant::Notification;
+    auto& items = *RewardItems::Instance();
+    items.RegisterGrant(ShopItemType::PetCoin, [](int num, const RewardAnimations& animations) {
+        Instance()->AddPetCoin(num);
+        if (animations.PetCoin)
+            VexaNotification::Push(Instance().get(), Notification::EventId_ShowGoldEffect,
+                                   std::string(Notification::RefreshPetCoinAni), {});
+    });
+    items.RegisterGrant(ShopItemType::PetEggCurrentPool, [](int num, const RewardAnimations&) {
+        auto& pets = *Instance();
+        pets.AddPetEggs(num, -1);
+        pets.TryUsePetEgg();
+    });
+    items.RegisterIcon(static_cast<int>(ShopItemType::PetEggCurrentPool), [] {
+        const auto& limited = *PetPoolTimeLimitManager::Instance();
+        const auto pools = limited.GetInTimePool();
+        if (pools && !pools->empty())
+            return limited.GetLimitedTimeEggSpritePath(pools->front());
+        return Instance()->GetCurPoolEggPath();
+    });
 }
 
 bool PetManager::CheckIsUnlock(int offset) const {

@@ -9,6 +9,8 @@ class PetManager : public VexaInstance<PetManager> {
 public:
     // Answers the framework's questions about pets (the pet-coin balance, the number of pets).
     static void RegisterGameProvider();
+    // Registers the reward items pets own: pet coins, eggs of the current pool and the egg's icon.
+    void InitData() override;
 
     // The pet-coin balance of the pet record.
     int PetCoin() const { return m_PetCoin; }

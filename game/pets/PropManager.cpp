@@ -4,7 +4,8 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaSettingRecord.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "game/tasks/SevenDaysTaskManager.h"
+#include "game/state/PlayerStateHooks.h"
+#include "game/state/RewardItems.h"
 
 #include <algorithm>
 
@@ -38,6 +39,23 @@ int PropManager::Amount(ShopItemType type) {
     }
 }
 
+void PropManager::InitData() {
+    VexaInstance::InitData();
+    auto& items = *RewardItems::Instance();
+    const auto grant = [&items](ShopItemType item, void (PropManager::*add)(int)) {
+        items.RegisterGrant(item, [add](int num, const RewardAnimations&) { (*Instance().*add)(num); });
+    };
+    grant(ShopItemType::PropBee, &PropManager::AddBeeAmount);
+    grant(ShopItemType::PropFlower, &PropManager::AddFlowerAmount);
+    grant(ShopItemType::PropButterfly, &PropManager::AddButterflyAmount);
+    grant(ShopItemType::PropMagicWand, &PropManager::AddMagicWandAmount);
+}
+
+void PropManager::FeedBoosterUse(int uses) {
+    if (const auto& feed = PlayerStateHooks::Instance()->BoosterUsed)
+        feed(uses);
+}
+
 void PropManager::Add(int PropData::*field, int amount) {
     Data().*field += amount;
     SavePropData();
@@ -52,7 +70,7 @@ bool PropManager::TryUse(ShopItemType type, int PropData::*field, int& useCount,
         return false;
     ++useCount;
     --(Data().*field);
-    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::UseAllProps, 1);
+    FeedBoosterUse(1);
     VexaAnalyticsService::Instance()->TrackItemCost(static_cast<int>(type), 1, ActivityName::other);
     SavePropData();
     return true;
@@ -62,7 +80,7 @@ void PropManager::RefundMagicWand() {
     ++Data().MagicWandAmount;
     magicWandUseCount = std::max(0, magicWandUseCount - 1);
     magicWandFoundNothing = true;
-    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::UseAllProps, -1);
+    FeedBoosterUse(-1);
     SavePropData();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "framework/core/VexaInstance.h"
-#include "game/shop/ShopItemType.h"
+#include "game/state/ShopItemType.h"
 
 #include <optional>
 
@@ -22,7 +22,8 @@ public:
                          VEXA_FIELD(MagicWandAmount))
     };
 
-    void InitData() override {}
+    // Registers the four boosters as reward items.
+    void InitData() override;
 
     // The saved stock, read from the settings store on first use; setting it stores and saves it.
     const PropData& _PropData();
@@ -92,6 +93,8 @@ private:
     void Add(int PropData::*field, int amount);
     bool CanUse(int PropData::*field, int useCount, int limit);
     bool TryUse(ShopItemType type, int PropData::*field, int& useCount, int limit);
+    // Tells the task features of a use (1) or a refund (-1).
+    static void FeedBoosterUse(int uses);
 
     std::optional<PropData> propData;
 };

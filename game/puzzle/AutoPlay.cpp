@@ -10,7 +10,7 @@
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 
 #include <algorithm>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelBuildSupport.h"
 #include "game/puzzle/LevelManager.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 
 #include <algorithm>
 #include <cmath>

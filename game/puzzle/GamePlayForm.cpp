@@ -4,6 +4,7 @@
 #include "engine/scene/ScreenConversions.h"
 #include "framework/core/UObjPool.h"
 #include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/core/VexaUIComponent.h"
 #include "framework/platform/AdsType.h"
@@ -20,15 +21,14 @@
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
-#include "game/shell/CommonManager.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/DecorateManager.h"
 #include "game/shop/MultiGoldManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/SignManager.h"
+#include "game/state/CommonManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/RacingDuelManager.h"
 
 #include <algorithm>
@@ -244,7 +244,7 @@ void GamePlayForm::OnOpen(std::any userData) {
     StartGame().Forget();
 
     const auto& save = SaveManager::Instance();
-    const auto& platform = std::dynamic_pointer_cast<PlatformComponent>(GameEntry::Platform());
+    const auto& platform = std::dynamic_pointer_cast<PlatformComponent>(VexaGameEntryBase::Platform());
     if (!save->NoAd() && platform && platform->CheckConfigAd(AdsType::AT_Banner_Bottom, BannerPlaceId)) {
         platform->ShowADs(AdsType::AT_Banner_Bottom, BannerPlaceId, {}, 0, 0);
         AdManager::Instance()->IsPlayingBanner = true;
@@ -254,7 +254,7 @@ void GamePlayForm::OnOpen(std::any userData) {
     const bool superHintOn = superHint && superHint->activeLevel != -1 && save->Level() >= superHint->activeLevel;
     if (superHintTag)
         superHintTag->SetActive(superHintOn);
-    const auto& setting = GameEntry::Setting();
+    const auto& setting = VexaGameEntryBase::Setting();
     if (superHintOn && setting && !setting->GetBool(SuperHintGuideSetting, false)) {
         setting->SetBool(SuperHintGuideSetting, true);
         ShowSuperHintTips();
@@ -264,18 +264,18 @@ void GamePlayForm::OnOpen(std::any userData) {
     const bool debug = RemoteConfigManager::Instance()->IsDebugMode();
     const auto& duel = RacingDuelManager::Instance();
     if (!duel->CheckIsInDuel() && duel->GetRacingDuelStep() == RacingDuelStep::PendingSettlement)
-        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::RacingDuelSettlementForm);
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::RacingDuelSettlementForm);
     const auto& sign = SignManager::Instance();
     const bool autoPlay = GamePlayManager::IsAutoPlaying();
     const bool signUnlocked = sign->UnlockLevel != -1 && save->Level() >= sign->UnlockLevel;
     if (!autoPlay && !debug && signUnlocked && sign->CheckTodayCanSign() && !haveForcePopup) {
         haveForcePopup = true;
-        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::SignForm);
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::SignForm);
     }
     if (!(autoPlay && debug) && duel->CheckForcePopup() && duel->GetRacingDuelStep() == RacingDuelStep::NotBegun &&
         !haveForcePopup) {
         haveForcePopup = true;
-        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::RacingDuelInitForm);
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::RacingDuelInitForm);
     }
     for (const char* path : {"SkipBtn", "AutoPlayOnBtn", "AutoPlayOffBtn", "ShowMiddleIconBtn", "HideMiddleIconBtn"}) {
         if (const Ref<engine::GameObject> button = Node(path))
@@ -289,7 +289,7 @@ void GamePlayForm::OnClose(bool isShutdown, std::any userData) {
     m_Opening = std::make_shared<bool>(true);
     VexaNotification::RemoveNotification(WordNotification, NotificationHandler());
     VexaNotification::RemoveNotification(HomeNotification, NotificationHandler());
-    const auto& platform = GameEntry::Platform();
+    const auto& platform = VexaGameEntryBase::Platform();
     if (!SaveManager::Instance()->NoAd() && platform)
         platform->CloseConfigAd(AdsType::AT_Banner_Bottom, BannerPlaceId);
     AdManager::Instance()->IsPlayingBanner = false;
@@ -326,12 +326,12 @@ bool GamePlayForm::CanTapButtons() const {
 
 void GamePlayForm::OnSettingClick() {
     if (CanTapButtons())
-        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::SettingForm, true);
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::SettingForm, true);
 }
 
 void GamePlayForm::OnLevelResetBtnClick() {
     if (CanTapButtons())
-        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::LevelResetForm);
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::LevelResetForm);
 }
 
 // ---- IGamePlayForm ----

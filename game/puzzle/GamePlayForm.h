@@ -18,7 +18,7 @@
 #include "framework/ui/SoundType.h"
 #include "framework/ui/UGuiForm.h"
 #include "game/puzzle/IGamePlayForm.h"
-#include "game/puzzle/LevelData.h"
+#include "game/state/LevelData.h"
 
 #include <any>
 #include <memory>

@@ -14,10 +14,11 @@
 #include "game/garden/FlowerEffectEntity.h"
 #include "game/pets/PropManager.h"
 #include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/LevelSnapshot.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
-#include "game/shell/SaveManager.h"
-#include "game/shop/ShopItemType.h"
+#include "game/state/SaveManager.h"
+#include "game/state/ShopItemType.h"
 
 #include <numeric>
 
@@ -150,7 +151,7 @@ engine::Task<bool> GamePlayForm::UseFlyer(bool butterfly) {
         co_return true;
     if (icon)
         icon->SetActive(false);
-    SaveManager::Instance()->SaveLevelData();
+    SaveLevelInPlay();
     co_return true;
 }
 
@@ -167,7 +168,7 @@ engine::Task<bool> GamePlayForm::HandleFlowerWordProp() {
     PushPropNum(static_cast<int>(ShopItemType::PropFlower));
     co_await UpdateWordItemColor(chosen);
     if (!alive.expired())
-        SaveManager::Instance()->SaveLevelData();
+        SaveLevelInPlay();
     co_return true;
 }
 
@@ -178,7 +179,7 @@ engine::Task<bool> GamePlayForm::HandleMagicWandProp() {
     co_await UpdateWordTips();
     if (alive.expired())
         co_return true;
-    SaveManager::Instance()->SaveLevelData();
+    SaveLevelInPlay();
     PushPropNum(static_cast<int>(ShopItemType::PropMagicWand));
     co_return true;
 }
@@ -197,7 +198,7 @@ engine::Task<bool> GamePlayForm::HandleSuperWordProp() {
     UpdateSuperHintProgress(true, true);
     co_await UpdateSuperHintTargetWordTips(words);
     if (!alive.expired())
-        SaveManager::Instance()->SaveLevelData();
+        SaveLevelInPlay();
     co_return true;
 }
 

@@ -19,13 +19,12 @@
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/LevelSnapshot.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordItemView.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/MissingScreens.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
 namespace {
@@ -118,7 +117,7 @@ void GamePlayForm::HandleMergeHint() {
     save->SetGroupPropCount(save->GroupPropCount() - 1);
     UpdateGroupPropBtnVisual();
     VexaAnalyticsService::Instance()->TrackItemCost(GroupHintItem, 1, ActivityName::other);
-    save->SaveLevelData();
+    SaveLevelInPlay();
     PlayUISound(SoundType::TipType);
 }
 
@@ -144,7 +143,7 @@ engine::Task<void> GamePlayForm::HandleWordProp() {
     UpdateWordPropBtnVisual();
     co_await UpdateWordTips();
     if (!alive.expired())
-        SaveManager::Instance()->SaveLevelData();
+        SaveLevelInPlay();
 }
 
 engine::Task<void> GamePlayForm::UpdateWordTips() {
@@ -234,7 +233,7 @@ std::string GamePlayForm::FingerGuideTrigger(const std::string& levelType) {
 }
 
 void GamePlayForm::TryShowFingerGuide() {
-    const auto& setting = GameEntry::Setting();
+    const auto& setting = VexaGameEntryBase::Setting();
     if (LevelManager::CurLevel() != 1 || !setting || !setting->GetBool(FingerGuideSetting, true))
         return;
     const std::string trigger = FingerGuideTrigger(RemoteConfigManager::Instance()->GetLevelType());
@@ -267,7 +266,7 @@ void GamePlayForm::HideFingerGuide() {
         guideLine->SetActive(false);
     if (guideFinger)
         guideFinger->SetActive(false);
-    if (const auto& setting = GameEntry::Setting()) {
+    if (const auto& setting = VexaGameEntryBase::Setting()) {
         setting->SetBool(FingerGuideSetting, false);
         setting->Save();
     }
@@ -278,7 +277,7 @@ void GamePlayForm::HideFingerGuide() {
 void GamePlayForm::OnHomeClick() {
     if (!CanTapButtons())
         return;
-    SaveManager::Instance()->SaveLevelData();
+    SaveLevelInPlay();
     GamePlayManager::StopAutoHint();
     const auto& pets = PetManager::Instance();
     const bool plainHome = !pets->CheckIsUnlock(0) || pets->CheckIsFirstUnlock();
@@ -292,6 +291,6 @@ void GamePlayForm::OnHomeClick() {
             LevelFlowHooks::OpenForm(home, PetHomeData{false});
     }
     Close(true);
-    if (standIn)
-        MissingScreens::OpenInPlaceOf(home);
+    if (standIn && LevelFlowHooks::ReplaceHomeForm)
+        LevelFlowHooks::ReplaceHomeForm(home);
 }

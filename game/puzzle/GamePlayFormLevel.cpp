@@ -4,6 +4,7 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
@@ -13,9 +14,8 @@
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordItemView.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/AdManager.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 
@@ -31,7 +31,7 @@ engine::Task<void> GamePlayForm::StartGame() {
     const std::weak_ptr<bool> alive = m_Opening;
     LevelManager::SetIsInRacingDuelLevel(RacingDuelManager::Instance()->GetRacingDuelStep() ==
                                          RacingDuelStep::InTheDuel);
-    const auto& setting = GameEntry::Setting();
+    const auto& setting = VexaGameEntryBase::Setting();
     GamePlayManager::IsWordAllCap = setting ? setting->GetBool(AllCapSetting, true) : true;
     TouchManager::SetCanBeInteracted(false);
     TouchManager::SetCanTapBtn(false);

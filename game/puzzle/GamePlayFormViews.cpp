@@ -14,10 +14,9 @@
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 
 #include <algorithm>
 
@@ -268,7 +267,7 @@ void GamePlayForm::SetMiddleTipsWordItem(const WordItemPtr& item) {
 }
 
 void GamePlayForm::RefreshWordAllCap() {
-    const auto& setting = GameEntry::Setting();
+    const auto& setting = VexaGameEntryBase::Setting();
     const bool all = setting ? setting->GetBool(AllCapSetting, true) : true;
     for (const auto& tile : m_WordItems) {
         if (tile->wordData && !tile->wordData->Key.empty())

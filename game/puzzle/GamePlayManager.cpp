@@ -11,9 +11,10 @@
 #include "framework/ui/SoundExtension.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/LevelSnapshot.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -53,7 +54,7 @@ void SaveLevel() {
     if (LevelFlowHooks::SaveLevelData)
         LevelFlowHooks::SaveLevelData();
     else
-        SaveManager::Instance()->SaveLevelData();
+        SaveLevelInPlay();
 }
 
 // After an error in a merge: nothing may stay closed, or the level could not be played on. Every unsolved tile

@@ -5,8 +5,8 @@
 #include "engine/runtime/Task.h"
 #include "engine/scene/Math.h"
 #include "game/puzzle/IGamePlayForm.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/WordData.h"
+#include "game/state/LevelData.h"
+#include "game/state/WordData.h"
 
 #include <array>
 #include <exception>

@@ -13,9 +13,9 @@
 #include "game/pets/PropManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/RewardFlyData.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/RewardFlyData.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/PassManager.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "framework/core/VexaDebug.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
-#include "game/shop/ShopItemType.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
+#include "game/state/ShopItemType.h"
 
 #include <algorithm>
 #include <unordered_map>

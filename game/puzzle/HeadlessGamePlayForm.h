@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/puzzle/IGamePlayForm.h"
-#include "game/puzzle/LevelData.h"
+#include "game/state/LevelData.h"
 
 #include <memory>
 #include <vector>

@@ -16,9 +16,9 @@
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/RemoteConfigManager.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/AdManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -267,7 +267,7 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
     engine::Timers::AddOnce(
         2.6f, [level] { AdManager::Instance()->ShowEndingInterstitialAd("gameInts", level); }, true);
     if (s_IsInRacingDuelLevel)
-        RacingDuelManager::Instance()->AddPlayerScore();
+        RacingDuelManager::Instance()->AddPlayerScore(LevelManager::MergeCount());
     const auto& pets = PetManager::Instance();
     if (pets->CheckIsUnlock(0) && !pets->CheckIsFirstUnlock())
         pets->AddPetCoinAfterLevelComplete();

@@ -3,11 +3,11 @@
 #include "engine/appfw/Language.h"
 #include "engine/runtime/Task.h"
 #include "framework/core/Tree.h"
-#include "game/content/RelationshipData.h"
-#include "game/content/VexaLevelInfo.h"
-#include "game/content/VexaWordTables.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/WordData.h"
+#include "game/state/LevelData.h"
+#include "game/state/WordData.h"
+#include "game/tables/RelationshipData.h"
+#include "game/tables/VexaLevelInfo.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Math.h"
-#include "game/puzzle/WordData.h"
+#include "game/state/WordData.h"
 
 #include <array>
 #include <functional>

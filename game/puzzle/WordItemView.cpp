@@ -20,7 +20,7 @@
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/CommonManager.h"
+#include "game/state/CommonManager.h"
 
 #include <algorithm>
 #include <exception>

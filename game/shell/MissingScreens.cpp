@@ -35,4 +35,5 @@ void MissingScreens::Install() {
         UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         return true;
     };
+    LevelFlowHooks::ReplaceHomeForm = [](int homeForm) { OpenInPlaceOf(homeForm); };
 }

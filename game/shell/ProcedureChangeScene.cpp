@@ -7,8 +7,8 @@
 #include "engine/appfw/SoundComponent.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaDebug.h"
-#include "game/content/VexaGameTables.h"
 #include "game/shell/GameEntry.h"
+#include "game/tables/VexaGameTables.h"
 
 namespace {
 

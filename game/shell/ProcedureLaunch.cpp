@@ -7,9 +7,9 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/SoundExtension.h"
+#include "game/content/StartupLanguage.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureCheckVersion.h"
-#include "game/shell/StartupLanguage.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
 
 namespace {

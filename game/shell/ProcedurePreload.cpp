@@ -12,12 +12,12 @@
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
-#include "game/content/VexaZemDataTableNameList.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMain.h"
-#include "game/shell/RemoteConfigManager.h"
 #include "game/shell/UpdateResourceEventArgs.h"
 #include "game/shell/VexaLoadingLayer.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/tables/VexaZemDataTableNameList.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "framework/core/VexaUIComponent.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/IUObjPool.h"
 #include "framework/ui/UGuiForm.h"
-#include "game/content/VexaGameTables.h"
+#include "game/tables/VexaGameTables.h"
 
 #include <any>
 #include <memory>

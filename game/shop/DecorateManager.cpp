@@ -7,9 +7,9 @@
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/UIUtils.h"
-#include "game/content/VexaGameTables.h"
-#include "game/shell/SaveManager.h"
-#include "game/shop/ShopItemType.h"
+#include "game/state/SaveManager.h"
+#include "game/state/ShopItemType.h"
+#include "game/tables/VexaGameTables.h"
 
 #include <memory>
 #include <string>

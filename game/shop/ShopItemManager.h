@@ -3,7 +3,7 @@
 #include "engine/appfw/DataTableComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstance.h"
-#include "game/content/VexaGameTables.h"
+#include "game/tables/VexaGameTables.h"
 
 #include <functional>
 #include <memory>

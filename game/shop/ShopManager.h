@@ -2,7 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "framework/core/VexaInstance.h"
-#include "game/shop/ShopItemType.h"
+#include "game/state/ShopItemType.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/VexaInstance.h"
-#include "game/puzzle/LevelManager.h"
 
 // The racing duel: loads its record and its table row.
 enum class RacingDuelStep { NotBegun = 0, InTheDuel = 1, PendingSettlement = 2 };
@@ -11,8 +10,8 @@ public:
     // Runs at every remote-configuration apply; counts the runs until the records it takes exist.
     void Init() { ++InitCount; }
 
-    // Adds the merges of the level just completed to the player's duel score.
-    void AddPlayerScore() { PlayerScore += LevelManager::MergeCount(); }
+    // Adds the merges of the level just completed (the level flow hands them over) to the player's duel score.
+    void AddPlayerScore(int mergeCount) { PlayerScore += mergeCount; }
 
     // No duel runs until the duel records exist.
     bool CheckIsInDuel() const { return false; }

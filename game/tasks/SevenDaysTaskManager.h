@@ -20,6 +20,8 @@ enum class TaskType : int {
 // The seven-day tasks: the login days counted so far and the progress of each task kind.
 class SevenDaysTaskManager : public VexaInstance<SevenDaysTaskManager> {
 public:
+    // Registers task points as a reward item and takes the feeds of gold gained and boosters used.
+    void InitData() override;
     // Runs at every remote-configuration apply; counts the runs until the tables it caches exist.
     void Init() { ++InitCount; }
     // The first call of a local day adds one login day; later calls the same day do nothing.

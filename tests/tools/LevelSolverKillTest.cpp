@@ -4,7 +4,7 @@
 #include "framework/core/DefaultSettingHelper.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaSettingRecord.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaLocalizationJsonHelper.h"
 #include "framework/core/VexaNotification.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 
 #include <gtest/gtest.h>
 

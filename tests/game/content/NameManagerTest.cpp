@@ -7,7 +7,7 @@
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaInstanceRegistry.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "engine/json/JsonSerializer.h"
 #include "framework/core/VexaInstanceRegistry.h"
 #include "game/content/NameManager.h"
-#include "game/content/VexaGameTables.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/VexaGameTables.h"
+#include "game/tables/VexaWordTables.h"
 #include "tests/framework/ui/FormTestSupport.h"
 
 #include <gtest/gtest.h>

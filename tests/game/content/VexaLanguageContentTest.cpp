@@ -5,9 +5,9 @@
 #include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
 #include "engine/testing/World.h"
-#include "game/content/VexaLevelInfo.h"
-#include "game/content/VexaRelationshipInfo.h"
-#include "game/content/VexaWordTables.h"
+#include "game/tables/VexaLevelInfo.h"
+#include "game/tables/VexaRelationshipInfo.h"
+#include "game/tables/VexaWordTables.h"
 
 #include <gtest/gtest.h>
 

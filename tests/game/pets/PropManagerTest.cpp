@@ -17,7 +17,8 @@
 
 namespace {
 
-// The settings store bound, analytics reaching a recording bridge; Restart() drops the managers and keeps the store.
+// The settings store bound, analytics reaching a recording bridge, the seven-day tasks taking the booster feed;
+// Restart() drops the managers and keeps the store.
 class PropManagerTest : public ::testing::Test {
 protected:
     PropManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
@@ -29,6 +30,7 @@ protected:
         platform->mPlatform = bridge;
         PlatformComponentBase::Bind(platform);
         VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
+        SevenDaysTaskManager::Instance();
     }
     ~PropManagerTest() override {
         VexaAnalyticsService::SetAnalytics(nullptr);
@@ -38,7 +40,10 @@ protected:
     }
 
     static PropManager& Props() { return *PropManager::Instance(); }
-    static void Restart() { VexaInstanceRegistry::ResetAll(); }
+    static void Restart() {
+        VexaInstanceRegistry::ResetAll();
+        SevenDaysTaskManager::Instance();
+    }
 
     engine::testing::World world;
     std::shared_ptr<engine::appfw::SettingComponent> settings;

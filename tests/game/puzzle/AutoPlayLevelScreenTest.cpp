@@ -1,8 +1,8 @@
 // The debug auto-player on the level screen of the booted game.
 #include "engine/base/Time.h"
 #include "game/puzzle/AutoPlay.h"
-#include "game/shell/CommonManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/CommonManager.h"
+#include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/runtime/Timers.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
 
 #include <gtest/gtest.h>

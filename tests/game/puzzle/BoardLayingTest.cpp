@@ -2,7 +2,7 @@
 #include "engine/base/Random.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "game/puzzle/LevelManager.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 #include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PropManager.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/game/puzzle/HintTestSupport.h"

@@ -2,7 +2,7 @@
 // booted game.
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/WordGroupItemView.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <set>

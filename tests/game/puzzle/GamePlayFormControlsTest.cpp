@@ -5,8 +5,8 @@
 #include "game/garden/GardenManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <set>

@@ -1,5 +1,5 @@
 // The game played as a player plays it: drawn off-screen every frame, the tiles dragged with pointer events.
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The level screen's opening, resume, reset and header on the booted game.
 #include "framework/core/VexaNotification.h"
 #include "game/content/LanguageManager.h"
-#include "game/content/VexaGameTables.h"
 #include "game/puzzle/GamePlayManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
+#include "game/tables/VexaGameTables.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/puzzle/GamePlayManager.h"
 
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/RemoteConfigManager.h"
 #include "tests/game/puzzle/HintTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaAnalyticsBase.h"
-#include "game/shell/RewardFlyData.h"
+#include "game/state/RewardFlyData.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
 

@@ -2,8 +2,8 @@
 #include "engine/appfw/Framework.h"
 #include "engine/base/Exception.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "game/content/VexaWordTables.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/tables/VexaWordTables.h"
 #include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,12 @@
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/LevelSnapshot.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelTestSupport.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
-#include "tests/game/shell/SaveManagerTestSupport.h"
+#include "tests/game/state/SaveManagerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ TEST_F(LevelSaveResume, ALevelSavedInPlayResumesAfterARestartAsItWasAndPlaysToIt
               atStart.FinalQueue.size() + atStart.MiddleQueue.size());
     ASSERT_GE(ShownBanners(), 1);
     ASSERT_FALSE(LevelManager::HaveCompleted());
-    Save().SaveLevelData();
+    SaveLevelInPlay();
     const auto saved = State();
 
     board.reset();

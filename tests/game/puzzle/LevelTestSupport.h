@@ -2,9 +2,9 @@
 
 #include "engine/testing/World.h"
 #include "framework/core/VexaInstanceRegistry.h"
-#include "game/content/RelationshipData.h"
 #include "game/puzzle/GameEditorManager.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/tables/RelationshipData.h"
 
 #include <gtest/gtest.h>
 

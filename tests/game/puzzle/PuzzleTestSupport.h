@@ -7,7 +7,7 @@
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/TouchManager.h"
-#include "game/shell/SaveManager.h"
+#include "game/state/SaveManager.h"
 
 #include <algorithm>
 #include <map>

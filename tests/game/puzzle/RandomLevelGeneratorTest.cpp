@@ -2,9 +2,9 @@
 #include "engine/appfw/DataTable.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Random.h"
-#include "game/content/VexaLevelInfo.h"
-#include "game/content/VexaRelationshipInfo.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/tables/VexaLevelInfo.h"
+#include "game/tables/VexaRelationshipInfo.h"
 #include "tests/game/puzzle/LevelTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 #include "framework/ui/MsgDialog.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/VexaUIFormInfo.h"
-#include "game/shell/PlayerData.h"
-#include "game/shell/SaveManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/state/PlayerData.h"
+#include "game/state/SaveManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
 #include "tests/game/shell/GameShellTestSupport.h"
 
@@ -52,9 +52,7 @@ protected:
         EXPECT_TRUE(world.RunUntil(
             [&] { return UIExtension::GetUIFormInfo(UIFormId::MsgDialog) && localization->HasRawString("OK"); }, 2.0f));
     }
-    ~GameEntryTest() override {
-        ResetStartedGame();
-    }
+    ~GameEntryTest() override { ResetStartedGame(); }
 
     static std::string Owned(int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS) {
         VexaPayData data;

@@ -2,8 +2,8 @@
 #include "game/shell/RemoteConfigEditorForm.h"
 
 #include "framework/ui/MsgDialog.h"
-#include "game/shell/CommonManager.h"
-#include "game/shell/RemoteConfigManager.h"
+#include "game/state/CommonManager.h"
+#include "game/state/RemoteConfigManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <string>

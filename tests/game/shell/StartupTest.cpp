@@ -26,20 +26,20 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
 #include "framework/ui/UIFormId.h"
-#include "game/content/VexaGameTables.h"
-#include "game/content/VexaZemDataTableNameList.h"
 #include "game/pets/PetManager.h"
-#include "game/shell/CommonManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
 #include "game/shell/ProcedurePreload.h"
-#include "game/shell/RemoteConfigManager.h"
 #include "game/shell/UpdateResourceEventArgs.h"
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/shop/ShopItemManager.h"
+#include "game/state/CommonManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/tables/VexaGameTables.h"
+#include "game/tables/VexaZemDataTableNameList.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
 #include "tests/game/shell/GameShellTestSupport.h"
@@ -48,8 +48,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>

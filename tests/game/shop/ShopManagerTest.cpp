@@ -4,17 +4,17 @@
 #include "framework/core/Constant.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "game/content/VexaGameTables.h"
 #include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PetPoolTimeLimitManager.h"
 #include "game/pets/PropManager.h"
-#include "game/shell/RemoteConfigManager.h"
 #include "game/shop/DecorateManager.h"
 #include "game/shop/PiggyBankManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/tables/VexaGameTables.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
-#include "tests/game/shell/SaveManagerTestSupport.h"
+#include "tests/game/state/SaveManagerTestSupport.h"
 
 #include <gtest/gtest.h>
 

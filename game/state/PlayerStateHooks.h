@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/core/VexaInstance.h"
+
+#include <functional>
+
+// How the shared player state reaches the features above it. Each feature sets the hooks it answers when its
+// manager is made; an unset hook takes the answer given next to it.
+class PlayerStateHooks : public VexaInstance<PlayerStateHooks> {
+public:
+    // Gold gained by a change of the balance (spends are not fed); unset feeds nothing.
+    std::function<void(int gained)> GoldGained;
+    // A booster was used (1) or given back (-1); unset feeds nothing.
+    std::function<void(int uses)> BoosterUsed;
+    // The number of flower slots of the garden scene on show; unset is 0.
+    std::function<int()> CurrentFlowerMaxCount;
+    // A flower joined the collection; unset unlocks nothing.
+    std::function<void()> FlowerCollected;
+
+private:
+    friend class VexaInstance<PlayerStateHooks>;
+    PlayerStateHooks() = default;
+};

@@ -1,0 +1,690 @@
+#include "game/state/SaveManager.h"
+
+#include "engine/appfw/DataTableComponent.h"
+#include "engine/appfw/SettingComponent.h"
+#include "engine/base/Clock.h"
+#include "engine/base/TimeSpan.h"
+#include "framework/core/Constant.h"
+#include "framework/core/VexaDebug.h"
+#include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaNotification.h"
+#include "framework/core/VexaSettingRecord.h"
+#include "framework/platform/VexaAnalyticsBase.h"
+#include "framework/platform/VexaAnalyticsService.h"
+#include "framework/platform/VexaGameProvider.h"
+#include "framework/ui/SoundExtension.h"
+#include "framework/ui/UIExtension.h"
+#include "framework/ui/UIFormId.h"
+#include "game/state/PlayerStateHooks.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/tables/VexaGameTables.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+using Notification = Constant::Notification;
+
+namespace {
+
+const char* const kSlotKeys[] = {
+    SaveManager::playerDataKey, SaveManager::levelDataKey,     SaveManager::decorateDataKey,
+    SaveManager::gardenDataKey, SaveManager::dailyTaskDataKey,
+};
+
+int CurrentFlowerMaxCount() {
+    const auto& count = PlayerStateHooks::Instance()->CurrentFlowerMaxCount;
+    return count ? count() : 0;
+}
+
+} // namespace
+
+// ---- Loading and saving ----
+
+template <class T, class MakeDefault> T& SaveManager::Load(Held<T>& held, const char* key, MakeDefault&& makeDefault) {
+    if (held.Value && held.FromStore)
+        return *held.Value;
+    const auto& settings = VexaGameEntryBase::Setting();
+    if (!settings) {
+        if (!held.Value) {
+            VexaDebug::LogWarning0(std::string("Saved record '") + key +
+                                   "' is read before the settings store is bound; a new record stands in and is "
+                                   "not saved.");
+            held.Value = makeDefault();
+        }
+        return *held.Value;
+    }
+    // A stand-in made before the store was bound is dropped with whatever was changed on it.
+    held.Value = VexaSettingRecord::GetObject<T>(*settings, key, makeDefault());
+    held.FromStore = true;
+    return *held.Value;
+}
+
+void SaveManager::WriteSlot(Slot slot) {
+    auto& settings = *VexaGameEntryBase::Setting();
+    const char* key = kSlotKeys[static_cast<int>(slot)];
+    auto write = [&](const auto& held) {
+        if (held.Value && held.FromStore)
+            settings.SetObject(key, *held.Value);
+    };
+    switch (slot) {
+    case Slot::Player:
+        write(m_PlayerData);
+        break;
+    case Slot::Level:
+        if (m_LevelData) {
+            settings.SetObject(key, *m_LevelData);
+            m_LevelDataUnreadable = false;
+        }
+        break;
+    case Slot::Decorate:
+        write(m_DecorateData);
+        break;
+    case Slot::Garden:
+        write(m_GardenData);
+        break;
+    case Slot::DailyTask:
+        write(m_DailyTaskData);
+        break;
+    case Slot::Count:
+        break;
+    }
+}
+
+void SaveManager::Save(Slot slot) {
+    m_Pending[static_cast<int>(slot)] = true;
+    const auto& settings = VexaGameEntryBase::Setting();
+    if (!settings) {
+        VexaDebug::LogWarning0(std::string("Saved record '") + kSlotKeys[static_cast<int>(slot)] +
+                               "' can not be written before the settings store is bound; it is written with the "
+                               "next save.");
+        return;
+    }
+    std::string failure;
+    try {
+        for (int i = 0; i < static_cast<int>(Slot::Count); ++i) {
+            if (m_Pending[i])
+                WriteSlot(static_cast<Slot>(i));
+        }
+        if (!settings->Save())
+            failure = "the store reported a failure";
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        VexaDebug::Error(std::string("Saving '") + kSlotKeys[static_cast<int>(slot)] + "' failed (" + failure +
+                         "); the records stay in memory and are written again with the next save.");
+        return;
+    }
+    std::fill(std::begin(m_Pending), std::end(m_Pending), false);
+}
+
+void SaveManager::Notify(int eventId, const char* eventType) {
+    VexaNotification::Push(this, eventId, std::string(eventType), {});
+}
+
+// ---- Records ----
+
+PlayerData& SaveManager::_PlayerData() {
+    PlayerData& data = Load(m_PlayerData, playerDataKey, [] { return PlayerData(); });
+    if (NoAdTemp != -1)
+        data.NoAd = NoAdTemp == 1;
+    return data;
+}
+
+void SaveManager::SavePlayerData() {
+    _PlayerData();
+    Save(Slot::Player);
+}
+
+std::shared_ptr<LevelData> SaveManager::LevelData() {
+    if (m_LevelData || m_LevelDataUnreadable)
+        return m_LevelData;
+    const auto& settings = VexaGameEntryBase::Setting();
+    if (!settings || !settings->HasSetting(levelDataKey))
+        return nullptr;
+    auto read = VexaSettingRecord::TryRead<::LevelData>(
+        VexaTextStore::Of(*settings), levelDataKey,
+        [](const std::string& text) { return engine::json::FromJson<::LevelData>(text); });
+    if (!read) {
+        // Kept aside and logged once; the next save of a level puts a good record in its place.
+        m_LevelDataUnreadable = true;
+        return nullptr;
+    }
+    m_LevelData = std::make_shared<::LevelData>(std::move(*read));
+    return m_LevelData;
+}
+
+void SaveManager::SetLevelData(std::shared_ptr<::LevelData> value) {
+    m_LevelData = std::move(value);
+}
+
+void SaveManager::SaveLevelData(::LevelData live) {
+    const auto record = LevelData();
+    if (record && record->Level == live.Level) {
+        // Everything of the live level is taken again; the stored-only list stays.
+        live.CanCollectGoldWords = std::move(record->CanCollectGoldWords);
+        *record = std::move(live);
+    } else {
+        live.CanCollectGoldWords.clear();
+        m_LevelData = std::make_shared<::LevelData>(std::move(live));
+    }
+    Save(Slot::Level);
+}
+
+void SaveManager::ClearLevelData() {
+    const auto record = LevelData();
+    if (!record)
+        return;
+    record->Clear();
+    Save(Slot::Level);
+}
+
+DecorateData& SaveManager::_DecorateData() {
+    return Load(m_DecorateData, decorateDataKey, [] { return DecorateData(); });
+}
+
+void SaveManager::Set_DecorateData(DecorateData value) {
+    m_DecorateData.Value = std::move(value);
+    m_DecorateData.FromStore = VexaGameEntryBase::Setting() != nullptr;
+    SaveDecorateData();
+}
+
+void SaveManager::SaveDecorateData() {
+    _DecorateData();
+    Save(Slot::Decorate);
+}
+
+GardenData& SaveManager::_gardenData() {
+    const bool fresh = !(m_GardenData.Value && m_GardenData.FromStore);
+    GardenData& data = Load(m_GardenData, gardenDataKey, [] { return GardenData(); });
+    if (fresh)
+        MigrateGarden();
+    return data;
+}
+
+void SaveManager::Set_gardenData(GardenData value) {
+    m_GardenData.Value = std::move(value);
+    m_GardenData.FromStore = VexaGameEntryBase::Setting() != nullptr;
+    SaveGardenData();
+}
+
+void SaveManager::SaveGardenData() {
+    _gardenData();
+    Save(Slot::Garden);
+}
+
+DailyTaskData& SaveManager::_DailyTaskData() {
+    return Load(m_DailyTaskData, dailyTaskDataKey, [] { return DailyTaskData(); });
+}
+
+void SaveManager::Set_DailyTaskData(DailyTaskData value) {
+    m_DailyTaskData.Value = std::move(value);
+    m_DailyTaskData.FromStore = VexaGameEntryBase::Setting() != nullptr;
+    SaveDailyTaskData();
+}
+
+void SaveManager::SaveDailyTaskData() {
+    _DailyTaskData();
+    Save(Slot::DailyTask);
+}
+
+void SaveManager::RegisterGameProvider() {
+    auto& entries = VexaGameProvider::Registered();
+    entries.Level = [] { return Instance()->_PlayerData().Level; };
+    entries.Gold = [] { return Instance()->_PlayerData().Gold; };
+    entries.MarkNoAdsOwned = [] { Instance()->NoAdTemp = 1; };
+    entries.GrantNoAds = [] { Instance()->SetNoAd(true); };
+}
+
+// ---- The player record ----
+
+int SaveManager::Level() {
+    return _PlayerData().Level;
+}
+
+void SaveManager::SetLevel(int value) {
+    auto& data = _PlayerData();
+    data.Level = std::max(value, 1);
+    if (const auto& analytics = VexaAnalyticsService::Analytics())
+        analytics->DynamicCommonProperties("level_id", static_cast<double>(data.Level), true);
+    SavePlayerData();
+}
+
+std::int64_t SaveManager::Gold() {
+    return _PlayerData().Gold;
+}
+
+void SaveManager::SetGold(std::int64_t value) {
+    auto& data = _PlayerData();
+    const std::int64_t before = data.Gold;
+    data.Gold = value;
+    if (value > 0) {
+        if (const auto& sound = VexaGameEntryBase::Sound())
+            SoundExtension::PlaySound(*sound, SoundType::GoldFly);
+        // The counter sums gains; a spend or an unchanged total adds nothing.
+        if (value > before) {
+            const std::int64_t gained = std::min<std::int64_t>(value - before, std::numeric_limits<int>::max());
+            if (const auto& feed = PlayerStateHooks::Instance()->GoldGained)
+                feed(static_cast<int>(gained));
+        }
+    }
+    VexaAnalyticsService::Instance()->SetHaveCoin();
+    Notify(Notification::EventId_RefreshProp, Notification::RefreshGroup);
+    Notify(Notification::EventId_RefreshProp, Notification::RefreshWord);
+    SavePlayerData();
+}
+
+bool SaveManager::NoAd() {
+    return _PlayerData().NoAd;
+}
+
+void SaveManager::SetNoAd(bool value) {
+    _PlayerData().NoAd = value;
+    SavePlayerData();
+}
+
+int SaveManager::UserTag() {
+    return _PlayerData().UserTag;
+}
+
+void SaveManager::SetUserTag(int value) {
+    _PlayerData().UserTag = value;
+    SavePlayerData();
+}
+
+int SaveManager::PackageVersion() {
+    return _PlayerData().PackageVersion;
+}
+
+void SaveManager::SetPackageVersion(int value) {
+    _PlayerData().PackageVersion = value;
+    SavePlayerData();
+}
+
+int SaveManager::WordPropCount() {
+    return _PlayerData().WordPropCount;
+}
+
+void SaveManager::SetWordPropCount(int value) {
+    _PlayerData().WordPropCount = value;
+    SavePlayerData();
+}
+
+int SaveManager::GroupPropCount() {
+    return _PlayerData().GroupPropCount;
+}
+
+void SaveManager::SetGroupPropCount(int value) {
+    _PlayerData().GroupPropCount = value;
+    SavePlayerData();
+}
+
+int SaveManager::SuperHintCollectProgress() {
+    return _PlayerData().SuperHintCollectProgress;
+}
+
+void SaveManager::SetSuperHintCollectProgress(int value) {
+    _PlayerData().SuperHintCollectProgress = value;
+    SavePlayerData();
+}
+
+int SaveManager::SuperHintActiveTime() {
+    return _PlayerData().SuperHintActiveTime;
+}
+
+void SaveManager::SetSuperHintActiveTime(int value) {
+    auto& data = _PlayerData();
+    if (data.SuperHintActiveTime == value)
+        return;
+    data.SuperHintActiveTime = value;
+    SavePlayerData();
+}
+
+bool SaveManager::IsFirstAutoHint() {
+    return _PlayerData().IsFirstAutoHint;
+}
+
+void SaveManager::SetIsFirstAutoHint(bool value) {
+    auto& data = _PlayerData();
+    if (data.IsFirstAutoHint == value)
+        return;
+    data.IsFirstAutoHint = value;
+    SavePlayerData();
+}
+
+int SaveManager::Integral() {
+    return _PlayerData().Integral;
+}
+
+void SaveManager::SetIntegral(int value) {
+    _PlayerData().Integral = value;
+    SavePlayerData();
+}
+
+std::string SaveManager::ABTestType() const {
+    return RemoteConfigManager::Instance()->GetABTestTag();
+}
+
+// ---- Decoration ----
+
+int SaveManager::CurBackground() {
+    return _DecorateData().CurBackground;
+}
+
+void SaveManager::SetCurBackground(int value) {
+    const auto& tables = VexaGameEntryBase::DataTable();
+    const auto table = tables ? tables->GetDataTable<VexaBackgroundInfo>() : nullptr;
+    const int rowCount = table ? table->Count() : 0;
+    auto& data = _DecorateData();
+    if (value < 0 || value >= rowCount || value == data.CurBackground)
+        return;
+    data.CurBackground = value;
+    SaveDecorateData();
+}
+
+// ---- Daily tasks ----
+
+int SaveManager::CurrentDailyTaskProgress() {
+    return _DailyTaskData().CurrentProgress;
+}
+
+void SaveManager::SetCurrentDailyTaskProgress(int value) {
+    auto& data = _DailyTaskData();
+    if (value < 0 || value == data.CurrentProgress)
+        return;
+    data.CurrentProgress = value;
+    SaveDailyTaskData();
+}
+
+int SaveManager::CurRewardId() {
+    return _DailyTaskData().CurRewardId;
+}
+
+void SaveManager::SetCurRewardId(int value) {
+    _DailyTaskData().CurRewardId = value;
+    SaveDailyTaskData();
+}
+
+engine::DateTime SaveManager::DailyTaskActiveTime() {
+    return TimestampToDateTime(_DailyTaskData().ActiveTimeStamp);
+}
+
+void SaveManager::SetDailyTaskActiveTime(engine::DateTime value) {
+    _DailyTaskData().ActiveTimeStamp = DateTimeToTimestamp(value);
+    SaveDailyTaskData();
+}
+
+bool SaveManager::HaveCollectToday() {
+    return _DailyTaskData().HaveCollectToday;
+}
+
+void SaveManager::SetHaveCollectToday(bool value) {
+    _DailyTaskData().HaveCollectToday = value;
+    SaveDailyTaskData();
+}
+
+bool SaveManager::IsFirstActiveDailyTask() {
+    return _DailyTaskData().IsFirstActive;
+}
+
+void SaveManager::SetIsFirstActiveDailyTask(bool value) {
+    _DailyTaskData().IsFirstActive = value;
+    SaveDailyTaskData();
+}
+
+engine::DateTime SaveManager::DoubleExpirationTime() {
+    return TimestampToDateTime(_DailyTaskData().DoubleExpirationTimeStamp);
+}
+
+void SaveManager::SetDoubleExpirationTime(engine::DateTime value) {
+    _DailyTaskData().DoubleExpirationTimeStamp = DateTimeToTimestamp(value);
+    SaveDailyTaskData();
+}
+
+int SaveManager::LastProgress() {
+    return _DailyTaskData().LastProgress;
+}
+
+void SaveManager::SetLastProgress(int value) {
+    _DailyTaskData().LastProgress = value;
+    SaveDailyTaskData();
+}
+
+void SaveManager::ResetDailyTaskData() {
+    auto& data = _DailyTaskData();
+    data.CurrentProgress = 0;
+    data.CurRewardId = 1;
+    data.ActiveTimeStamp = DateTimeToTimestamp(engine::Clock::Now());
+    data.LastProgress = 0;
+    data.HaveCollectToday = false;
+    SaveDailyTaskData();
+}
+
+std::int64_t SaveManager::DateTimeToTimestamp(engine::DateTime dateTime) {
+    const engine::DateTime utc = dateTime.Kind() == engine::DateTimeKind::Utc ? dateTime : dateTime.ToUniversalTime();
+    return (utc.Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerMillisecond;
+}
+
+engine::DateTime SaveManager::TimestampToDateTime(std::int64_t timestamp) {
+    // A stored stamp beyond the calendar (a damaged record) is clamped rather than thrown from a getter.
+    constexpr std::int64_t perMs = engine::TimeSpan::TicksPerMillisecond;
+    constexpr std::int64_t lowest = (engine::DateTime::MinTicks - engine::DateTime::UnixEpochTicks) / perMs;
+    constexpr std::int64_t highest = (engine::DateTime::MaxTicks - engine::DateTime::UnixEpochTicks) / perMs;
+    if (timestamp < lowest || timestamp > highest) {
+        VexaDebug::Error("The time stamp " + std::to_string(timestamp) + " lies beyond the calendar; it is clamped.");
+        timestamp = std::clamp(timestamp, lowest, highest);
+    }
+    return engine::DateTime(engine::DateTime::UnixEpochTicks + timestamp * perMs, engine::DateTimeKind::Utc)
+        .ToLocalTime();
+}
+
+// ---- Garden ----
+
+void SaveManager::MigrateGarden() {
+    auto& garden = *m_GardenData.Value;
+    if (!garden.EquipedFlowerDic.empty())
+        return;
+    if (garden.Scenes.empty())
+        garden.Scenes.push_back(garden.EquipedScene);
+    const int scene = garden.Scenes.front();
+    // The old array may be shorter than a scene's slots: take what it holds, and pad on use.
+    std::vector<int> slots;
+    slots.reserve(4);
+    slots.assign(garden.EquipedFlowers.begin(), garden.EquipedFlowers.end());
+    garden.EquipedFlowerDic.Clear();
+    garden.EquipedFlowerDic.Add(scene, std::move(slots));
+    for (auto& [id, flower] : garden.Flowers) {
+        if (flower.isEquiped)
+            flower.EquipedSceneId = scene;
+    }
+    Save(Slot::Garden);
+}
+
+std::vector<int>& SaveManager::SceneSlots() {
+    auto& garden = _gardenData();
+    return garden.EquipedFlowerDic[garden.EquipedScene];
+}
+
+void SaveManager::SetEquipedFlowers(int index, int value) {
+    const int count = CurrentFlowerMaxCount();
+    auto& garden = _gardenData();
+    if (!garden.EquipedFlowerDic.ContainsKey(garden.EquipedScene))
+        garden.EquipedFlowerDic.Add(garden.EquipedScene, std::vector<int>(std::max(count, 0), -1));
+    if (index < 0 || index >= count)
+        return;
+    auto& slots = SceneSlots();
+    if (slots.size() <= static_cast<std::size_t>(index))
+        slots.resize(static_cast<std::size_t>(count), -1);
+    slots[static_cast<std::size_t>(index)] = value;
+    SaveGardenData();
+}
+
+std::vector<int> SaveManager::EquipedFlowers() {
+    const int count = CurrentFlowerMaxCount();
+    auto& slots = SceneSlots();
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    if (slots.size() < wanted) {
+        slots.resize(wanted, -1);
+        SaveGardenData();
+    }
+    return slots;
+}
+
+void SaveManager::SetFlowers(int id, FlowerData data, ActivityName activity) {
+    auto& flowers = Flowers();
+    if (!flowers.ContainsKey(id))
+        flowers.Add(id, std::move(data));
+    VexaAnalyticsService::Instance()->TrackItemGet(5001, id, -1, activity, -1);
+    SaveGardenData();
+}
+
+VexaSerializableDictionary<int, FlowerData>& SaveManager::Flowers() {
+    return _gardenData().Flowers;
+}
+
+void SaveManager::AddFlowersIDs(int id) {
+    _gardenData().FlowersIDs.push_back(id);
+    if (const auto& collected = PlayerStateHooks::Instance()->FlowerCollected)
+        collected();
+    SaveGardenData();
+}
+
+std::vector<int>& SaveManager::FlowersIDs() {
+    return _gardenData().FlowersIDs;
+}
+
+void SaveManager::SetEquipedScene(int value) {
+    _gardenData().EquipedScene = value;
+    SaveGardenData();
+}
+
+int SaveManager::EquipedScene() {
+    return _gardenData().EquipedScene;
+}
+
+void SaveManager::AddGardenScenes(int value) {
+    _gardenData().Scenes.push_back(value);
+    SaveGardenData();
+}
+
+std::vector<int>& SaveManager::GardenScenes() {
+    return _gardenData().Scenes;
+}
+
+void SaveManager::SetGardenGold(int value) {
+    _gardenData().GardenGold = value;
+    Notify(Notification::EventId_ShowGoldEffect, Notification::RefreshGardenGoldAni);
+    SaveGardenData();
+}
+
+void SaveManager::AddGardenGold(int value) {
+    _gardenData().GardenGold += value;
+    SaveGardenData();
+    if (!IsFirstGetGardenGold())
+        return;
+    if (const auto& ui = VexaGameEntryBase::UI())
+        UIExtension::OpenUIForm(ui, UIFormId::GardenFlowerGuideForm);
+    SetIsFirstGetGardenGold(false);
+}
+
+int SaveManager::GardenGold() {
+    return _gardenData().GardenGold;
+}
+
+void SaveManager::SetIsFirstGetGardenGold(bool value) {
+    _gardenData().IsFirstGetGardenGold = value;
+    SaveGardenData();
+}
+
+bool SaveManager::IsFirstGetGardenGold() {
+    return _gardenData().IsFirstGetGardenGold;
+}
+
+void SaveManager::AddTempSeedCount(int value) {
+    _gardenData().TempSeedCount += value;
+    SaveGardenData();
+}
+
+void SaveManager::SetTempSeedCount(int value) {
+    _gardenData().TempSeedCount = value;
+    SaveGardenData();
+}
+
+int SaveManager::TempSeedCount() {
+    return _gardenData().TempSeedCount;
+}
+
+void SaveManager::AddSeedCount(int value) {
+    _gardenData().SeedCount += value;
+    SaveGardenData();
+}
+
+int SaveManager::SeedCount() {
+    return _gardenData().SeedCount;
+}
+
+void SaveManager::AddSeedEnoughLevel(int value) {
+    _gardenData().SeedEnoughLevel += value;
+    SaveGardenData();
+}
+
+int SaveManager::SeedEnoughLevel() {
+    return _gardenData().SeedEnoughLevel;
+}
+
+void SaveManager::SetActiveGardenHomePage(bool value) {
+    _gardenData().ActiveGardenHomePage = value;
+    SaveGardenData();
+}
+
+bool SaveManager::ActiveGardenHomePage() {
+    return _gardenData().ActiveGardenHomePage;
+}
+
+void SaveManager::SetIsFirstOpenGarden(bool value) {
+    _gardenData().IsFirstOpenGarden = value;
+    SaveGardenData();
+}
+
+bool SaveManager::IsFirstOpenGarden() {
+    return _gardenData().IsFirstOpenGarden;
+}
+
+void SaveManager::SetMarkIllustration(bool value) {
+    _gardenData().MarkIllustration = value;
+    Notify(Notification::EventId_Garden, Notification::RefreshGardenRedDot);
+    SaveGardenData();
+}
+
+bool SaveManager::MarkIllustration() {
+    return _gardenData().MarkIllustration;
+}
+
+void SaveManager::SetMarkDecorate(bool value) {
+    _gardenData().MarkDecorate = value;
+    Notify(Notification::EventId_Garden, Notification::RefreshGardenRedDot);
+    SaveGardenData();
+}
+
+bool SaveManager::MarkDecorate() {
+    return _gardenData().MarkDecorate;
+}
+
+void SaveManager::AddFlowerNumb() {
+    ++_gardenData().FlowerNumb;
+    SaveGardenData();
+}
+
+int SaveManager::FlowerNumb() {
+    return _gardenData().FlowerNumb;
+}
+
+void SaveManager::AddFlowerTimes() {
+    ++_gardenData().FlowerTimes;
+    SaveGardenData();
+}
+
+int SaveManager::FlowerTimes() {
+    return _gardenData().FlowerTimes;
+}
