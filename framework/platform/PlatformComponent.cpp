@@ -130,7 +130,8 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
     VexaPayData data;
     if (!ReadAnswer(dataStr, data, "RecheckReturnData", "owned product"))
         return;
-    if (IsNoAdsPayId(data.mPayId)) {
+    // Only the remove-ads product itself is remembered for the restore; the pack is just marked as owned.
+    if (data.mPayId == NoAdsPayId) {
         VexaGameProvider::MarkNoAdsOwned();
         payData = data;
     }
@@ -139,9 +140,7 @@ void PlatformComponent::RecheckReturnData(const std::string& dataStr) {
 
 void PlatformComponent::HandleRecheckReturnData() {
     std::string key = "NotFindRestoreData";
-    // The store reports an owned product with either status.
-    if (payData && (payData->mStatus == CallBackStatus::CALL_SUCCESS ||
-                    payData->mStatus == CallBackStatus::CALL_BILLING_ALREADY_OWNED)) {
+    if (payData && payData->mStatus == CallBackStatus::CALL_SUCCESS) {
         LogInfo("RecheckReturnData payData.mPayId = " + std::to_string(payData->mPayId));
         if (!IsNoAdsPayId(payData->mPayId))
             return;

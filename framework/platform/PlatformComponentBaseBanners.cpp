@@ -101,18 +101,10 @@ void PlatformComponentBase::CloseBottomBanner(int uiFormId) {
         VexaDebug::LogDR("Not had show banner list");
         return;
     }
-    const auto found = std::find_if(ShowBannerFormList.rbegin(), ShowBannerFormList.rend(),
-                                    [uiFormId](const auto& entry) { return entry->UIFormId == uiFormId; });
-    if (found == ShowBannerFormList.rend()) {
-        VexaDebug::LogDR("CloseBottomBanner: form {0} has no banner entry; the top entry's form is {1}", uiFormId,
-                         ShowBannerFormList.back()->UIFormId);
-        return;
-    }
-    const auto last = *found;
-    // A form below the top closes without touching the screen: the banner there stands for the top entry.
-    if (found != ShowBannerFormList.rbegin()) {
-        ShowBannerFormList.erase(std::next(found).base());
-        last->Release();
+    const auto last = ShowBannerFormList.back();
+    // Only the top entry closes: an entry below it stays, and so do the banners.
+    if (last->UIFormId != uiFormId) {
+        VexaDebug::LogDR("last Formid is not same lastData.UIFormId: {0}  uiFormId: {1}", last->UIFormId, uiFormId);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/EventComponent.h"
+#include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/OpenUIFormEventArgs.h"
 #include "engine/appfw/UIGroup.h"
 #include "engine/base/Exception.h"
@@ -28,6 +29,18 @@ bool CheckManager(const UIExtension::UIComponentPtr& manager, const char* operat
     return FormOperations::CheckManager(manager, std::string("UIExtension.") + operation);
 }
 
+// A control that asks for a form this build has no row for tells the player so, in the message dialog.
+void TellFormNotAvailable(int uiFormId) {
+    const auto& open = VexaGameEntryBase::GetUIHooks().OpenMessageDialog;
+    if (uiFormId == static_cast<int>(UIFormId::MsgDialog) || !open || !FormOperations::FindRow<VexaUIFormInfo>(
+                                                                            static_cast<int>(UIFormId::MsgDialog)))
+        return;
+    const auto& localization = VexaGameEntryBase::Localization();
+    open(localization && localization->HasRawString("FeatureNotAvailable")
+             ? localization->GetString("FeatureNotAvailable")
+             : std::string("This isn't available yet. Check back soon!"));
+}
+
 } // namespace
 
 std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, UIFormId uiFormId, std::any userData) {
@@ -36,7 +49,11 @@ std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, UIForm
 
 std::optional<int> UIExtension::OpenUIForm(const UIComponentPtr& manager, int uiFormId, std::any userData) {
     std::shared_ptr<VexaUIFormInfo> row = FormOperations::RowToOpen<VexaUIFormInfo>(uiFormId);
-    if (!row || !CheckManager(manager, "OpenUIForm"))
+    if (!row) {
+        TellFormNotAvailable(uiFormId);
+        return std::nullopt;
+    }
+    if (!CheckManager(manager, "OpenUIForm"))
         return std::nullopt;
     // A refused Third-group open is dropped, not queued, and the top bar is not told.
     return s_ThirdGroup.OpenThrough(manager, row->UIGroupName(), row->AssetName(), [&] {

@@ -183,8 +183,9 @@ void ReceiveAwardForm::ShowPetCoin() {
 }
 
 void ReceiveAwardForm::OnAddCoinClick() {
-    UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::ShopForm);
-    SetAddCoinBtnActive(false);
+    // The shop's own top-bar row brings the buttons back when it closes; a shop that did not open leaves them.
+    if (UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::ShopForm))
+        SetAddCoinBtnActive(false);
 }
 
 void ReceiveAwardForm::OnGardenGoldClick() {

@@ -1,6 +1,7 @@
 // The level screen's hint buttons, tile colouring, tip panels, guides and the home action.
 #include "game/puzzle/GamePlayForm.h"
 
+#include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Waits.h"
 #include "engine/tween/Sequence.h"
@@ -56,6 +57,23 @@ tween::SequencePtr PanelFade(const Ref<engine::CanvasGroup>& panel, float fadeIn
     return sequence;
 }
 
+// Says in the message dialog, in the player's language, why a tap did nothing.
+void TellPlayer(const char* key) {
+    const auto& open = VexaGameEntryBase::GetUIHooks().OpenMessageDialog;
+    if (!open)
+        return;
+    const auto& localization = VexaGameEntryBase::Localization();
+    open(localization ? localization->GetString(key) : std::string(key));
+}
+
+// Short of gold for a hint: the free-coin form, or while the build has none, a word why nothing happened.
+void AskForCoins() {
+    if (UIExtension::GetUIFormInfo(static_cast<int>(UIFormId::FreeCoinForm)))
+        LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+    else
+        TellPlayer("NotEnoughGold");
+}
+
 } // namespace
 
 void GamePlayForm::BindControls() {
@@ -98,13 +116,16 @@ void GamePlayForm::UnlockFlightButtons() {
 // ---- Hint buttons ----
 
 void GamePlayForm::OnGroupPropClick() {
-    // Also waits for canTapBtn: a hint spent while a row merges could name the group that is about to go.
-    if (!CanTapButtons())
+    // Unlike the other buttons the group hint does not wait for canTapBtn.
+    if (!TouchManager::CanBeInteracted() || LevelManager::HaveCompleted())
         return;
-    if (SaveManager::Instance()->GroupPropCount() > 0 || ShopManager::Instance()->BuyGroupProp())
+    // Nothing is bought or spent for a hint that would reveal nothing.
+    if (!GamePlayManager::CanMergeHint())
+        TellPlayer("NothingToHint");
+    else if (SaveManager::Instance()->GroupPropCount() > 0 || ShopManager::Instance()->BuyGroupProp())
         HandleMergeHint();
     else
-        LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+        AskForCoins();
 }
 
 void GamePlayForm::HandleMergeHint() {
@@ -124,10 +145,12 @@ void GamePlayForm::HandleMergeHint() {
 void GamePlayForm::OnWordPropClick() {
     if (!CanTapButtons())
         return;
-    if (SaveManager::Instance()->WordPropCount() > 0 || ShopManager::Instance()->BuyWordProp())
+    if (!GamePlayManager::CanWordHint(GamePlayManager::WordHintEffectiveQuantity))
+        TellPlayer("NothingToHint");
+    else if (SaveManager::Instance()->WordPropCount() > 0 || ShopManager::Instance()->BuyWordProp())
         HandleWordProp().Forget();
     else
-        LevelFlowHooks::OpenForm(static_cast<int>(UIFormId::FreeCoinForm));
+        AskForCoins();
 }
 
 engine::Task<void> GamePlayForm::HandleWordProp() {

@@ -106,6 +106,9 @@ public:
     static bool HandleMergeHint();
     // Word hint: the tiles whose words it reveals, their keys appended to CanMergeWords; empty when nothing.
     static std::vector<WordItemPtr> HandleWordProp(int hintCount);
+    // Whether a group hint, or a word hint of hintCount words, would reveal anything now; nothing changes.
+    static bool CanMergeHint();
+    static bool CanWordHint(int hintCount);
     // The four tiles of the first group whose four words are all on the board outside banners; the hint lists
     // stay as they are. Empty when there is none.
     static std::vector<WordItemPtr> HandleWordProp4();

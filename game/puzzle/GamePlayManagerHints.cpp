@@ -122,40 +122,64 @@ std::vector<WordItemPtr> GamePlayManager::HandleWordProp4() {
     return {};
 }
 
+namespace {
+
+// The tiles completing the groups a group hint reveals, up to quantity, in board order; the lists stay as they are.
+// A group counts at the position of its fourth tile.
+std::vector<WordItemPtr> GroupsToReveal(const IGamePlayForm& gamePlayForm, int quantity) {
+    std::vector<WordItemPtr> fourthTiles;
+    std::unordered_map<std::string, int> counts;
+    for (const auto& tile : gamePlayForm.WordItems()) {
+        if (!tile || tile->HaveMerged || !tile->wordData || !tile->wordData->ParentKey)
+            continue;
+        const std::string& parent = *tile->wordData->ParentKey;
+        if (Contains(GamePlayManager::CanMergeGroups, parent) || ++counts[parent] != GamePlayManager::rowSize)
+            continue;
+        fourthTiles.push_back(tile);
+        // A quantity of 0 or less has no limit.
+        if (static_cast<int>(fourthTiles.size()) == quantity)
+            break;
+    }
+    return fourthTiles;
+}
+
+std::vector<WordItemPtr> WordsToReveal(const IGamePlayForm& gamePlayForm, int hintCount) {
+    const auto groups = GroupsOnBoard(gamePlayForm);
+    return hintCount == GamePlayManager::rowSize ? ChooseFullGroup(groups) : ChoosePartial(groups, hintCount);
+}
+
+} // namespace
+
 bool GamePlayManager::HandleMergeHint() {
     const auto gamePlayForm = Form();
     if (!gamePlayForm)
         return false;
-    int quantity = mergeHintEffectiveQuantity;
-    bool revealed = false;
-    std::unordered_map<std::string, int> counts;
-    for (const auto& tile : gamePlayForm->WordItems()) {
-        if (!tile || tile->HaveMerged || !tile->wordData || !tile->wordData->ParentKey)
-            continue;
-        const std::string& parent = *tile->wordData->ParentKey;
-        if (Contains(CanMergeGroups, parent))
-            continue;
-        if (++counts[parent] != rowSize)
-            continue;
-        CanMergeGroups.push_back(parent);
-        gamePlayForm->ShowTips(parent, tile->wordData->ColorTag);
-        revealed = true;
-        if (quantity == 1)
-            return true;
-        --quantity;
+    const auto fourthTiles = GroupsToReveal(*gamePlayForm, mergeHintEffectiveQuantity);
+    for (const auto& tile : fourthTiles) {
+        CanMergeGroups.push_back(*tile->wordData->ParentKey);
+        gamePlayForm->ShowTips(*tile->wordData->ParentKey, tile->wordData->ColorTag);
     }
-    return revealed;
+    return !fourthTiles.empty();
+}
+
+bool GamePlayManager::CanMergeHint() {
+    const auto gamePlayForm = Form();
+    return gamePlayForm && !GroupsToReveal(*gamePlayForm, 1).empty();
 }
 
 std::vector<WordItemPtr> GamePlayManager::HandleWordProp(int hintCount) {
     const auto gamePlayForm = Form();
     if (!gamePlayForm)
         return {};
-    const auto groups = GroupsOnBoard(*gamePlayForm);
-    std::vector<WordItemPtr> result = hintCount == rowSize ? ChooseFullGroup(groups) : ChoosePartial(groups, hintCount);
+    std::vector<WordItemPtr> result = WordsToReveal(*gamePlayForm, hintCount);
     for (const auto& tile : result)
         CanMergeWords.push_back(tile->wordData->Key);
     return result;
+}
+
+bool GamePlayManager::CanWordHint(int hintCount) {
+    const auto gamePlayForm = Form();
+    return gamePlayForm && !WordsToReveal(*gamePlayForm, hintCount).empty();
 }
 
 int GamePlayManager::GetSuperHintCollectThreshold() {

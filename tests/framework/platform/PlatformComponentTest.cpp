@@ -156,13 +156,15 @@ TEST_F(GamePlatform, OwnedProductsReportedAtStartDecideTheRestore) {
     };
     const std::vector<RestoreCase> cases = {
         {"remove ads", {owned(1001)}, true, {1001}, "Purchases restored", true},
-        {"remove-ads pack", {owned(1002)}, true, {1002}, "Purchases restored", true},
+        // The pack is owned for the shop, but only the remove-ads product itself is remembered for the restore.
+        {"remove-ads pack", {owned(1002)}, false, {1002}, "Nothing to restore", false},
+        {"pack after the product", {owned(1001), owned(1002)}, true, {1001, 1002}, "Purchases restored", true},
         {"already owned",
          {owned(1001, CallBackStatus::CALL_BILLING_ALREADY_OWNED)},
          true,
          {1001},
-         "Purchases restored",
-         true},
+         "Nothing to restore",
+         false},
         {"another product", {owned(3005)}, false, {3005}, "Nothing to restore", false},
         {"twice", {owned(3005), owned(3005)}, false, {3005, 3005}, "Nothing to restore", false},
         {"failed report", {owned(1001, CallBackStatus::CALL_FALIED)}, true, {1001}, "Nothing to restore", false},

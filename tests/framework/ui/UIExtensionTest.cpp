@@ -285,6 +285,20 @@ TEST_F(UIExtensionTest, AnIdWithoutARowOpensNothingAndAnswersNothing) {
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Warning, "Can not load UI form 'PassForm' from data table."));
 }
 
+// A control asking for a form the build has no row for tells the player through the message dialog; a form with a
+// row says nothing.
+TEST_F(UIExtensionTest, AnIdWithoutARowTellsThePlayer) {
+    std::vector<std::string> told;
+    const VexaGameEntryBase::UIHooks saved = VexaGameEntryBase::GetUIHooks();
+    VexaGameEntryBase::UIHooks hooks = saved;
+    hooks.OpenMessageDialog = [&told](const std::string& message) { told.push_back(message); };
+    VexaGameEntryBase::SetUIHooks(hooks);
+    EXPECT_FALSE(UIExtension::OpenUIForm(ui, UIFormId::PassForm));
+    ASSERT_TRUE(Open(UIFormId::HomeForm));
+    VexaGameEntryBase::SetUIHooks(saved);
+    EXPECT_EQ(told, std::vector<std::string>{"This isn't available yet. Check back soon!"}) << "without a dictionary";
+}
+
 TEST_F(UIExtensionTest, ClosingAFormThatIsNotOpenOnlyWarns) {
     ASSERT_TRUE(Open(UIFormId::HomeForm));
     Close(UIFormId::ShopForm);

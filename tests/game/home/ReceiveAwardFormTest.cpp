@@ -122,6 +122,20 @@ TEST_F(ReceiveAwardFormTest, TheAddButtonsAndTheGardenGoldButtonOpenTheirForms) 
     EXPECT_TRUE(UIExtension::IsLoadingUIForm(ui, UIFormId::GardenFlowerGuideForm));
 }
 
+// Without a shop the add buttons stay, and the player is told the shop is not there yet.
+TEST_F(ReceiveAwardFormTest, AnAddButtonWithoutAShopStaysAndSaysSo) {
+    std::vector<std::string> told;
+    const VexaGameEntryBase::UIHooks saved = VexaGameEntryBase::GetUIHooks();
+    VexaGameEntryBase::UIHooks hooks = saved;
+    hooks.OpenMessageDialog = [&told](const std::string& message) { told.push_back(message); };
+    VexaGameEntryBase::SetUIHooks(hooks);
+    form->goldAddBtn->onClick().Invoke();
+    VexaGameEntryBase::SetUIHooks(saved);
+    EXPECT_TRUE(Active(form->goldAddBtn->transform()));
+    EXPECT_TRUE(Active(form->petCoinAddBtn->transform()));
+    EXPECT_EQ(told, std::vector<std::string>{"This isn't available yet. Check back soon!"});
+}
+
 TEST_F(ReceiveAwardFormTest, AStraightFlyStartsItsIconsApartAndEndsOnceAfterTheLastHasFaded) {
     auto data = Fly(5, 0.1f, 1.0f);
     Send(N::EventId_ReceiveAward, N::PlayFlyAniStraight, data);

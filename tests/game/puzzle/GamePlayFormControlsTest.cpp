@@ -9,6 +9,7 @@
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -27,6 +28,8 @@ protected:
         LevelFlowHooks::OpenUIForm = [this](int id) { opened.push_back(id); };
     }
     ~GamePlayFormControlsTest() override {
+        if (m_UIHooks)
+            VexaGameEntryBase::SetUIHooks(*m_UIHooks);
         LevelFlowHooks::OpenUIForm = nullptr;
         GamePlayManager::mergeHintEffectiveQuantity = m_Quantity;
         GamePlayManager::IsWordAllCap = m_AllCap;
@@ -62,14 +65,27 @@ protected:
         save->SetGold(gold);
     }
 
+    // Starts the level, then keeps what the message dialog is asked to say in told (the boot binds the UI hooks).
+    bool StartToLevelTold() {
+        if (!StartToLevel())
+            return false;
+        m_UIHooks = VexaGameEntryBase::GetUIHooks();
+        VexaGameEntryBase::UIHooks hooks = *m_UIHooks;
+        hooks.OpenMessageDialog = [this](const std::string& message) { told.push_back(message); };
+        VexaGameEntryBase::SetUIHooks(hooks);
+        return true;
+    }
+
     bool Opened(UIFormId id) const {
         return std::find(opened.begin(), opened.end(), static_cast<int>(id)) != opened.end();
     }
 
-    // Forms the screen opened by id.
+    // Forms the screen opened by id, and what the message dialog was asked to say.
     std::vector<int> opened;
+    std::vector<std::string> told;
 
 private:
+    std::optional<VexaGameEntryBase::UIHooks> m_UIHooks;
     int m_Quantity = GamePlayManager::mergeHintEffectiveQuantity;
     bool m_AllCap = GamePlayManager::IsWordAllCap;
 };
@@ -83,14 +99,15 @@ struct GroupHintCase {
     bool nothingToReveal;
     int countAfter;
     bool paid;
-    bool freeCoinAsked;
+    // What the player is told instead, in English; empty when the hint is given.
+    std::string told;
 };
 
 class GroupHintTest : public GamePlayFormControlsTest, public ::testing::WithParamInterface<GroupHintCase> {};
 
-TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrAsksForCoins) {
+TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrSaysWhyNot) {
     const GroupHintCase& c = GetParam();
-    ASSERT_TRUE(StartToLevel());
+    ASSERT_TRUE(StartToLevelTold());
     const int price = ShopManager::Instance()->GroupPropCost();
     ASSERT_GT(price, 0);
     const std::int64_t gold = c.enoughGold ? price + 7 : price - 1;
@@ -106,29 +123,27 @@ TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrAsksForCoins) {
 
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), c.countAfter);
     EXPECT_EQ(SaveManager::Instance()->Gold(), c.paid ? gold - price : gold);
-    EXPECT_EQ(Opened(UIFormId::FreeCoinForm), c.freeCoinAsked);
+    // The build has no free-coin form yet, so the player is told instead.
+    EXPECT_FALSE(Opened(UIFormId::FreeCoinForm));
+    EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
     const bool revealed = GamePlayManager::CanMergeGroups.size() > hintedBefore;
-    EXPECT_EQ(revealed, c.paid && !c.nothingToReveal);
+    EXPECT_EQ(revealed, c.paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupHintTest,
-    ::testing::Values(GroupHintCase{"GoldBelowPriceAsksForCoins", false, false, 0, false, true},
-                      GroupHintCase{"EnoughGoldBuysOneAndSpendsIt", true, false, 0, true, false},
-                      GroupHintCase{"ABoughtHintThatRevealsNothingStays", true, true, 1, true, false}),
+    ::testing::Values(GroupHintCase{"GoldBelowPriceSaysSo", false, false, 0, false, "Not enough gold for a hint."},
+                      GroupHintCase{"EnoughGoldBuysOneAndSpendsIt", true, false, 0, true, ""},
+                      GroupHintCase{"NothingToRevealBuysNothing", true, true, 0, false,
+                                    "There's nothing to hint right now."}),
     [](const ::testing::TestParamInfo<GroupHintCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GamePlayFormControlsTest, TheGroupHintWaitsWhileARowMerges) {
+// Unlike the other buttons, the group hint does not wait for the tap gate a merge closes.
+TEST_F(GamePlayFormControlsTest, TheGroupHintDoesNotWaitWhileARowMerges) {
     ASSERT_TRUE(StartToLevel());
     SetWallet(3, 0);
     // As during a merge: the board takes input, the buttons do not.
     TouchManager::SetCanTapBtn(false);
-    Form()->OnGroupPropClick();
-    RunFor(0.1f);
-    EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), 3);
-    EXPECT_TRUE(GamePlayManager::CanMergeGroups.empty());
-
-    TouchManager::SetCanTapBtn(true);
     Form()->OnGroupPropClick();
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), 2);
     EXPECT_FALSE(GamePlayManager::CanMergeGroups.empty());
@@ -217,18 +232,21 @@ TEST_F(GamePlayFormControlsTest, AWordHintColoursItsWhiteTilesAndARepeatDoesNotW
 }
 
 TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCannotBePaid) {
-    ASSERT_TRUE(StartToLevel());
+    ASSERT_TRUE(StartToLevelTold());
     SetWallet(0, 0);
     Form()->OnWordPropClick();
-    EXPECT_TRUE(Opened(UIFormId::FreeCoinForm));
+    EXPECT_EQ(told, std::vector<std::string>{"Not enough gold for a hint."});
     EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
 
-    SetWallet(2, 0);
+    told.clear();
+    SetWallet(0, ShopManager::Instance()->WordPropCost() + 5);
     for (const auto& tile : Form()->WordItems())
         tile->HaveMerged = true;
     Form()->OnWordPropClick();
     RunFor(0.1f);
-    EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 2);
+    EXPECT_EQ(told, std::vector<std::string>{"There's nothing to hint right now."});
+    EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 0);
+    EXPECT_EQ(SaveManager::Instance()->Gold(), ShopManager::Instance()->WordPropCost() + 5) << "nothing bought";
     EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
 }
 
