@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf16.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/ui/LineBreaks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,96 +23,43 @@ bool Space(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == u'\u3000';
 }
 
-bool HighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
-bool LowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit < 0xE000;
-}
-
-// The code point of the character the unit at i belongs to.
-char32_t CodePoint(const std::u16string& units, std::size_t i) {
-    if (LowSurrogate(units[i]) && i > 0 && HighSurrogate(units[i - 1]))
-        --i;
-    if (HighSurrogate(units[i]) && i + 1 < units.size() && LowSurrogate(units[i + 1]))
-        return 0x10000 + ((static_cast<char32_t>(units[i]) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-    return units[i];
-}
-
-// Ideographs, kana and their punctuation and full-width forms: written without spaces.
-bool Cjk(char32_t c) {
-    return (c >= 0x2E80 && c < 0xA000 && !(c >= 0x3130 && c < 0x3190)) || (c >= 0xF900 && c < 0xFB00) ||
-           (c >= 0xFF00 && c < 0xFFF0) || (c >= 0x20000 && c < 0x40000);
-}
-
-bool Thai(char32_t c) {
-    return c >= 0x0E00 && c < 0x0E80;
-}
-
-bool CombiningMark(char32_t c) {
-    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) || (c >= 0x0300 && c < 0x0370);
-}
-
-// Thai vowels written before the consonant they follow in speech: they stay with what comes after them.
-bool LeadingVowel(char32_t c) {
-    return c >= 0x0E40 && c <= 0x0E44;
-}
-
-// Characters a line never starts with: closing punctuation, small kana, the prolonged sound mark.
-bool NoBreakBefore(char32_t c) {
-    constexpr std::u16string_view closing =
-        u"、。，．）」』】〕〉》！？：；ー・ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ.,!?;:)]}";
-    return c < 0x10000 && closing.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
-}
-
-// Characters a line never ends with: opening brackets.
-bool NoBreakAfter(char32_t c) {
-    constexpr std::u16string_view opening = u"（「『【〔〈《([{";
-    return c < 0x10000 && opening.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
-}
-
-// Whether a line may break between units i - 1 and i.
-bool BreakBefore(const std::u16string& units, std::size_t i) {
-    const char16_t unit = units[i];
-    const char16_t previous = units[i - 1];
-    if (Space(unit) || unit == u'\n' || LowSurrogate(unit))
-        return false;
-    if (Space(previous))
-        return true;
-    const char32_t before = CodePoint(units, i - 1);
-    const char32_t after = CodePoint(units, i);
-    if (CombiningMark(after) || NoBreakBefore(after) || NoBreakAfter(before))
-        return false;
-    if (previous == u'-' || previous == u'\u2010')
-        return i >= 2 && !Blank(units[i - 2]);
-    if (Cjk(before) || Cjk(after))
-        return true;
-    return Thai(before) && Thai(after) && !LeadingVowel(before);
-}
-
 } // namespace
 
 void TextGenerator::Populate(const std::string& text, const TextGenerationSettings& settings,
                              std::vector<UICharStyle> styles) {
     if (m_Valid && text == m_Text && settings == m_Settings && styles == m_Styles)
         return;
+    if (!m_Valid || text != m_Text) {
+        m_Units = Utf16::ToUtf16(text);
+        m_Breaks = LineBreakOpportunities(m_Units);
+    }
     m_Text = text;
     m_Settings = settings;
-    m_Units = Utf16::ToUtf16(text);
     m_Styles = std::move(styles);
     if (m_Styles.size() != m_Units.size())
         m_Styles.clear();
-    if (settings.resizeTextForBestFit) {
-        int size = settings.resizeTextMaxSize;
-        while (size > settings.resizeTextMinSize && !LayOut(size))
-            --size;
-        if (size <= settings.resizeTextMinSize)
-            LayOut(std::max(1, settings.resizeTextMinSize));
-    } else {
+    if (settings.resizeTextForBestFit)
+        LayOutBestFit();
+    else
         LayOut(settings.fontSize);
-    }
     m_Valid = true;
+}
+
+void TextGenerator::LayOutBestFit() {
+    const int minSize = std::max(1, m_Settings.resizeTextMinSize);
+    for (int size = std::max(minSize, m_Settings.resizeTextMaxSize); size > minSize; --size) {
+        if (LayOut(size).Whole)
+            return;
+    }
+    if (LayOut(minSize).WordsFit)
+        return;
+    // A word is wider than the line even at the smallest size. Words never break inside, so the font shrinks on
+    // until the widest one fits the line.
+    for (int size = minSize - 1; size >= 1; --size) {
+        if (LayOut(size).WordsFit)
+            return;
+    }
+    LayOut(minSize);
 }
 
 int TextGenerator::PixelFontSize(int fontSize, float scaleFactor) {
@@ -138,7 +86,7 @@ int TextGenerator::PixelFontSizeOf(int index) const {
     return m_PixelFontSize;
 }
 
-bool TextGenerator::LayOut(int unitFontSize) {
+TextGenerator::Fit TextGenerator::LayOut(int unitFontSize) {
     const IFontMetrics& metrics = FontMetrics();
     const TextGenerationSettings& s = m_Settings;
     m_FontSizeUsed = unitFontSize;
@@ -180,6 +128,7 @@ bool TextGenerator::LayOut(int unitFontSize) {
     float lineWidth = 0.0f;
     std::size_t breakAt = 0;
     bool fitsWidth = true;
+    bool wordsFit = true;
     const auto widthFrom = [&](std::size_t from, std::size_t to) {
         float sum = 0.0f;
         for (std::size_t k = from; k < to; ++k)
@@ -198,24 +147,21 @@ bool TextGenerator::LayOut(int unitFontSize) {
             startLine(i + 1, i + 1);
             continue;
         }
-        if (i > lineStart && BreakBefore(m_Units, i))
+        if (i > lineStart && m_Breaks[i])
             breakAt = i;
         const float advance = advances[i];
-        if (wrap && !Space(unit) && i > lineStart && lineWidth + advance > width + Tolerance) {
-            if (breakAt > lineStart)
+        if (wrap && !Space(unit) && lineWidth + advance > width + Tolerance) {
+            if (i > lineStart && breakAt > lineStart)
                 startLine(breakAt, i);
-            // The carried-over part and this unit may still pass the edge: the word breaks here, before a
-            // surrogate pair rather than inside it.
-            if (i > lineStart && lineWidth + advance > width + Tolerance) {
-                const std::size_t at = LowSurrogate(unit) ? i - 1 : i;
-                if (at > lineStart)
-                    startLine(at, i);
-            }
+            // A word wider than the line stays whole on a line of its own and passes the edge.
+            if (lineWidth + advance > width + Tolerance)
+                wordsFit = false;
         }
         lineWidth += advance;
         if (!wrap && lineWidth > width + Tolerance)
             fitsWidth = false;
     }
+    fitsWidth = fitsWidth && wordsFit;
 
     // Each line's extent, width (blanks ending a wrapped line take no room) and height.
     struct Span {
@@ -288,7 +234,8 @@ bool TextGenerator::LayOut(int unitFontSize) {
     }
     m_CharacterCountVisible =
         visibleLines < spans.size() ? static_cast<int>(spans[visibleLines].start) : static_cast<int>(count);
-    return fitsWidth && visibleLines == spans.size() && totalHeight <= s.generationExtents.y + Tolerance;
+    return {fitsWidth && visibleLines == spans.size() && totalHeight <= s.generationExtents.y + Tolerance,
+            !wrap || wordsFit};
 }
 
 Rect TextGenerator::GlyphRect(int index) const {

@@ -84,17 +84,17 @@ struct TextGenerationSettings {
 // (FontMetrics.h). Every unit is a character, line feeds included (they take no room and end their line).
 //
 // With horizontalOverflow Wrap, a line breaks at its last break opportunity before the unit that would pass the
-// rectangle's right edge: after a space or tab (blanks never pass the edge: they stay at the line's end and take
-// no room there), after a hyphen, and between two characters when either is a CJK ideograph, kana or CJK
-// punctuation (not before closing punctuation such as "。") or both are Thai (not before a combining mark nor
-// after a leading vowel). A line without an opportunity breaks before the unit that passes the edge (a line holds
-// at least one unit), and a surrogate pair is never split.
+// rectangle's right edge: where ICU's line-break rules allow a break that is also a word boundary
+// (LineBreaks.h), so after spaces and hyphens and between the words of Thai, Chinese and Japanese, never inside a
+// word. Blanks never pass the edge: they stay at the line's end and take no room there. A word wider than the
+// line stands whole on a line of its own and passes the edge.
 //
 // Lines are placed from the top by the vertical alignment and each one by the horizontal alignment. A line is as
 // high as its largest character's size needs; smaller glyph boxes stand on the bottom of the line's largest one.
 // With verticalOverflow Truncate, only the lines that fit in the rectangle's height are visible. With
 // resizeTextForBestFit the largest font size in [min, max] whose lines fit the rectangle is used (sizes set per
-// character stay as set).
+// character stay as set); when a word is wider than the line even at the minimum size, the largest size below it at
+// which every word fits the width, so that the word shrinks rather than breaks.
 //
 // The layout is cached: Populate with the same text and settings does nothing.
 class TextGenerator {
@@ -131,13 +131,22 @@ public:
                                     const std::vector<UICharStyle>& styles = {});
 
 private:
-    // Lays out at a font size; true when every line fits the rectangle.
-    bool LayOut(int fontSize);
+    struct Fit {
+        // Every line fits the rectangle.
+        bool Whole = false;
+        // No word passes the rectangle's width (wrapping); without wrapping, always.
+        bool WordsFit = false;
+    };
+    // Lays out at a font size.
+    Fit LayOut(int fontSize);
+    void LayOutBestFit();
 
     bool m_Valid = false;
     std::string m_Text;
     TextGenerationSettings m_Settings;
     std::u16string m_Units;
+    // Per unit, and one past the last: whether a line may start there (LineBreaks.h).
+    std::vector<bool> m_Breaks;
     std::vector<UICharStyle> m_Styles;
     std::vector<UICharInfo> m_Characters;
     std::vector<UILineInfo> m_Lines;

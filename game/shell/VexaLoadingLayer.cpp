@@ -153,15 +153,16 @@ void VexaLoadingLayer::OnEventHandle(std::any, engine::appfw::GameEventArgs& e) 
         {UpdateResourceEventType::UpdateResourceFile, UpdateResourceFileTip},
         {UpdateResourceEventType::CheckResourceFile, CheckResourceFileTip},
         {UpdateResourceEventType::UpdateResource, UpdateResourceTip},
-        {UpdateResourceEventType::LoadResource, LoadResourceTip},
     };
     const UpdateResourceEventType step = static_cast<UpdateResourceEventArgs&>(e).EventType();
     for (const StepTip& tip : Tips) {
         if (tip.Step == step)
             ShowTip(tip.Tip);
     }
-    if (step == UpdateResourceEventType::LoadResource)
+    if (step == UpdateResourceEventType::LoadResource) {
+        ShowTip(Localized(LoadResourceKey, LoadResourceText));
         StartLoad();
+    }
 }
 
 void VexaLoadingLayer::StartLoad() {

@@ -37,8 +37,10 @@ public:
     static constexpr const char* UpdateResourceFileTip = "获取资源列表";
     static constexpr const char* CheckResourceFileTip = "检查资源列表";
     static constexpr const char* UpdateResourceTip = "更新资源";
-    static constexpr const char* LoadResourceTip = "资源加载中，此过程不消耗流量";
-    // Keys of the built-in dictionary, with the English text used when the key is absent.
+    // Keys of the built-in dictionary, with the English text used when the key is absent. The preload's tip is
+    // also the loading form's.
+    static constexpr const char* LoadResourceKey = "Loading.Tips";
+    static constexpr const char* LoadResourceText = "Loading game data… This uses no mobile data.";
     static constexpr const char* LoadFailedKey = "Startup.LoadFailed";
     static constexpr const char* LoadFailedText = "Some game data could not be loaded: {0}.";
     static constexpr const char* RetryKey = "Startup.Retry";
@@ -62,7 +64,8 @@ public:
     engine::Ref<engine::Button> RetryButton() const { return m_RetryButton; }
     engine::Ref<engine::Button> QuitButton() const { return m_QuitButton; }
 
-    // A start-up step (UpdateResourceEventArgs): its tip; the preload's step also shows the bar and starts it.
+    // A start-up step (UpdateResourceEventArgs): its tip; the preload's step shows its tip in the player's language
+    // and also shows the bar and starts it.
     void OnEventHandle(std::any sender, engine::appfw::GameEventArgs& e);
     void ShowTip(const std::string& tip);
 

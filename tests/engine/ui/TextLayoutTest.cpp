@@ -32,7 +32,7 @@ protected:
 // Font size 20: every unit 10 wide, every line 20 high; a 100-wide rectangle holds 10 units a line.
 TEST_F(TextLayoutTest, AWrappedTextHasACharacterPerUnitAndALinePerRow) {
     Ref<Text> text = MakeText(100, 100);
-    text->SetText("abcdefghijkl\nab");
+    text->SetText("abcdefghi jk\nab");
 
     const TextGenerator& layout = text->cachedTextGenerator();
 
@@ -85,19 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrapCase{"WordsMoveWholeToTheNextLine", "aaa bbb ccc ddd", {0, 8}},
         WrapCase{"SpacesStayAtTheLineEnd", "abcdefghij   k", {0, 13}},
-        WrapCase{"AWordLongerThanTheLineBreaksByCharacter", "ab abcdefghijklmn", {0, 3, 13}},
+        WrapCase{"AWordLongerThanTheLineStaysWholeOnALineOfItsOwn", "ab abcdefghijklmn xy", {0, 3, 18}},
         WrapCase{"AfterAHyphen", "long-winded", {0, 5}},
-        WrapCase{"NotAfterAHyphenThatStartsAWord", "ab -abcdefghijk", {0, 3, 13}},
+        WrapCase{"NotAfterAHyphenThatStartsAWord", "ab -abcdefghijk", {0, 3}},
         WrapCase{"LineFeedsEndLines", "ab\ncd", {0, 3}},
-        WrapCase{"BetweenIdeographs", "abc \u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57", {0, 10}},
+        WrapCase{"BetweenChineseWords", "abc \u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57", {0, 10}},
+        // "筷子" (chopsticks) is one word.
+        WrapCase{"NotInsideAChineseWord", "abcdefgh \u7b77\u5b50", {0, 9}},
         WrapCase{"NotBeforeClosingPunctuation",
                  "\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57\u3002",
-                 {0, 9}},
-        WrapCase{"BetweenKana", "ab \u3072\u3089\u304c\u306a\u304b\u305f\u304b\u306a", {0, 10}},
-        WrapCase{"BetweenThaiConsonants", "ab \u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e0d", {0, 10}},
-        WrapCase{"NotBeforeAThaiMark", "\u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e0d\u0e34", {0, 9}},
-        WrapCase{
-            "NotAfterAThaiLeadingVowel", "\u0e01\u0e02\u0e04\u0e07\u0e08\u0e09\u0e0a\u0e0b\u0e0c\u0e40\u0e01", {0, 9}},
+                 {0, 8}},
+        WrapCase{"BetweenJapaneseWords", "ab \u3072\u3089\u304c\u306a\u304b\u305f\u304b\u306a", {0, 9}},
+        // "ความ|ปลอดภัย" (safety): the line breaks between the two Thai words, not inside "ปลอดภัย".
+        WrapCase{"BetweenThaiWords", "ab \u0e04\u0e27\u0e32\u0e21\u0e1b\u0e25\u0e2d\u0e14\u0e20\u0e31\u0e22", {0, 7}},
+        // "아이스크림" (ice cream) is one word: the line breaks at the space only.
+        WrapCase{"NotInsideAKoreanWord", "abcdefg \uc544\uc774\uc2a4\ud06c\ub9bc", {0, 8}},
         WrapCase{"NeverInsideASurrogatePair", "abcdefghi\U0001F600", {0, 9}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.Name); });
 
@@ -128,7 +130,7 @@ TEST_P(VisibleTable, OnlyTheLinesThatFitAreVisibleWhenTruncating) {
     const VisibleCase& c = GetParam();
     Ref<Text> text = MakeText(100, c.Height);
     text->SetVerticalOverflow(c.Mode);
-    text->SetText("abcdefghijkl\nab");
+    text->SetText("abcdefghi jk\nab");
 
     EXPECT_EQ(text->cachedTextGenerator().characterCountVisible(), c.Visible);
     EXPECT_EQ(text->mesh().vertices.size(), static_cast<std::size_t>(4 * c.Visible));
@@ -336,6 +338,48 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(text->cachedTextGenerator().fontSizeUsedForBestFit(), 20);
     EXPECT_EQ(text->cachedTextGenerator().lineCount(), 1);
 }
+
+struct BestFitCase {
+    const char* Name;
+    const char* Content;
+    float Width;
+    float Height;
+    int MinSize;
+    int ExpectedSize;
+    std::vector<int> LineStarts;
+};
+
+class BestFitTable : public TextLayoutTest, public ::testing::WithParamInterface<BestFitCase> {};
+
+// Units are half a size wide and a size high; sizes from the case's minimum to 40.
+TEST_P(BestFitTable, BestFitShrinksUntilTheLongestWordFitsTheLine) {
+    const BestFitCase& c = GetParam();
+    Ref<Text> text = MakeText(c.Width, c.Height);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(c.MinSize);
+    text->SetResizeTextMaxSize(40);
+    text->SetText(c.Content);
+
+    const TextGenerator& layout = text->cachedTextGenerator();
+
+    EXPECT_EQ(layout.fontSizeUsedForBestFit(), c.ExpectedSize);
+    std::vector<int> starts;
+    for (const UILineInfo& line : layout.lines())
+        starts.push_back(line.startCharIdx);
+    EXPECT_EQ(starts, c.LineStarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextLayout, BestFitTable,
+    ::testing::Values(
+        // At 40 the text would fit in four lines by breaking the word; at 16 the 12 units of the word fit a line.
+        BestFitCase{"ShrinksRatherThanBreakAWord", "ab abcdefghijkl", 100, 200, 10, 16, {0, 3}},
+        // 14 units fit 100 at size 14, below the minimum of 20.
+        BestFitCase{"GoesBelowTheMinimumForAWordWiderThanTheLine", "abcdefghijklmn", 100, 100, 20, 14, {0}},
+        // Words that fit at the minimum keep it, though the lines are too many for the height.
+        BestFitCase{
+            "KeepsTheMinimumWhenOnlyTheHeightOverflows", "abcd efgh ijkl mnop", 50, 20, 20, 20, {0, 5, 10, 15}}),
+    [](const ::testing::TestParamInfo<BestFitCase>& info) { return std::string(info.param.Name); });
 
 // 'i' is narrow; lines are 1.5 sizes apart; glyph n of the texture lies at (n / 10, 0).
 class NarrowI final : public IFontMetrics {

@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Widgets, TextWidthTable,
 TEST_F(WidgetsTest, PreferredHeightCountsWrappedLines) {
     Ref<Text> text = Add<Text>("Label", {0, 0, 100, 100});
     text->SetFontSize(20);
-    text->SetText("abcdefghijkl\nab");
+    text->SetText("abcdefghi jk\nab");
 
     // Ten units of 10 fit on a line of 100: the first line takes two.
     EXPECT_FLOAT_EQ(text->preferredHeight(), 60);

@@ -244,10 +244,11 @@ struct RangeCase {
 
 class RangeTable : public VexaTextExpandTest, public ::testing::WithParamInterface<RangeCase> {};
 
-// "abcdefghijkl" in a 100-wide rectangle: a to j on line 0 (bottom y 80), k and l on line 1 (bottom y 60).
+// "abcdefghi kl" in a 100-wide rectangle: a to i and the space on line 0 (bottom y 80), k and l on line 1 (bottom
+// y 60).
 TEST_P(RangeTable, CustomRangesUnderlineTheirCharactersLineByLine) {
     const RangeCase& c = GetParam();
-    Make("abcdefghijkl", 100, 100);
+    Make("abcdefghi kl", 100, 100);
     effect->useUnderline = true;
     effect->useCustomLineIndexArray = true;
     effect->lineHeightJustify = false;

@@ -335,9 +335,10 @@ std::set<std::string> TemplateTextKeys() {
 // the templates and the start-up screens read.
 TEST(Dictionaries, EnglishHoldsEveryKeyTheGameReads) {
     const auto english = EnglishTexts();
-    for (const char* key : {"OK", "Loading", "Level", "Ended", "TimeOut", "UpdateResource.Tips", "Startup.LoadFailed",
-                            "Startup.Retry", "Startup.Quit", "ReenterValidName", "Purchase_Success", "Purchase_Failed",
-                            "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
+    for (const char* key :
+         {"OK", "Loading", "Level", "Ended", "TimeOut", "UpdateResource.Tips", "Loading.Tips", "Startup.LoadFailed",
+          "Startup.Retry", "Startup.Quit", "ReenterValidName", "Purchase_Success", "Purchase_Failed",
+          "RestorePurchaseSuccess", "NotFindRestoreData", "VideoFail"})
         EXPECT_TRUE(english.contains(key)) << key;
     for (const std::string& key : TemplateTextKeys())
         EXPECT_TRUE(english.contains(key)) << "a template shows the text of " << key;

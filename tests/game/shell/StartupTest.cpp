@@ -1,3 +1,4 @@
+#include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/BaseComponent.h"
 #include "engine/appfw/DataNodeComponent.h"
 #include "engine/appfw/DataRowBase.h"
@@ -12,6 +13,7 @@
 #include "engine/appfw/SoundGroup.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Application.h"
+#include "engine/json/Json.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,7 @@
 #include "game/pets/PetManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/LoadingForm.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMain.h"
@@ -366,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"UpdateResourceFile", UpdateResourceEventType::UpdateResourceFile, "获取资源列表", false},
         StepCase{"CheckResourceFile", UpdateResourceEventType::CheckResourceFile, "检查资源列表", false},
         StepCase{"UpdateResource", UpdateResourceEventType::UpdateResource, "更新资源", false},
-        StepCase{"LoadResource", UpdateResourceEventType::LoadResource, "资源加载中，此过程不消耗流量", true},
+        StepCase{"LoadResource", UpdateResourceEventType::LoadResource, VexaLoadingLayer::LoadResourceText, true},
         StepCase{"CloseLoading", UpdateResourceEventType::CloseLoading, "", false}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.Name; });
 
@@ -375,13 +378,53 @@ TEST_F(StartupTest, ThePreloadAnnouncesItsStepAndTheLayersBarFills) {
     const auto& layer = GameEntry::LoadingLayer();
     ASSERT_TRUE(world.RunUntil([] { return GameEntry::Procedure()->CurrentProcedureName() == "ProcedurePreload"; }));
     ASSERT_TRUE(world.RunUntil([&layer] { return layer->IsLoadNodeShown(); }, 0.5f));
-    EXPECT_EQ(layer->TipText(), VexaLoadingLayer::LoadResourceTip);
+    EXPECT_EQ(layer->TipText(), VexaLoadingLayer::LoadResourceText);
     world.RunFor(1.0f);
     const auto fill = layer->View()->transform()->Find("LoadSlider/Fill Area/Fill")->GetComponent<engine::Image>();
     EXPECT_GT(layer->Fill(), 0.4f);
     EXPECT_FLOAT_EQ(fill->fillAmount(), layer->Fill());
     EXPECT_EQ(GameEntry::Setting()->GetInt("CodeVersion", 0), GameEntry::VexaConfig()->CodeVersion);
 }
+
+// The text of a key in a language's shipped dictionary.
+std::string ShippedText(const std::string& language, const std::string& key) {
+    std::string text;
+    const std::filesystem::path file = std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/Localization" /
+                                       language / "Dictionaries/Default.json";
+    if (!engine::appfw::ReadWholeFile(file, text, nullptr))
+        return {};
+    for (const auto& block : engine::json::Parse(text)) {
+        if (block.contains(key))
+            return block.at(key).get<std::string>();
+    }
+    return {};
+}
+
+class LoadingTips : public StartupTest, public ::testing::WithParamInterface<const char*> {};
+
+// The preload's tip on the start-up layer and the tip of the loading form after it, in the player's language.
+TEST_P(LoadingTips, TheLoadingScreensShowTheirTipInThePlayersLanguage) {
+    const std::string expected = ShippedText(GetParam(), VexaLoadingLayer::LoadResourceKey);
+    ASSERT_FALSE(expected.empty());
+    Settings()->SetString("Setting.Language", GetParam());
+    Start();
+    const auto& layer = GameEntry::LoadingLayer();
+    ASSERT_TRUE(world.RunUntil([&layer] { return layer->IsLoadNodeShown(); }));
+    EXPECT_EQ(layer->TipText(), expected);
+
+    const auto loadingForm = [] {
+        return UIExtension::GetUIForm(GameEntry::UI(), UIFormId::LoadingForm).As<LoadingForm>();
+    };
+    ASSERT_TRUE(world.RunUntil([&] { return loadingForm() && loadingForm()->tips; }));
+    world.Step(0.0f);
+    EXPECT_EQ(loadingForm()->tips->text(), expected);
+    const auto title = loadingForm()->transform()->Find("Title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "Vexa");
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, LoadingTips, ::testing::Values("English", "German", "Thai", "ChineseTraditional"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(StartupTest, AFakeProgressPlaysTheScriptedStepsOnItsSliderThenLetsMainGoOn) {
     Start();
