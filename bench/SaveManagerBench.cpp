@@ -4,10 +4,10 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/DefaultSettingHelper.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shell/SaveManager.h"
@@ -51,7 +51,7 @@ class LevelSaveFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
         world = std::make_unique<engine::testing::World>(engine::testing::WorldOptions{.CreateComponents = true});
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
         settings->Load();
@@ -64,7 +64,7 @@ public:
         LevelManager::Level3WordCache().clear();
         LevelManager::RelationshipDatas().clear();
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings.reset();
         world.reset();
     }

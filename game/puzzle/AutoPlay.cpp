@@ -1,11 +1,11 @@
 #include "game/puzzle/AutoPlay.h"
 
 #include "engine/appfw/BaseComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
@@ -26,7 +26,7 @@ void RegisterReset() {
     if (registered)
         return;
     registered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         AutoPlay::Reset();
         registered = false;
     });

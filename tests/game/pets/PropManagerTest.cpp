@@ -2,9 +2,9 @@
 
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
@@ -21,7 +21,7 @@ namespace {
 class PropManagerTest : public ::testing::Test {
 protected:
     PropManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         VexaGameEntryBase::SetSetting(settings);
         platform = std::make_shared<AnalyticsTestPlatform>();
@@ -34,11 +34,11 @@ protected:
         VexaAnalyticsService::SetAnalytics(nullptr);
         PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     static PropManager& Props() { return *PropManager::Instance(); }
-    static void Restart() { VexaInstanceRegistry::ResetAll(); }
+    static void Restart() { engine::ResetProcessState(); }
 
     engine::testing::World world;
     std::shared_ptr<engine::appfw::SettingComponent> settings;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/content/RelationshipData.h"
 #include "game/puzzle/GameEditorManager.h"
 #include "game/puzzle/LevelManager.h"
@@ -61,7 +61,7 @@ protected:
     inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
 
     explicit LevelTest(engine::testing::WorldOptions options = {}) : world(std::move(options)) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         LevelManager::Reset();
         LevelManager::SetCurLevel(kLevel);
         LevelManager::randomLevelIndex = 0;
@@ -77,7 +77,7 @@ protected:
         LevelManager::randomLevelInfo.reset();
         LevelManager::middleMappingOverride = nullptr;
         LevelManager::randomLevelIndex = 0;
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     // Builds the level's tree, dictionary and queues from a fresh state.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/ProcessState.h"
 #include "engine/testing/WorldTest.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "game/puzzle/LevelFlowHooks.h"
@@ -17,7 +17,7 @@
 
 // The state of the level in play that lives in statics, and the feature managers, back to a fresh start.
 inline void ResetPuzzleState() {
-    VexaInstanceRegistry::ResetAll();
+    engine::ResetProcessState();
     LevelManager::WordDatas().clear();
     LevelManager::Level2WordCache().clear();
     LevelManager::Level3WordCache().clear();

@@ -4,11 +4,11 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaGameProvider.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -26,7 +26,7 @@
 class SaveManagerWorldTest : public ::testing::Test {
 protected:
     explicit SaveManagerWorldTest(engine::testing::WorldOptions options = {.CreateComponents = true}) : world(options) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         tables = engine::appfw::Framework::Get<engine::appfw::DataTableComponent>();
         VexaGameEntryBase::SetSetting(settings);
@@ -41,7 +41,7 @@ protected:
         VexaGameEntryBase::SetDataTable(nullptr);
         VexaGameEntryBase::SetEvent(nullptr);
         VexaGameProvider::Reset();
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     static void ResetLevelState() {
@@ -57,7 +57,7 @@ protected:
 
     static SaveManager& Save() { return *SaveManager::Instance(); }
     void Restart() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         SaveManager::RegisterGameProvider();
     }
 
