@@ -42,9 +42,9 @@ void PlayLevel() {
         LevelManager::RelationshipDatas().emplace_back(
             "Composite " + std::to_string(i), std::vector<std::string>{base + "a", base + "b", base + "c", base + "d"});
     }
-    GamePlayManager::CanMergeGroups = {"Composite 1", "Composite 4"};
-    GamePlayManager::CanMergeWords = {"Word number 3", "Word number 8", "Word number 9", "Word number 12"};
-    GamePlayManager::CollectWords = {"Word number 0", "Word number 7"};
+    GamePlayManager::CanMergeGroups() = {"Composite 1", "Composite 4"};
+    GamePlayManager::CanMergeWords() = {"Word number 3", "Word number 8", "Word number 9", "Word number 12"};
+    GamePlayManager::CollectWords() = {"Word number 0", "Word number 7"};
 }
 
 class LevelSaveFixture : public benchmark::Fixture {

@@ -44,7 +44,7 @@ bool LevelGoesOn(const Board& board) {
 
 // No merge in flight, and no middle merge or refill running (a refill runs after its merge has been counted off).
 bool Settled() {
-    return GamePlayManager::MixMergeNum == 0 && !TouchManager::HaveMiddleAni();
+    return GamePlayManager::MixMergeNum() == 0 && !TouchManager::HaveMiddleAni();
 }
 
 // Waits until the board has settled; false when the level ended or its screen closed first.

@@ -165,16 +165,16 @@ void SaveManager::SaveLevelData() {
         record->SceneWordData = GamePlayManager::GetFormWordData();
         record->Level2WordCache = LevelManager::Level2WordCache();
         record->Level3WordCache = LevelManager::Level3WordCache();
-        record->CanMergeGroups = GamePlayManager::CanMergeGroups;
-        record->CanMergeWords = GamePlayManager::CanMergeWords;
+        record->CanMergeGroups = GamePlayManager::CanMergeGroups();
+        record->CanMergeWords = GamePlayManager::CanMergeWords();
         record->RelationshipDatas = LevelManager::RelationshipDatas();
         record->GroupItems = GamePlayManager::GetGroupWordDatas();
-        record->ItemCollectWords = GamePlayManager::CollectWords;
+        record->ItemCollectWords = GamePlayManager::CollectWords();
     } else {
         m_LevelData = std::make_shared<::LevelData>(
             LevelManager::CurLevel(), LevelManager::CurMergeNum(), GamePlayManager::GetFormWordData(),
-            LevelManager::Level2WordCache(), LevelManager::Level3WordCache(), GamePlayManager::CanMergeGroups,
-            GamePlayManager::CanMergeWords, GamePlayManager::GetGroupWordDatas(), GamePlayManager::CollectWords,
+            LevelManager::Level2WordCache(), LevelManager::Level3WordCache(), GamePlayManager::CanMergeGroups(),
+            GamePlayManager::CanMergeWords(), GamePlayManager::GetGroupWordDatas(), GamePlayManager::CollectWords(),
             std::vector<std::string>{}, LevelManager::RelationshipDatas());
     }
     Save(Slot::Level);

@@ -26,11 +26,7 @@ protected:
     GamePlayFormControlsTest() {
         LevelFlowHooks::OpenUIForm = [this](int id) { opened.push_back(id); };
     }
-    ~GamePlayFormControlsTest() override {
-        LevelFlowHooks::OpenUIForm = nullptr;
-        GamePlayManager::mergeHintEffectiveQuantity = m_Quantity;
-        GamePlayManager::IsWordAllCap = m_AllCap;
-    }
+    ~GamePlayFormControlsTest() override { LevelFlowHooks::OpenUIForm = nullptr; }
 
     static float Alpha(const char* path) {
         const Ref<engine::Transform> node = Node(path);
@@ -68,10 +64,6 @@ protected:
 
     // Forms the screen opened by id.
     std::vector<int> opened;
-
-private:
-    int m_Quantity = GamePlayManager::mergeHintEffectiveQuantity;
-    bool m_AllCap = GamePlayManager::IsWordAllCap;
 };
 
 // ---- Group hint ----
@@ -97,9 +89,9 @@ TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrAsksForCoins) {
     SetWallet(0, gold);
     if (c.nothingToReveal) {
         for (const auto& parent : ParentsWithFourTiles())
-            GamePlayManager::CanMergeGroups.push_back(parent);
+            GamePlayManager::CanMergeGroups().push_back(parent);
     }
-    const std::size_t hintedBefore = GamePlayManager::CanMergeGroups.size();
+    const std::size_t hintedBefore = GamePlayManager::CanMergeGroups().size();
 
     Form()->OnGroupPropClick();
     RunFor(0.1f);
@@ -107,7 +99,7 @@ TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrAsksForCoins) {
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), c.countAfter);
     EXPECT_EQ(SaveManager::Instance()->Gold(), c.paid ? gold - price : gold);
     EXPECT_EQ(Opened(UIFormId::FreeCoinForm), c.freeCoinAsked);
-    const bool revealed = GamePlayManager::CanMergeGroups.size() > hintedBefore;
+    const bool revealed = GamePlayManager::CanMergeGroups().size() > hintedBefore;
     EXPECT_EQ(revealed, c.paid && !c.nothingToReveal);
 }
 
@@ -126,14 +118,14 @@ TEST_F(GamePlayFormControlsTest, TheGroupHintWaitsWhileARowMerges) {
     Form()->OnGroupPropClick();
     RunFor(0.1f);
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), 3);
-    EXPECT_TRUE(GamePlayManager::CanMergeGroups.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeGroups().empty());
 
     TouchManager::SetCanTapBtn(true);
     Form()->OnGroupPropClick();
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), 2);
-    EXPECT_FALSE(GamePlayManager::CanMergeGroups.empty());
+    EXPECT_FALSE(GamePlayManager::CanMergeGroups().empty());
     ASSERT_TRUE(SaveManager::Instance()->LevelData());
-    EXPECT_EQ(SaveManager::Instance()->LevelData()->CanMergeGroups, GamePlayManager::CanMergeGroups);
+    EXPECT_EQ(SaveManager::Instance()->LevelData()->CanMergeGroups, GamePlayManager::CanMergeGroups());
 }
 
 // ---- Badges ----
@@ -193,7 +185,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintColoursItsWhiteTilesAndARepeatDoesNotW
     EXPECT_TRUE(word->interactable());
     EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 0);
 
-    const std::vector<std::string> hinted = GamePlayManager::CanMergeWords;
+    const std::vector<std::string> hinted = GamePlayManager::CanMergeWords();
     ASSERT_EQ(hinted.size(), 4u);
     for (const auto& tile : Form()->WordItems()) {
         const bool isHinted = std::find(hinted.begin(), hinted.end(), tile->wordData->Key) != hinted.end();
@@ -221,7 +213,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
     SetWallet(0, 0);
     Form()->OnWordPropClick();
     EXPECT_TRUE(Opened(UIFormId::FreeCoinForm));
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 
     SetWallet(2, 0);
     for (const auto& tile : Form()->WordItems())
@@ -229,7 +221,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
     Form()->OnWordPropClick();
     RunFor(0.1f);
     EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 2);
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 }
 
 // ---- Caption ----
@@ -237,20 +229,20 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
 TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroupGoesUnlessAnotherIsHinted) {
     Draw = true;
     ASSERT_TRUE(StartToLevel());
-    GamePlayManager::mergeHintEffectiveQuantity = 1;
+    GamePlayManager::mergeHintEffectiveQuantity() = 1;
     SetWallet(2, 0);
     EXPECT_FLOAT_EQ(Alpha("Tips/Description"), 1.0f);
 
     Form()->OnGroupPropClick();
-    ASSERT_EQ(GamePlayManager::CanMergeGroups.size(), 1u);
-    const std::string first = GamePlayManager::CanMergeGroups.front();
+    ASSERT_EQ(GamePlayManager::CanMergeGroups().size(), 1u);
+    const std::string first = GamePlayManager::CanMergeGroups().front();
     RunFor(0.6f);
     SaveShot("group-hint-chip.png");
     EXPECT_FLOAT_EQ(Alpha("Tips/Description"), 0.0f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
 
     // The hinted group merges: its chip goes, the caption waits a second.
-    GamePlayManager::CanMergeGroups.clear();
+    GamePlayManager::CanMergeGroups().clear();
     Form()->HideTips(first, true).Forget();
     RunFor(0.9f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
@@ -260,13 +252,13 @@ TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroup
 
     // Hinted again, and within the second another group is hinted: the title stays.
     Form()->OnGroupPropClick();
-    ASSERT_EQ(GamePlayManager::CanMergeGroups.size(), 1u);
-    const std::string second = GamePlayManager::CanMergeGroups.front();
+    ASSERT_EQ(GamePlayManager::CanMergeGroups().size(), 1u);
+    const std::string second = GamePlayManager::CanMergeGroups().front();
     RunFor(0.6f);
-    GamePlayManager::CanMergeGroups.clear();
+    GamePlayManager::CanMergeGroups().clear();
     Form()->HideTips(second, true).Forget();
     RunFor(0.5f);
-    GamePlayManager::CanMergeGroups.push_back(second);
+    GamePlayManager::CanMergeGroups().push_back(second);
     Form()->ShowTips(second, 0);
     RunFor(1.5f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
@@ -286,7 +278,7 @@ TEST_F(GamePlayFormControlsTest, TheMiddleWordTipCasesItsWordByTheCapitalsSettin
          {Case{"APPLE", false, "Apple"}, Case{"apple", false, "Apple"}, Case{"aPPLE pie", false, "Apple pie"},
           Case{"apple", true, "apple"}, Case{"APPLE", true, "APPLE"}}) {
         SCOPED_TRACE(c.word);
-        GamePlayManager::IsWordAllCap = c.allCap;
+        GamePlayManager::IsWordAllCap() = c.allCap;
         Form()->SetMiddleTipsTxt(c.word);
         EXPECT_EQ(TextAt("MiddleTips/Tips/Text"), c.shown);
     }

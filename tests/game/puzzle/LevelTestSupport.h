@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "game/content/RelationshipData.h"
 #include "game/puzzle/GameEditorManager.h"
@@ -61,23 +60,12 @@ protected:
     inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
 
     explicit LevelTest(engine::testing::WorldOptions options = {}) : world(std::move(options)) {
-        engine::ResetProcessState();
         LevelManager::Reset();
         LevelManager::SetCurLevel(kLevel);
-        LevelManager::randomLevelIndex = 0;
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::lastLanguage.reset();
-        LevelManager::privateSeedOverride = 1;
+        LevelManager::privateSeedOverride() = 1;
         // The language's mapping is not loaded here: middle words get no icon unless a test maps them.
-        LevelManager::middleMappingOverride = &kNoIcons;
+        LevelManager::middleMappingOverride() = &kNoIcons;
         GameEditorManager::Instance()->StartTest();
-    }
-    ~LevelTest() override {
-        LevelManager::privateSeedOverride.reset();
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::middleMappingOverride = nullptr;
-        LevelManager::randomLevelIndex = 0;
-        engine::ResetProcessState();
     }
 
     // Builds the level's tree, dictionary and queues from a fresh state.

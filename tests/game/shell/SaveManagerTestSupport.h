@@ -33,26 +33,13 @@ protected:
         VexaGameEntryBase::SetDataTable(tables);
         VexaGameEntryBase::SetEvent(engine::appfw::Framework::Get<engine::appfw::EventComponent>());
         SaveManager::RegisterGameProvider();
-        ResetLevelState();
     }
     ~SaveManagerWorldTest() override {
-        ResetLevelState();
         VexaGameEntryBase::SetSetting(nullptr);
         VexaGameEntryBase::SetDataTable(nullptr);
         VexaGameEntryBase::SetEvent(nullptr);
         VexaGameProvider::Reset();
         engine::ResetProcessState();
-    }
-
-    static void ResetLevelState() {
-        LevelManager::SetCurLevel(0);
-        LevelManager::SetCurMergeNum(0);
-        LevelManager::Level2WordCache().clear();
-        LevelManager::Level3WordCache().clear();
-        LevelManager::RelationshipDatas().clear();
-        GamePlayManager::CanMergeGroups.clear();
-        GamePlayManager::CanMergeWords.clear();
-        GamePlayManager::CollectWords.clear();
     }
 
     static SaveManager& Save() { return *SaveManager::Instance(); }
