@@ -48,7 +48,7 @@ engine::Ref<GamePlayForm> Form() {
 
 bool Playable() {
     const engine::Ref<GamePlayForm> form = Form();
-    return form && TouchManager::CanBeInteracted() && GamePlayManager::MixMergeNum == 0 &&
+    return form && TouchManager::CanBeInteracted() && GamePlayManager::MixMergeNum() == 0 &&
            !LevelManager::HaveCompleted();
 }
 

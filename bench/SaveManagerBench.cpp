@@ -4,10 +4,10 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/DefaultSettingHelper.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/LevelSnapshot.h"
@@ -43,16 +43,16 @@ void PlayLevel() {
         LevelManager::RelationshipDatas().emplace_back(
             "Composite " + std::to_string(i), std::vector<std::string>{base + "a", base + "b", base + "c", base + "d"});
     }
-    GamePlayManager::CanMergeGroups = {"Composite 1", "Composite 4"};
-    GamePlayManager::CanMergeWords = {"Word number 3", "Word number 8", "Word number 9", "Word number 12"};
-    GamePlayManager::CollectWords = {"Word number 0", "Word number 7"};
+    GamePlayManager::CanMergeGroups() = {"Composite 1", "Composite 4"};
+    GamePlayManager::CanMergeWords() = {"Word number 3", "Word number 8", "Word number 9", "Word number 12"};
+    GamePlayManager::CollectWords() = {"Word number 0", "Word number 7"};
 }
 
 class LevelSaveFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
         world = std::make_unique<engine::testing::World>(engine::testing::WorldOptions{.CreateComponents = true});
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
         settings->Load();
@@ -65,7 +65,7 @@ public:
         LevelManager::Level3WordCache().clear();
         LevelManager::RelationshipDatas().clear();
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings.reset();
         world.reset();
     }

@@ -3,8 +3,8 @@
 // under a fixed index (1 for the first, 2 for the next, ...; "time" waits under its bare name). The first byte
 // picks the delegate: the game's handler or the framework's default one.
 
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/VexaCommandDelegate.h"
 #include "framework/platform/VexaCommandHandler.h"
 #include "framework/platform/VexaCommandService.h"
@@ -25,7 +25,7 @@ struct FreshFramework {
     FreshFramework() { Reset(); }
     ~FreshFramework() { Reset(); }
     static void Reset() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         VexaCommandDelegate::Delegate.reset();
     }
 };

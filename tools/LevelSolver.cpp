@@ -99,7 +99,7 @@ Session::Session(const SessionOptions& options) {
     UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
     m_World->RunFor(0.1f);
 
-    LevelManager::privateSeedOverride = options.Seed;
+    LevelManager::privateSeedOverride() = options.Seed;
     // The solver opens no screen: the completion's forms are answered here.
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
@@ -113,10 +113,9 @@ Session::Session(const SessionOptions& options) {
 }
 
 Session::~Session() {
+    // The hooks capture the session; the world's end resets the level state.
     LevelFlowHooks::Reset();
-    LevelManager::privateSeedOverride.reset();
     m_Board.reset();
-    GamePlayManager::Reset();
 }
 
 void Session::UseLanguage(engine::appfw::Language language) {
@@ -128,8 +127,8 @@ bool Session::Settle(float maxSeconds) {
     const auto settled = [this] {
         if (LevelManager::HaveCompleted())
             return true;
-        return GamePlayManager::MixMergeNum == 0 && !TouchManager::HaveMiddleAni() && TouchManager::CanBeInteracted() &&
-               m_Board->FakesInUse() == 0;
+        return GamePlayManager::MixMergeNum() == 0 && !TouchManager::HaveMiddleAni() &&
+               TouchManager::CanBeInteracted() && m_Board->FakesInUse() == 0;
     };
     return m_World->RunUntil(settled, maxSeconds, FrameSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/base/Application.h"
+#include "engine/base/ProcessState.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
 
@@ -30,7 +31,7 @@ struct ReaderState {
 };
 
 ReaderState& State() {
-    static ReaderState state;
+    static ReaderState& state = engine::NeverDestroyed<ReaderState>();
     return state;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/appfw/ComponentRegistry.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +36,7 @@ struct Registry {
 };
 
 Registry& Raw() {
-    static Registry registry;
+    static Registry& registry = engine::NeverDestroyed<Registry>();
     return registry;
 }
 

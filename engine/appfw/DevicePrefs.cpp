@@ -3,6 +3,7 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/base/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ struct Store {
 };
 
 Store& State() {
-    static Store store;
+    static Store& store = engine::NeverDestroyed<Store>();
     return store;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/appfw/ReferencePool.h"
 
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 
 #include <cxxabi.h>
 
@@ -35,7 +36,7 @@ struct Pools {
 };
 
 Pools& State() {
-    static Pools pools;
+    static Pools& pools = engine::NeverDestroyed<Pools>();
     return pools;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/native/JavaBridge.h"
 
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 
 #include <atomic>
 #include <mutex>
@@ -16,7 +17,7 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
+    static Registry& registry = engine::NeverDestroyed<Registry>();
     return registry;
 }
 

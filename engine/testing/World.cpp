@@ -11,6 +11,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/base/TimeZone.h"
@@ -19,7 +20,6 @@
 #include "engine/render/FontMetrics.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
-#include "engine/testing/Reset.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ void ResetEngine() {
     engine::ResetFontMetrics();
     engine::LayoutRebuilder::Reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant());
-    ResetAll();
+    engine::ResetProcessState();
 }
 
 std::filesystem::path MakeTempFolder() {
@@ -67,13 +67,16 @@ int StepsFor(float seconds, float delta) {
 } // namespace
 
 std::filesystem::path World::SourceDir() {
-    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env) return env;
+    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env)
+        return env;
     // Tests run from the repository root; a test started from a build folder finds it above.
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
     for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec)) return folder;
-        if (folder == folder.root_path()) break;
+        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec))
+            return folder;
+        if (folder == folder.root_path())
+            break;
     }
     return start;
 }

@@ -30,10 +30,11 @@ struct WorldOptions {
 
 // A headless engine for one test. Construction resets every singleton (frame loop with its tasks and timers,
 // time, framework registry, reference pool, asset reader, device prefs, culture, then every reset registered
-// with RegisterReset), seeds the shared generator, fakes the clock and the local zone, starts capturing log
-// messages (console off), points the persistent data folder at a fresh temporary folder (or the given one), the
-// content root at the content tree and the asset reader's generated root at the generated tree. Destruction shuts
-// the framework down, resets everything again, gives the system clock back and removes a temporary data folder.
+// with engine::RegisterReset: the process-wide state of the framework and the game), seeds the shared generator, fakes
+// the clock and the local zone, starts capturing log messages (console off), points the persistent data folder at a
+// fresh temporary folder (or the given one), the content root at the content tree and the asset reader's generated root
+// at the generated tree. Destruction shuts the framework down, resets everything again, gives the system clock back and
+// removes a temporary data folder.
 class World {
 public:
     explicit World(WorldOptions options = {});

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/appfw/DevicePrefs.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/JsonSerializer.h"
 #include "framework/core/DataManager.h"
 #include "framework/core/IData.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaSettingRecord.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ public:
             DataManager::Instance().datas().push_back(m_Instance);
             if (!s_ResetRegistered) {
                 s_ResetRegistered = true;
-                VexaInstanceRegistry::Register([] {
+                engine::RegisterReset([] {
                     s_ResetRegistered = false;
                     Reset();
                 });

@@ -1,13 +1,13 @@
 #include "framework/core/DataManager.h"
 
-#include "framework/core/VexaInstanceRegistry.h"
+#include "engine/base/ProcessState.h"
 
 std::unique_ptr<DataManager> DataManager::mInstance;
 
 DataManager& DataManager::Instance() {
     if (!mInstance) {
         mInstance.reset(new DataManager());
-        VexaInstanceRegistry::Register([] { mInstance.reset(); });
+        engine::RegisterReset([] { mInstance.reset(); });
     }
     return *mInstance;
 }

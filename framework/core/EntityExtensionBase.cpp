@@ -1,9 +1,9 @@
 #include "framework/core/EntityExtensionBase.h"
 
 #include "engine/appfw/EntityComponent.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/Entity.h"
 #include "framework/core/EntityData.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void RegisterReset() {
     if (registered)
         return;
     registered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         EntityExtensionBase::s_SerialId = 0;
         registered = false;
     });

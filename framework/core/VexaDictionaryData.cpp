@@ -4,9 +4,9 @@
 #include "engine/base/Exception.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/base/NumberParse.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaSettingRecord.h"
 
 #include <cstdint>
@@ -37,7 +37,7 @@ const std::shared_ptr<VexaDictionaryData>& VexaDictionaryData::Instance() {
         return s_Instance;
     s_Instance =
         std::make_shared<VexaDictionaryData>(VexaSettingRecord::GetObject<VexaDictionaryData>(*settings, SaveDataKey));
-    VexaInstanceRegistry::Register(&VexaDictionaryData::Reset);
+    engine::RegisterReset(&VexaDictionaryData::Reset);
     return s_Instance;
 }
 

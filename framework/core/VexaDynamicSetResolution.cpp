@@ -1,6 +1,7 @@
 #include "framework/core/VexaDynamicSetResolution.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Screen.h"
 
 #include <cmath>
@@ -29,9 +30,12 @@ std::int64_t ReadMemInfo() {
     return 0;
 }
 
+struct State {
+    VexaDynamicSetResolution::MemorySource Source;
+};
+
 VexaDynamicSetResolution::MemorySource& Source() {
-    static VexaDynamicSetResolution::MemorySource source;
-    return source;
+    return engine::ResetOnFirstUse<State>().Source;
 }
 
 void Info(const std::string& text) {

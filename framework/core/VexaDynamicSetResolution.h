@@ -30,7 +30,7 @@ public:
     VexaDynamicSetResolution(const VexaDynamicSetResolution&) = default;
 
     // The device's memory in megabytes; /proc/meminfo's total unless a test sets another source. An empty
-    // function brings the default back.
+    // function, like the test world's reset, brings the default back.
     using MemorySource = std::function<std::int64_t()>;
     static void SetSystemMemorySource(MemorySource source);
     static std::int64_t SystemMemorySize();

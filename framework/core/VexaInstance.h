@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/VexaInstanceRegistry.h"
+#include "engine/base/ProcessState.h"
 
 #include <exception>
 #include <memory>
@@ -19,7 +19,7 @@ public:
 //
 // Creation is attempted once: when the constructor or InitData throws, the exception reaches the first
 // reader and every later reader gets the same exception; nothing is created again until a test world
-// resets the singletons (VexaInstanceRegistry::ResetAll). Main thread only.
+// resets the process-wide state (engine::ResetProcessState). Main thread only.
 template <typename T> class VexaInstance : public VexaInstanceInterface {
 public:
     static const std::shared_ptr<T>& Instance() {
@@ -55,7 +55,7 @@ private:
     static void Create() {
         static_assert(std::is_base_of_v<VexaInstance<T>, T>, "a manager derives VexaInstance of itself");
         s_state = State::Creating;
-        VexaInstanceRegistry::Register(&VexaInstance::Reset);
+        engine::RegisterReset(&VexaInstance::Reset);
         try {
             m_instance = std::shared_ptr<T>(new T());
             static_cast<VexaInstanceInterface&>(*m_instance).InitData();

@@ -10,7 +10,6 @@
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaEnginePathExtension.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaString.h"
 
 #include <filesystem>
@@ -52,7 +51,7 @@ void VexaLogHelper::LogMessageReceived() {
         return;
     g_installed = true;
     engine::Log::MessageReceived().Add(engine::Log::MessageHandler(&VexaLogHelper::OnLogMessage));
-    VexaInstanceRegistry::Register(&VexaLogHelper::Reset);
+    engine::RegisterReset(&VexaLogHelper::Reset);
 }
 
 void VexaLogHelper::InitFileStream() {

@@ -2,7 +2,6 @@
 
 #include "engine/base/ProcessState.h"
 #include "engine/runtime/Waits.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ State& TheState() {
     // The registry forgets its resets once it has run them, so the state registers again after each reset.
     if (!state.ResetRegistered) {
         state.ResetRegistered = true;
-        VexaInstanceRegistry::Register(&VexaShareWait::Reset);
+        engine::RegisterReset(&VexaShareWait::Reset);
     }
     return state;
 }

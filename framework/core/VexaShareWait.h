@@ -38,6 +38,6 @@ public:
 
     static const WaitTable& Seconds();
     static const WaitTable& Realtime();
-    // Forgets every wait made; registered with VexaInstanceRegistry, so a test's reset includes it.
+    // Forgets every wait made; registered with engine::RegisterReset, so a test world's reset includes it.
     static void Reset();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/VexaInstanceRegistry.h"
+#include "engine/base/ProcessState.h"
 
 #include <exception>
 #include <memory>
@@ -14,7 +14,7 @@ public:
             std::rethrow_exception(s_failure);
         if (s_state == State::None) {
             s_state = State::Creating;
-            VexaInstanceRegistry::Register(&VexaSingleton::Reset);
+            engine::RegisterReset(&VexaSingleton::Reset);
             try {
                 instance = std::shared_ptr<T>(new T());
                 s_state = State::Created;

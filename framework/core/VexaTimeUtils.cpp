@@ -4,10 +4,10 @@
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
 #include "engine/base/NumberParse.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaDictionaryData.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <cmath>
 
@@ -104,7 +104,7 @@ void VexaTimeUtils::CheckNowTime() {
     if (!g_resetRegistered) {
         // Tests start every case from the clock's first use.
         g_resetRegistered = true;
-        VexaInstanceRegistry::Register([] {
+        engine::RegisterReset([] {
             g_resetRegistered = false;
             g_started = false;
             g_isNetTime = false;

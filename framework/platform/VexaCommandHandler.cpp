@@ -1,9 +1,9 @@
 #include "framework/platform/VexaCommandHandler.h"
 
+#include "engine/base/ProcessState.h"
 #include "framework/core/BuildInfo.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/VexaCommandService.h"
 
 namespace {
@@ -19,7 +19,7 @@ const std::shared_ptr<VexaCommandHandler>& VexaCommandHandler::Instance() {
     auto& instance = Slot();
     if (!instance) {
         instance = std::shared_ptr<VexaCommandHandler>(new VexaCommandHandler());
-        VexaInstanceRegistry::Register([] {
+        engine::RegisterReset([] {
             if (VexaCommandDelegate::Delegate == Slot())
                 VexaCommandDelegate::Delegate.reset();
             Slot().reset();

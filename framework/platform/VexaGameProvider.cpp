@@ -1,7 +1,6 @@
 #include "framework/platform/VexaGameProvider.h"
 
 #include "engine/base/ProcessState.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ VexaGameProvider::Entries& VexaGameProvider::Registered() {
     // The registry forgets its resets once it has run them, so the entries register again after each reset.
     if (!state.ResetRegistered) {
         state.ResetRegistered = true;
-        VexaInstanceRegistry::Register(&VexaGameProvider::Reset);
+        engine::RegisterReset(&VexaGameProvider::Reset);
     }
     return state.Entries;
 }

@@ -23,7 +23,7 @@ public:
 
     // The registered entries; a manager sets the ones it owns.
     static Entries& Registered();
-    // Forgets every entry; registered with VexaInstanceRegistry, so a test's reset of the framework includes it.
+    // Forgets every entry; registered with engine::RegisterReset, so a test world's reset includes it.
     static void Reset();
 
     static int Level();

@@ -3,11 +3,11 @@
 #include "engine/base/Application.h"
 #include "engine/base/Culture.h"
 #include "engine/base/NumberFormat.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaNetKey.h"
@@ -35,7 +35,7 @@ RunState& RegisteredState() {
     RunState& state = State();
     if (!state.ResetRegistered) {
         state.ResetRegistered = true;
-        VexaInstanceRegistry::Register([] { State() = RunState{}; });
+        engine::RegisterReset([] { State() = RunState{}; });
     }
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
+#include "engine/base/ProcessState.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <algorithm>
 #include <memory>
@@ -27,7 +27,7 @@ void RegisterReset() {
     if (g_resetRegistered)
         return;
     g_resetRegistered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         AniHandle::Reset();
         g_resetRegistered = false;
     });

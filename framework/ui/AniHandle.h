@@ -85,7 +85,7 @@ public:
     static TweenPtr NumberTo(const engine::Ref<engine::Text>& txt, std::int64_t startNum, std::int64_t endNum,
                              float duration, Callback onComplete = {});
 
-    // Forgets the running count. Registered with VexaInstanceRegistry, so a test's framework reset includes it.
+    // Forgets the running count. Registered with engine::RegisterReset, so a test world's reset includes it.
     static void Reset() { s_Playing = 0; }
 
 private:

@@ -8,9 +8,9 @@
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <exception>
 #include <typeinfo>
@@ -75,7 +75,7 @@ void SoundExtension::Touch() {
     if (g_ResetRegistered)
         return;
     g_ResetRegistered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         sMusicSerialId.reset();
         sMusicInfoId = 0;
         dicSoundInfo.reset();

@@ -1,10 +1,10 @@
 #include "framework/ui/UIUtils.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/render/Texture.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaConstant.h"
 #include "framework/core/VexaDebug.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaString.h"
 #include "framework/ui/UIUtilsInternal.h"
 
@@ -324,7 +324,7 @@ void RegisterReset() {
     if (s_ResetRegistered)
         return;
     s_ResetRegistered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         UIUtils::CleanCache();
         s_NextTicket = 0;
         s_NextLoad = 0;

@@ -26,8 +26,8 @@ using engine::appfw::LoadResourceStatus;
 // The registry's resource component, or null.
 std::shared_ptr<engine::appfw::ResourceComponent> Resources();
 
-// Hooks the binder's static state into VexaInstanceRegistry once, so that a test world's ResetAll clears it with
-// the framework's other static instances.
+// Registers the reset of the binder's static state once, so that a test world's reset clears it with the
+// framework's other process-wide state.
 void RegisterReset();
 
 void FrameworkError(const std::string& text);

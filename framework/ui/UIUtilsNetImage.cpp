@@ -3,8 +3,8 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/WebRequestComponent.h"
 #include "engine/appfw/WebRequestEventArgs.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/ui/UIUtilsInternal.h"
 
 #include <cstdint>
@@ -123,7 +123,7 @@ void OnFailure(std::any sender, engine::appfw::GameEventArgs& e) {
 bool Subscribe() {
     if (!s_ResetRegistered) {
         s_ResetRegistered = true;
-        VexaInstanceRegistry::Register([] {
+        engine::RegisterReset([] {
             s_Requests.clear();
             s_SubscribedEvent.reset();
             s_ResetRegistered = false;

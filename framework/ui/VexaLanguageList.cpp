@@ -1,7 +1,6 @@
 #include "framework/ui/VexaLanguageList.h"
 
 #include "engine/base/ProcessState.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ State& TheState() {
 void VexaLanguageList::Register(std::function<const Names&()> names) {
     TheState().Names = std::move(names);
     // The registry forgets its resets once it has run them, so each registration adds its own.
-    VexaInstanceRegistry::Register(&VexaLanguageList::Reset);
+    engine::RegisterReset(&VexaLanguageList::Reset);
 }
 
 void VexaLanguageList::Reset() {

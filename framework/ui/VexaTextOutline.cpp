@@ -2,9 +2,9 @@
 
 #include "engine/base/Culture.h"
 #include "engine/base/NumberFormat.h"
+#include "engine/base/ProcessState.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/VexaColorUtils.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ void VexaTextOutline::RegisterReset() {
     if (g_resetRegistered)
         return;
     g_resetRegistered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         m_outlineMatDic.clear();
         m_VetexList.clear();
         g_resetRegistered = false;

@@ -1,11 +1,11 @@
 #include "game/puzzle/AutoPlay.h"
 
 #include "engine/appfw/BaseComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
@@ -26,7 +26,7 @@ void RegisterReset() {
     if (registered)
         return;
     registered = true;
-    VexaInstanceRegistry::Register([] {
+    engine::RegisterReset([] {
         AutoPlay::Reset();
         registered = false;
     });
@@ -44,7 +44,7 @@ bool LevelGoesOn(const Board& board) {
 
 // No merge in flight, and no middle merge or refill running (a refill runs after its merge has been counted off).
 bool Settled() {
-    return GamePlayManager::MixMergeNum == 0 && !TouchManager::HaveMiddleAni();
+    return GamePlayManager::MixMergeNum() == 0 && !TouchManager::HaveMiddleAni();
 }
 
 // Waits until the board has settled; false when the level ended or its screen closed first.

@@ -365,30 +365,30 @@ void ShuffleRows(std::vector<WordDataPtr>& slots) {
 } // namespace
 
 void LevelManager::ClearDealt() {
-    s_LastDealtWords.fill(nullptr);
-    s_LastDealtCount = 0;
+    S().LastDealtWords.fill(nullptr);
+    S().LastDealtCount = 0;
 }
 
 void LevelManager::DealWord(int slot, const WordDataPtr& word) {
     GamePlayManager::SetWordData(slot, word);
-    auto& dealt = s_LastDealtWords[static_cast<std::size_t>(slot)];
+    auto& dealt = S().LastDealtWords[static_cast<std::size_t>(slot)];
     if (!dealt)
-        ++s_LastDealtCount;
+        ++S().LastDealtCount;
     dealt = word;
 }
 
 void LevelManager::LayingWordBlocksWithRandomRelationships(const std::vector<std::string>& layoutWords) {
     ClearDealt();
     for (std::size_t index = 0; index < layoutWords.size() && index < static_cast<std::size_t>(kBoardSize); ++index) {
-        const auto found = s_WordDatas.find(layoutWords[index]);
-        if (found == s_WordDatas.end()) {
+        const auto found = S().WordDatas.find(layoutWords[index]);
+        if (found == S().WordDatas.end()) {
             engine::Log::Error(MissingWordMessage(layoutWords[index]));
             continue;
         }
         DealWord(static_cast<int>(index), found->second);
         bool removed = false;
-        RemoveRecord(s_Level2WordCache, found->second, removed);
-        RemoveRecord(s_Level3WordCache, found->second, removed);
+        RemoveRecord(S().Level2WordCache, found->second, removed);
+        RemoveRecord(S().Level3WordCache, found->second, removed);
     }
 }
 
@@ -402,7 +402,7 @@ void LevelManager::LayingWordBlocks(const VexaBaseLevelInfo& curLevelInfo) {
     std::string fault;
     std::unordered_set<std::string> seen;
     for (const std::string& word : layout) {
-        if (!s_WordDatas.contains(word)) {
+        if (!S().WordDatas.contains(word)) {
             engine::Log::Error(MissingWordMessage(word));
             fault = "it names the unknown word " + word;
             break;
@@ -420,8 +420,8 @@ void LevelManager::LayingWordBlocks(const VexaBaseLevelInfo& curLevelInfo) {
     }
     ReportToErrorAndLevelLog(Text("The manual layout of level {0} cannot fill the board ({1}); its relationships are "
                                   "laid at random.",
-                                  s_CurLevel, fault));
-    LayingWordBlocksWithRandomRelationships(s_RelationshipDatas, curLevelInfo.FirstSolutionNum(),
+                                  S().CurLevel, fault));
+    LayingWordBlocksWithRandomRelationships(S().RelationshipDatas, curLevelInfo.FirstSolutionNum(),
                                             curLevelInfo.SameGroupPerRowNum());
 }
 
@@ -436,11 +436,11 @@ void LevelManager::LayingWordBlocksWithRandomRelationships(const std::vector<Rel
     if (static_cast<int>(words.size()) < kBoardSize) {
         ReportToErrorAndLevelLog(Text("Level {0}: {1} words chosen for the board; the rest are drawn at random from "
                                       "the level's base words.",
-                                      s_CurLevel, words.size()));
+                                      S().CurLevel, words.size()));
         FillUpAtRandom(words);
         if (static_cast<int>(words.size()) < kBoardSize) {
             ReportToErrorAndLevelLog(
-                Text("Level {0} holds too few base words for a board; nothing is dealt.", s_CurLevel));
+                Text("Level {0} holds too few base words for a board; nothing is dealt.", S().CurLevel));
             return;
         }
     }
@@ -456,15 +456,15 @@ void LevelManager::LayingWordBlocksWithRandomRelationships(const std::vector<Rel
 void LevelManager::LayingWordBlocksWithLevelData(const LevelData& data) {
     ClearDealt();
     const auto& superHint = RemoteConfigManager::Instance()->GetSuperHint();
-    const bool keepCollectMarks = superHint && superHint->activeLevel != -1 && s_CurLevel >= superHint->activeLevel;
+    const bool keepCollectMarks = superHint && superHint->activeLevel != -1 && S().CurLevel >= superHint->activeLevel;
     for (int slot = 0; slot < kBoardSize; ++slot) {
         const SaveWordData& saved = data.SceneWordData[static_cast<std::size_t>(slot)];
         if (!keepCollectMarks && saved.WordData)
             saved.WordData->IsCollectItem = false;
         GamePlayManager::SetWordDataWithLevelData(slot, saved);
         if (saved.WordData) {
-            s_LastDealtWords[static_cast<std::size_t>(slot)] = saved.WordData;
-            ++s_LastDealtCount;
+            S().LastDealtWords[static_cast<std::size_t>(slot)] = saved.WordData;
+            ++S().LastDealtCount;
         }
     }
 }

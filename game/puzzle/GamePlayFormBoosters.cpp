@@ -193,7 +193,7 @@ engine::Task<bool> GamePlayForm::HandleSuperWordProp() {
     const auto& save = SaveManager::Instance();
     save->SetSuperHintCollectProgress(save->SuperHintCollectProgress() -
                                       GamePlayManager::GetSuperHintCollectThreshold());
-    if (save->SuperHintActiveTime() < static_cast<int>(GamePlayManager::SuperHintThreshold.size()))
+    if (save->SuperHintActiveTime() < static_cast<int>(GamePlayManager::SuperHintThreshold().size()))
         save->SetSuperHintActiveTime(save->SuperHintActiveTime() + 1);
     UpdateSuperHintProgress(true, true);
     co_await UpdateSuperHintTargetWordTips(words);

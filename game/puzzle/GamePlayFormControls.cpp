@@ -145,7 +145,7 @@ void GamePlayForm::HandleMergeHint() {
 void GamePlayForm::OnWordPropClick() {
     if (!CanTapButtons())
         return;
-    if (!GamePlayManager::CanWordHint(GamePlayManager::WordHintEffectiveQuantity))
+    if (!GamePlayManager::CanWordHint(GamePlayManager::WordHintEffectiveQuantity()))
         TellPlayer("NothingToHint");
     else if (SaveManager::Instance()->WordPropCount() > 0 || ShopManager::Instance()->BuyWordProp())
         HandleWordProp().Forget();
@@ -155,7 +155,7 @@ void GamePlayForm::OnWordPropClick() {
 
 engine::Task<void> GamePlayForm::HandleWordProp() {
     const std::weak_ptr<bool> alive = m_Opening;
-    if (GamePlayManager::HandleWordProp(GamePlayManager::WordHintEffectiveQuantity).empty())
+    if (GamePlayManager::HandleWordProp(GamePlayManager::WordHintEffectiveQuantity()).empty())
         co_return;
     const auto& tasks = SevenDaysTaskManager::Instance();
     tasks->UpdateTaskProgress(TaskType::UseWordHintProp, 1);
@@ -173,8 +173,8 @@ engine::Task<void> GamePlayForm::UpdateWordTips() {
     const std::weak_ptr<bool> alive = m_Opening;
     LockFlightButtons();
     // The list may change while a tile bounces: its length is read again before each step.
-    for (std::size_t i = 0; i < GamePlayManager::CanMergeWords.size(); ++i) {
-        const std::string key = GamePlayManager::CanMergeWords[i];
+    for (std::size_t i = 0; i < GamePlayManager::CanMergeWords().size(); ++i) {
+        const std::string key = GamePlayManager::CanMergeWords()[i];
         const auto found = std::find_if(m_WordItems.begin(), m_WordItems.end(), [&key](const WordItemPtr& tile) {
             return tile->wordData && tile->wordData->Key == key;
         });

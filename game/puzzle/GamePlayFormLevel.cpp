@@ -32,7 +32,7 @@ engine::Task<void> GamePlayForm::StartGame() {
     LevelManager::SetIsInRacingDuelLevel(RacingDuelManager::Instance()->GetRacingDuelStep() ==
                                          RacingDuelStep::InTheDuel);
     const auto& setting = VexaGameEntryBase::Setting();
-    GamePlayManager::IsWordAllCap = setting ? setting->GetBool(AllCapSetting, true) : true;
+    GamePlayManager::IsWordAllCap() = setting ? setting->GetBool(AllCapSetting, true) : true;
     TouchManager::SetCanBeInteracted(false);
     TouchManager::SetCanTapBtn(false);
     SetButtonActive(false);

@@ -83,7 +83,7 @@ void GamePlayForm::SetVisualWithLevelData() {
     UpdateWordPropBtnVisual();
     UpdateGroupPropBtnVisual();
     UpdateGroupTips();
-    SetCaption(!GamePlayManager::CanMergeGroups.empty(), 0.0f);
+    SetCaption(!GamePlayManager::CanMergeGroups().empty(), 0.0f);
 }
 
 void GamePlayForm::UpdateProgress() {
@@ -169,7 +169,7 @@ void GamePlayForm::ShowTips(const std::string& key, int colorTag) {
     const auto chip = GetEmptyTip();
     if (!chip)
         return;
-    if (!GamePlayManager::CanMergeGroups.empty())
+    if (!GamePlayManager::CanMergeGroups().empty())
         SetCaption(true, CaptionFade);
     chip->Show(key, colorTag);
 }
@@ -182,16 +182,16 @@ engine::Task<void> GamePlayForm::HideTips(std::string key, bool playAni) {
         chip->Hide();
     else
         chip->HideImmediately();
-    if (!GamePlayManager::CanMergeGroups.empty())
+    if (!GamePlayManager::CanMergeGroups().empty())
         co_return;
     const std::weak_ptr<bool> alive = m_Opening;
     co_await engine::Delay(ChipCaptionDelay);
-    if (!alive.expired() && GamePlayManager::CanMergeGroups.empty())
+    if (!alive.expired() && GamePlayManager::CanMergeGroups().empty())
         SetCaption(false, CaptionFade);
 }
 
 void GamePlayForm::UpdateGroupTips() {
-    for (const auto& key : GamePlayManager::CanMergeGroups) {
+    for (const auto& key : GamePlayManager::CanMergeGroups()) {
         const auto found = LevelManager::WordDatas().find(key);
         if (found != LevelManager::WordDatas().end() && found->second)
             ShowTips(key, found->second->ColorTag);
@@ -258,7 +258,7 @@ void GamePlayForm::SetTipsVisual(bool showMiddleTips) {
 
 void GamePlayForm::SetMiddleTipsTxt(const std::string& txt) {
     if (middleTipsTxt)
-        middleTipsTxt->SetText(GamePlayManager::IsWordAllCap ? txt : WordCaseText(txt));
+        middleTipsTxt->SetText(GamePlayManager::IsWordAllCap() ? txt : WordCaseText(txt));
 }
 
 void GamePlayForm::SetMiddleTipsWordItem(const WordItemPtr& item) {

@@ -3,6 +3,7 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
@@ -29,7 +30,7 @@ void Settle(const SettledFlag& settled) {
         return;
     if (settled)
         *settled = true;
-    GamePlayManager::MixMergeNum = std::max(0, GamePlayManager::MixMergeNum - 1);
+    GamePlayManager::MixMergeNum() = std::max(0, GamePlayManager::MixMergeNum() - 1);
 }
 
 std::shared_ptr<IGamePlayForm> RequireForm() {
@@ -116,9 +117,9 @@ void FinishFinal(const GamePlayManager::RowItems& words, const SettledFlag& sett
 
 engine::Task<void> MixMergeWordImpl(int rowIndex, SettledFlag settled) {
     Settle(settled);
-    GamePlayManager::mergeRowIDs.push_back(rowIndex);
-    if (GamePlayManager::MixMergeNum == 0)
-        co_await GamePlayManager::UpdateAboveWord(GamePlayManager::mergeRowIDs);
+    GamePlayManager::mergeRowIDs().push_back(rowIndex);
+    if (GamePlayManager::MixMergeNum() == 0)
+        co_await GamePlayManager::UpdateAboveWord(GamePlayManager::mergeRowIDs());
 }
 
 engine::Task<void> MiddleMerge(GamePlayManager::RowItems rowItems, SettledFlag settled) {
@@ -155,7 +156,7 @@ engine::Task<bool> GamePlayManager::WaitFor(WaitCallback condition, float second
 }
 
 void GamePlayManager::Register(const std::shared_ptr<IGamePlayForm>& gamePlayForm) {
-    form = gamePlayForm;
+    S().form = gamePlayForm;
 }
 
 void GamePlayManager::SetWordData(int wordID, const WordDataPtr& data) {
@@ -239,16 +240,16 @@ void GamePlayManager::SetMiddleTipsWordItem(const WordItemPtr& item) {
 }
 
 void GamePlayManager::Init() {
-    MixMergeNum = 0;
-    mergeRowIDs.clear();
-    CanMergeGroups.clear();
-    CanMergeWords.clear();
+    MixMergeNum() = 0;
+    mergeRowIDs().clear();
+    CanMergeGroups().clear();
+    CanMergeWords().clear();
     ResetAutoHint();
 }
 
 void GamePlayManager::SetLevelData(const LevelData& data) {
-    CanMergeGroups = data.CanMergeGroups;
-    CanMergeWords = data.CanMergeWords;
+    CanMergeGroups() = data.CanMergeGroups;
+    CanMergeWords() = data.CanMergeWords;
 }
 
 void GamePlayManager::HandleRowSameGroup(int wordID, WaitCallback waitCallback) {
@@ -281,7 +282,7 @@ engine::Task<void> GamePlayManager::MarkAsFinished(RowItems rowItems, WaitCallba
     const int rowIndex = GetRowIndex(rowItems[0]->ID);
     try {
         SetButtons(false);
-        ++MixMergeNum;
+        ++MixMergeNum();
         for (const auto& tile : rowItems)
             tile->IsInterlocked = true;
         LevelManager::AddMergeCount();
@@ -290,7 +291,7 @@ engine::Task<void> GamePlayManager::MarkAsFinished(RowItems rowItems, WaitCallba
         if (!co_await WaitFor(waitCallback, MergeWaitSeconds))
             engine::Log::Error("The flights into row " + std::to_string(rowIndex) +
                                " did not land in time; the merge goes on.");
-        mergeRowIDs.clear();
+        mergeRowIDs().clear();
 
         const std::string parentKey = rowItems[0]->wordData->ParentKey.value_or("");
         RemoveGroupPropData(parentKey);
@@ -316,7 +317,7 @@ engine::Task<void> GamePlayManager::MarkAsFinished(RowItems rowItems, WaitCallba
         }
 
         LevelManager::CheckMergeConfirm().Forget();
-        if (IsAutoPlaying() && LevelManager::CurMergeNum() != LevelManager::MergeCount() && MixMergeNum == 0 &&
+        if (IsAutoPlaying() && LevelManager::CurMergeNum() != LevelManager::MergeCount() && MixMergeNum() == 0 &&
             LevelFlowHooks::AutoPlayNextStep)
             LevelFlowHooks::AutoPlayNextStep();
     } catch (...) {
@@ -496,28 +497,23 @@ WordItemPtr GamePlayManager::GetWordIDFromRow(int targetRowID, int rowIndex) {
 const GamePlayManager::RowItems& GamePlayManager::GetWordItemsSameRow(int id) {
     const int row = GetRowIndex(id);
     for (int slot = 0; slot < rowSize; ++slot)
-        tempWords[slot] = GetWordIDFromRow(row, slot);
-    return tempWords;
+        tempWords()[slot] = GetWordIDFromRow(row, slot);
+    return tempWords();
 }
 
 bool GamePlayManager::IsAutoPlaying() {
     return LevelFlowHooks::IsAutoPlay && LevelFlowHooks::IsAutoPlay() && RemoteConfigManager::Instance()->IsDebugMode();
 }
 
-void GamePlayManager::Reset() {
-    StopAutoHint();
-    autoHint.reset();
-    form.reset();
-    Init();
-    CollectWords.clear();
-    CollectCount = 0;
-    SuperHintActiveLevel = 5;
-    SuperHintThreshold = {1};
-    receiveGoldNumPerWord = 10;
-    AutoHintLevel = 3;
-    AutoHintTime = 30.0f;
-    mergeHintEffectiveQuantity = 2;
-    WordHintEffectiveQuantity = 4;
-    IsWordAllCap = false;
-    tempWords = {};
+GamePlayManager::State& GamePlayManager::S() {
+    static State& state = engine::NeverDestroyed<State>();
+    static bool registered = false;
+    if (!registered)
+        engine::RegisterResetOnce(registered, [] {
+            // The running automatic-hint task stops with the state it counts in.
+            if (state.autoHint)
+                state.autoHint->Cancel();
+            [[maybe_unused]] State dropped = std::exchange(state, State{});
+        });
+    return state;
 }

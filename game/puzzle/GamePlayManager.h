@@ -37,7 +37,7 @@ public:
     // Stores the open level screen; the rules keep only a weak reference.
     static void Register(const std::shared_ptr<IGamePlayForm>& gamePlayForm);
     // The registered screen, or null once it is gone.
-    static std::shared_ptr<IGamePlayForm> Form() { return form.lock(); }
+    static std::shared_ptr<IGamePlayForm> Form() { return S().form.lock(); }
 
     // Puts the word into tile wordID of the level screen; nothing while no screen is registered.
     static void SetWordData(int wordID, const WordDataPtr& data);
@@ -168,36 +168,34 @@ public:
     // The debug auto-player runs: switched on while debug mode is on.
     static bool IsAutoPlaying();
 
-    // Back to the state at start, screen registration included.
-    static void Reset();
-
     // ---- State ----
+    // The rules' state lives in one object, made on first use; a test world's reset brings back its state at start.
 
     // Hint lists of groups and words that can be merged, saved with the level.
-    inline static std::vector<std::string> CanMergeGroups;
-    inline static std::vector<std::string> CanMergeWords;
+    static std::vector<std::string>& CanMergeGroups() { return S().CanMergeGroups; }
+    static std::vector<std::string>& CanMergeWords() { return S().CanMergeWords; }
     // First level with super-hint collect words; -1 switches them off.
-    inline static int SuperHintActiveLevel = 5;
+    static int& SuperHintActiveLevel() { return S().SuperHintActiveLevel; }
     // Collect progress for the n-th super hint, n from 0; the last entry repeats. Empty: no super hint.
-    inline static std::vector<int> SuperHintThreshold{1};
-    inline static int receiveGoldNumPerWord = 10;
+    static std::vector<int>& SuperHintThreshold() { return S().SuperHintThreshold; }
+    static int& receiveGoldNumPerWord() { return S().receiveGoldNumPerWord; }
     // Last level with automatic hints; -1 switches them off.
-    inline static int AutoHintLevel = 3;
+    static int& AutoHintLevel() { return S().AutoHintLevel; }
     // Seconds between two automatic hints.
-    inline static float AutoHintTime = 30.0f;
-    inline static int mergeHintEffectiveQuantity = 2;
-    inline static int WordHintEffectiveQuantity = 4;
+    static float& AutoHintTime() { return S().AutoHintTime; }
+    static int& mergeHintEffectiveQuantity() { return S().mergeHintEffectiveQuantity; }
+    static int& WordHintEffectiveQuantity() { return S().WordHintEffectiveQuantity; }
     // Seconds gathered towards the next automatic hint; the last one was a group hint.
-    inline static float AutoHintCD = 0.0f;
-    inline static bool AutoHintHaveShowGroup = false;
+    static float& AutoHintCD() { return S().AutoHintCD; }
+    static bool& AutoHintHaveShowGroup() { return S().AutoHintHaveShowGroup; }
     // Stops the running automatic-hint task.
-    inline static std::shared_ptr<engine::CancellationTokenSource> autoHint;
+    static std::shared_ptr<engine::CancellationTokenSource>& autoHint() { return S().autoHint; }
     // Keys of the level's super-hint collect words.
-    inline static std::vector<std::string> CollectWords;
+    static std::vector<std::string>& CollectWords() { return S().CollectWords; }
     // Collect flights of the current merge still in the air.
-    inline static int CollectCount = 0;
+    static int& CollectCount() { return S().CollectCount; }
     // Words are shown in capitals.
-    inline static bool IsWordAllCap = false;
+    static bool& IsWordAllCap() { return S().IsWordAllCap; }
 
     // Text and icon colour of a tile that shows no hint colour.
     static constexpr engine::Color InitColor{0.243f, 0.361f, 0.843f, 1.0f};
@@ -214,12 +212,33 @@ public:
         "GamePlay/Sprites/ui_Game_box_18", "GamePlay/Sprites/ui_Game_box_19", "GamePlay/Sprites/ui_Game_box_20"};
     static engine::Color GetColorByTag(int tag) { return colors.at(tag); }
 
-    inline static RowItems tempWords;
+    static RowItems& tempWords() { return S().tempWords; }
     // Row merges started and not yet finished.
-    inline static int MixMergeNum = 0;
+    static int& MixMergeNum() { return S().MixMergeNum; }
     // Rows whose middle merge has finished in the current wave and wait for the refill.
-    inline static std::vector<int> mergeRowIDs;
+    static std::vector<int>& mergeRowIDs() { return S().mergeRowIDs; }
 
 private:
-    inline static std::weak_ptr<IGamePlayForm> form;
+    struct State {
+        std::vector<std::string> CanMergeGroups;
+        std::vector<std::string> CanMergeWords;
+        int SuperHintActiveLevel = 5;
+        std::vector<int> SuperHintThreshold{1};
+        int receiveGoldNumPerWord = 10;
+        int AutoHintLevel = 3;
+        float AutoHintTime = 30.0f;
+        int mergeHintEffectiveQuantity = 2;
+        int WordHintEffectiveQuantity = 4;
+        float AutoHintCD = 0.0f;
+        bool AutoHintHaveShowGroup = false;
+        std::shared_ptr<engine::CancellationTokenSource> autoHint;
+        std::vector<std::string> CollectWords;
+        int CollectCount = 0;
+        bool IsWordAllCap = false;
+        RowItems tempWords;
+        int MixMergeNum = 0;
+        std::vector<int> mergeRowIDs;
+        std::weak_ptr<IGamePlayForm> form;
+    };
+    static State& S();
 };

@@ -77,7 +77,7 @@ struct LevelWatch {
 engine::Task<void> AfterCollect(GamePlayManager::WaitCallback waitCallback) {
     const LevelWatch watch;
     const auto ready = [&waitCallback] {
-        return (!waitCallback || waitCallback()) && GamePlayManager::CollectCount == 0 &&
+        return (!waitCallback || waitCallback()) && GamePlayManager::CollectCount() == 0 &&
                TouchManager::CanBeInteracted();
     };
     while (!ready()) {
@@ -158,10 +158,10 @@ void RefundMagicWand() {
 } // namespace
 
 void GamePlayManager::SetCollectItem() {
-    CollectWords.clear();
+    CollectWords().clear();
     if (LevelManager::CurBaseWordInfos().size() < 10)
         return;
-    MarkBaseWords(TenthOfBaseWords(), &WordData::IsCollectItem, &CollectWords);
+    MarkBaseWords(TenthOfBaseWords(), &WordData::IsCollectItem, &CollectWords());
 }
 
 void GamePlayManager::SetSeedWord() {
@@ -181,27 +181,27 @@ void GamePlayManager::SetKettleWord() {
 }
 
 void GamePlayManager::SetCollectItemWithLevelData(const std::vector<std::string>& keys) {
-    CollectWords.clear();
+    CollectWords().clear();
     for (const auto& key : keys) {
         const auto found = LevelManager::WordDatas().find(key);
         if (found == LevelManager::WordDatas().end() || !found->second)
             continue;
         found->second->IsCollectItem = true;
-        CollectWords.push_back(key);
+        CollectWords().push_back(key);
     }
 }
 
 void GamePlayManager::MergeCollectWords(const RowItems& words, const WaitCallback& waitCallback) {
-    CollectCount = 0;
+    CollectCount() = 0;
     for (const auto& tile : words) {
         if (!tile || !tile->wordData)
             continue;
         const WordData& word = *tile->wordData;
         if (word.IsCollectItem) {
-            ++CollectCount;
+            ++CollectCount();
             AddCollectProgress(tile->MarkPosition(WordMark::Collect), tile->MarkSize(WordMark::Collect));
             // Paid once: a resumed level does not mark it again.
-            std::erase(CollectWords, word.Key);
+            std::erase(CollectWords(), word.Key);
             tile->HideCollectTag();
             tile->HideGoldTag();
         }
@@ -231,7 +231,7 @@ void GamePlayManager::MergeGoldWords(const RowItems& words) {
         return;
     // One event per row, with the row's whole amount.
     VexaAnalyticsService::Instance()->TrackItemGet(static_cast<int>(ShopItemType::Gold),
-                                                   goldWords * receiveGoldNumPerWord, ActivityName::superHint, -1);
+                                                   goldWords * receiveGoldNumPerWord(), ActivityName::superHint, -1);
     for (const auto& tile : words) {
         if (!tile || !tile->wordData || !tile->wordData->CanCollectGold)
             continue;
@@ -242,7 +242,7 @@ void GamePlayManager::MergeGoldWords(const RowItems& words) {
 
 void GamePlayManager::ReceiveGoldWord(engine::Vector2 position) {
     const auto& save = SaveManager::Instance();
-    save->SetGold(save->Gold() + receiveGoldNumPerWord);
+    save->SetGold(save->Gold() + receiveGoldNumPerWord());
     auto landed = [] {
         VexaNotification::Push(Sender(), N::EventId_ShowGoldEffect, std::string(N::RefreshGoldAni), {});
     };
@@ -254,7 +254,7 @@ void GamePlayManager::ReceiveGoldWord(engine::Vector2 position) {
 
 void GamePlayManager::AddCollectProgress(engine::Vector2 position, engine::Vector2 size) {
     auto landed = [] {
-        CollectCount = std::max(0, CollectCount - 1);
+        CollectCount() = std::max(0, CollectCount() - 1);
         if (auto gamePlayForm = Form())
             gamePlayForm->UpdateSuperHintProgress(true, false);
     };

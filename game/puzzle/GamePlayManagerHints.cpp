@@ -30,14 +30,14 @@ engine::OrderedMap<std::string, std::vector<WordItemPtr>> GroupsOnBoard(const IG
 
 int RevealedCount(const std::vector<WordItemPtr>& tiles) {
     return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](const WordItemPtr& tile) {
-        return Contains(GamePlayManager::CanMergeWords, tile->wordData->Key);
+        return Contains(GamePlayManager::CanMergeWords(), tile->wordData->Key);
     }));
 }
 
 std::vector<WordItemPtr> NotRevealed(const std::vector<WordItemPtr>& tiles) {
     std::vector<WordItemPtr> result;
     for (const auto& tile : tiles)
-        if (!Contains(GamePlayManager::CanMergeWords, tile->wordData->Key))
+        if (!Contains(GamePlayManager::CanMergeWords(), tile->wordData->Key))
             result.push_back(tile);
     return result;
 }
@@ -48,7 +48,7 @@ std::vector<WordItemPtr> ChooseFullGroup(const engine::OrderedMap<std::string, s
     for (const auto& [parent, tiles] : groups)
         if (tiles.size() == GamePlayManager::rowSize && RevealedCount(tiles) == 0)
             candidates.push_back(&tiles);
-    const auto& revealed = GamePlayManager::CanMergeWords;
+    const auto& revealed = GamePlayManager::CanMergeWords();
     if (candidates.empty()) {
         if (groups.Count() == 1)
             return NotRevealed(groups.begin()->second);
@@ -99,14 +99,14 @@ std::vector<WordItemPtr> ChoosePartial(const engine::OrderedMap<std::string, std
 } // namespace
 
 void GamePlayManager::RemoveGroupPropData(const std::string& parentKey) {
-    if (std::erase(CanMergeGroups, parentKey) == 0)
+    if (std::erase(CanMergeGroups(), parentKey) == 0)
         return;
     if (auto gamePlayForm = Form())
         gamePlayForm->HideTips(parentKey, true).Forget();
 }
 
 void GamePlayManager::RemoveWordPropData(const std::vector<std::string>& keys) {
-    std::erase_if(CanMergeWords,
+    std::erase_if(CanMergeWords(),
                   [&keys](const std::string& word) { return std::find(keys.begin(), keys.end(), word) != keys.end(); });
     if (auto gamePlayForm = Form())
         gamePlayForm->UpdateWordTips().Forget();
@@ -133,7 +133,7 @@ std::vector<WordItemPtr> GroupsToReveal(const IGamePlayForm& gamePlayForm, int q
         if (!tile || tile->HaveMerged || !tile->wordData || !tile->wordData->ParentKey)
             continue;
         const std::string& parent = *tile->wordData->ParentKey;
-        if (Contains(GamePlayManager::CanMergeGroups, parent) || ++counts[parent] != GamePlayManager::rowSize)
+        if (Contains(GamePlayManager::CanMergeGroups(), parent) || ++counts[parent] != GamePlayManager::rowSize)
             continue;
         fourthTiles.push_back(tile);
         // A quantity of 0 or less has no limit.
@@ -154,9 +154,9 @@ bool GamePlayManager::HandleMergeHint() {
     const auto gamePlayForm = Form();
     if (!gamePlayForm)
         return false;
-    const auto fourthTiles = GroupsToReveal(*gamePlayForm, mergeHintEffectiveQuantity);
+    const auto fourthTiles = GroupsToReveal(*gamePlayForm, mergeHintEffectiveQuantity());
     for (const auto& tile : fourthTiles) {
-        CanMergeGroups.push_back(*tile->wordData->ParentKey);
+        CanMergeGroups().push_back(*tile->wordData->ParentKey);
         gamePlayForm->ShowTips(*tile->wordData->ParentKey, tile->wordData->ColorTag);
     }
     return !fourthTiles.empty();
@@ -173,7 +173,7 @@ std::vector<WordItemPtr> GamePlayManager::HandleWordProp(int hintCount) {
         return {};
     std::vector<WordItemPtr> result = WordsToReveal(*gamePlayForm, hintCount);
     for (const auto& tile : result)
-        CanMergeWords.push_back(tile->wordData->Key);
+        CanMergeWords().push_back(tile->wordData->Key);
     return result;
 }
 
@@ -183,12 +183,12 @@ bool GamePlayManager::CanWordHint(int hintCount) {
 }
 
 int GamePlayManager::GetSuperHintCollectThreshold() {
-    if (SuperHintThreshold.empty())
+    if (SuperHintThreshold().empty())
         return 0;
     const int time = SaveManager::Instance()->SuperHintActiveTime();
-    if (time >= 0 && time < static_cast<int>(SuperHintThreshold.size()))
-        return SuperHintThreshold[time];
-    return SuperHintThreshold.back();
+    if (time >= 0 && time < static_cast<int>(SuperHintThreshold().size()))
+        return SuperHintThreshold()[time];
+    return SuperHintThreshold().back();
 }
 
 engine::Task<void> GamePlayManager::CheckActiveSuperHint() {
@@ -201,28 +201,28 @@ engine::Task<void> GamePlayManager::CheckActiveSuperHint() {
 }
 
 void GamePlayManager::StartAutoHint() {
-    if (AutoHintLevel == -1 || LevelManager::CurLevel() > AutoHintLevel)
+    if (AutoHintLevel() == -1 || LevelManager::CurLevel() > AutoHintLevel())
         return;
     // A level started again over a running task replaces it: one task per level.
     StopAutoHint();
-    autoHint = std::make_shared<engine::CancellationTokenSource>();
+    autoHint() = std::make_shared<engine::CancellationTokenSource>();
     AutoHintHandle().Forget();
 }
 
 void GamePlayManager::StopAutoHint() {
-    if (autoHint)
-        autoHint->Cancel();
+    if (autoHint())
+        autoHint()->Cancel();
 }
 
 void GamePlayManager::ResetAutoHint() {
-    AutoHintCD = 0.0f;
-    AutoHintHaveShowGroup = false;
+    AutoHintCD() = 0.0f;
+    AutoHintHaveShowGroup() = false;
 }
 
 engine::Task<void> GamePlayManager::AutoHintHandle() {
-    const engine::CancellationToken token = autoHint ? autoHint->Token() : engine::CancellationToken::None();
+    const engine::CancellationToken token = autoHint() ? autoHint()->Token() : engine::CancellationToken::None();
     const auto runs = [] {
-        return AutoHintLevel != -1 && LevelManager::CurLevel() <= AutoHintLevel && LevelManager::IsInGame() &&
+        return AutoHintLevel() != -1 && LevelManager::CurLevel() <= AutoHintLevel() && LevelManager::IsInGame() &&
                Form() != nullptr;
     };
     const auto interactive = [] { return TouchManager::CanBeInteracted(); };
@@ -230,25 +230,25 @@ engine::Task<void> GamePlayManager::AutoHintHandle() {
         while (runs()) {
             // At least one frame per period, so that a period of 0 cannot spin.
             do {
-                AutoHintCD += engine::Time::DeltaTime();
+                AutoHintCD() += engine::Time::DeltaTime();
                 co_await engine::NextFrame(token);
-            } while (AutoHintCD < AutoHintTime);
+            } while (AutoHintCD() < AutoHintTime());
             co_await engine::WaitUntil(interactive, token);
             if (!runs())
                 co_return;
 
             const auto gamePlayForm = Form();
-            const bool groupStep = !AutoHintHaveShowGroup;
+            const bool groupStep = !AutoHintHaveShowGroup();
             if (groupStep) {
                 if (HandleMergeHint() && SaveManager::Instance()->IsFirstAutoHint()) {
                     SaveManager::Instance()->SetIsFirstAutoHint(false);
                     gamePlayForm->ShowAutoHintTipsVisual();
                 }
-            } else if (!HandleWordProp(WordHintEffectiveQuantity).empty()) {
+            } else if (!HandleWordProp(WordHintEffectiveQuantity()).empty()) {
                 gamePlayForm->UpdateWordTips().Forget();
             }
-            AutoHintHaveShowGroup = groupStep;
-            AutoHintCD -= AutoHintTime;
+            AutoHintHaveShowGroup() = groupStep;
+            AutoHintCD() -= AutoHintTime();
         }
     } catch (const engine::OperationCanceledException&) {
         // Stopped with its level.
@@ -256,7 +256,7 @@ engine::Task<void> GamePlayManager::AutoHintHandle() {
 }
 
 void GamePlayManager::CancelGroupPropVisual(const std::string& parentKey) {
-    std::erase(CanMergeGroups, parentKey);
+    std::erase(CanMergeGroups(), parentKey);
 }
 
 void GamePlayManager::UpdateConfig() {
@@ -269,10 +269,10 @@ void GamePlayManager::UpdateSuperHintConfig() {
     const auto& config = RemoteConfigManager::Instance()->GetSuperHint();
     if (!config)
         return;
-    SuperHintActiveLevel = config->activeLevel;
-    SuperHintThreshold = config->progress;
-    receiveGoldNumPerWord = config->goldNumOnWord;
-    if (SuperHintThreshold.empty())
+    SuperHintActiveLevel() = config->activeLevel;
+    SuperHintThreshold() = config->progress;
+    receiveGoldNumPerWord() = config->goldNumOnWord;
+    if (SuperHintThreshold().empty())
         VexaDebug::LogWarning0("The super-hint settings list no collect threshold; the super hint is off.");
 }
 
@@ -280,12 +280,13 @@ void GamePlayManager::UpdateAutoHintConfig() {
     const auto& config = RemoteConfigManager::Instance()->GetAutoHintControl();
     if (!config)
         return;
-    AutoHintLevel = config->activeLevel;
+    AutoHintLevel() = config->activeLevel;
     if (config->triggeringTime > 0)
-        AutoHintTime = static_cast<float>(config->triggeringTime);
+        AutoHintTime() = static_cast<float>(config->triggeringTime);
     else
         VexaDebug::Error("The automatic-hint interval " + std::to_string(config->triggeringTime) +
-                         " is not positive; it stays " + std::to_string(static_cast<int>(AutoHintTime)) + " seconds.");
+                         " is not positive; it stays " + std::to_string(static_cast<int>(AutoHintTime())) +
+                         " seconds.");
 }
 
 void GamePlayManager::UpdateItemConfig() {
@@ -302,6 +303,6 @@ void GamePlayManager::UpdateItemConfig() {
                                    std::to_string(static_cast<int>(item)) + "; its hint reveals " +
                                    std::to_string(quantity) + ".");
     };
-    take(ShopItemType::MergeHint, mergeHintEffectiveQuantity);
-    take(ShopItemType::WordHint, WordHintEffectiveQuantity);
+    take(ShopItemType::MergeHint, mergeHintEffectiveQuantity());
+    take(ShopItemType::WordHint, WordHintEffectiveQuantity());
 }

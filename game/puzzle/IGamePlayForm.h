@@ -59,7 +59,7 @@ public:
         (void)playAni;
         co_return;
     }
-    // Colours the tiles of GamePlayManager::CanMergeWords that are not coloured yet.
+    // Colours the tiles of GamePlayManager::CanMergeWords() that are not coloured yet.
     virtual engine::Task<void> UpdateWordTips() { co_return; }
     // The one-time explanation of the first automatic hint.
     virtual void ShowAutoHintTipsVisual() {}

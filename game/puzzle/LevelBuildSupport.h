@@ -24,10 +24,10 @@ inline void ReportLevelFault(const std::string& message) {
 }
 
 // The private generator made for one laying or one level generation: seeded from the device, or from
-// LevelManager::privateSeedOverride when a test scripts it.
+// LevelManager::privateSeedOverride() when a test scripts it.
 class PrivateRandom {
 public:
-    PrivateRandom() : m_Generator(LevelManager::privateSeedOverride.value_or(std::random_device{}())) {}
+    PrivateRandom() : m_Generator(LevelManager::privateSeedOverride().value_or(std::random_device{}())) {}
 
     // An integer in [0, INT_MAX).
     int Next() { return Next(0, INT_MAX); }

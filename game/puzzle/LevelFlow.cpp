@@ -124,7 +124,7 @@ void BuildLevel(int level, bool generated) {
     LevelManager::SetCurLevel(level);
     LevelManager::SetIsInGame(true);
     LevelManager::SetHaveCompleted(false);
-    LevelManager::haveHandleCheckCompleted = false;
+    LevelManager::haveHandleCheckCompleted() = false;
     if (generated || LevelManager::CurLevel() > LanguageManager::Instance()->GetMaxLevel())
         BuildGeneratedLevel(level);
     else
@@ -159,28 +159,28 @@ bool LevelManager::StartLevel(int level) {
 void LevelManager::StartLevel(const LevelData& levelData) {
     SetIsInGame(true);
     SetHaveCompleted(false);
-    s_CurBaseWordInfos.clear();
-    curMiddleWordInfos.clear();
-    curFinWordInfos.clear();
-    s_WordDatas.clear();
-    s_MergeCount = 0;
-    s_LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
-    s_CurLevel = levelData.Level;
-    s_RelationshipDatas = levelData.RelationshipDatas;
-    FillWordTreeByRelationships(s_RelationshipDatas);
+    S().CurBaseWordInfos.clear();
+    curMiddleWordInfos().clear();
+    curFinWordInfos().clear();
+    S().WordDatas.clear();
+    S().MergeCount = 0;
+    S().LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
+    S().CurLevel = levelData.Level;
+    S().RelationshipDatas = levelData.RelationshipDatas;
+    FillWordTreeByRelationships(S().RelationshipDatas);
     FillWordDataDicWithLevelData();
-    if (GamePlayManager::SuperHintActiveLevel != -1 && s_CurLevel >= GamePlayManager::SuperHintActiveLevel)
+    if (GamePlayManager::SuperHintActiveLevel() != -1 && S().CurLevel >= GamePlayManager::SuperHintActiveLevel())
         GamePlayManager::SetCollectItemWithLevelData(levelData.ItemCollectWords);
-    s_CurMergeNum = levelData.CurMergeNum;
-    s_Level2WordCache = levelData.Level2WordCache;
-    s_Level3WordCache = levelData.Level3WordCache;
+    S().CurMergeNum = levelData.CurMergeNum;
+    S().Level2WordCache = levelData.Level2WordCache;
+    S().Level3WordCache = levelData.Level3WordCache;
     LayingWordBlocksWithLevelData(levelData);
 }
 
 void LevelManager::AddMergeCount() {
-    ++s_CurMergeNum;
+    ++S().CurMergeNum;
     const float progress =
-        s_MergeCount > 0 ? static_cast<float>(s_CurMergeNum) / static_cast<float>(s_MergeCount) : 0.0f;
+        S().MergeCount > 0 ? static_cast<float>(S().CurMergeNum) / static_cast<float>(S().MergeCount) : 0.0f;
     AdManager::Instance()->ShowPlayingInterstitialAd("timeInts", PlayerLevel(), progress);
     GamePlayManager::UpdateProgress();
 }
@@ -188,7 +188,7 @@ void LevelManager::AddMergeCount() {
 std::vector<WordDataPtr> LevelManager::GetNewWordDatas(int needAddCount) {
     std::vector<WordDataPtr> result;
     const auto enough = [&] { return static_cast<int>(result.size()) >= needAddCount; };
-    auto& middleQueue = s_Level3WordCache;
+    auto& middleQueue = S().Level3WordCache;
 
     // Words that complete a group already on the board.
     for (const auto& [parent, onBoard] : GamePlayManager::GetMergeSolutions()) {
@@ -225,19 +225,19 @@ std::vector<WordDataPtr> LevelManager::GetNewWordDatas(int needAddCount) {
     }
 
     // Then the queue under final words, at random.
-    while (!enough() && !s_Level2WordCache.empty()) {
-        const int index = engine::Random::Range(0, static_cast<int>(s_Level2WordCache.size()));
-        result.push_back(s_Level2WordCache[index]);
-        s_Level2WordCache.erase(s_Level2WordCache.begin() + index);
+    while (!enough() && !S().Level2WordCache.empty()) {
+        const int index = engine::Random::Range(0, static_cast<int>(S().Level2WordCache.size()));
+        result.push_back(S().Level2WordCache[index]);
+        S().Level2WordCache.erase(S().Level2WordCache.begin() + index);
     }
     return result;
 }
 
 engine::Task<void> LevelManager::CheckMergeConfirm() {
-    if (s_CurMergeNum < s_MergeCount || haveHandleCheckCompleted)
+    if (S().CurMergeNum < S().MergeCount || haveHandleCheckCompleted())
         co_return;
-    haveHandleCheckCompleted = true;
-    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::CategoryCount, s_MergeCount);
+    haveHandleCheckCompleted() = true;
+    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::CategoryCount, S().MergeCount);
     SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::LevelPassCount, 1);
     if (GamePlayManager::IsAutoPlaying()) {
         // A merge that never settles must not leave the level uncompletable.
@@ -249,7 +249,7 @@ engine::Task<void> LevelManager::CheckMergeConfirm() {
 }
 
 void LevelManager::LevelCompleted() {
-    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::CategoryCount, s_MergeCount);
+    SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::CategoryCount, S().MergeCount);
     SevenDaysTaskManager::Instance()->UpdateTaskProgress(TaskType::LevelPassCount, 1);
     OnLevelCompleted().Forget();
 }
@@ -266,7 +266,7 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
     const int level = PlayerLevel();
     engine::Timers::AddOnce(
         2.6f, [level] { AdManager::Instance()->ShowEndingInterstitialAd("gameInts", level); }, true);
-    if (s_IsInRacingDuelLevel)
+    if (S().IsInRacingDuelLevel)
         RacingDuelManager::Instance()->AddPlayerScore(LevelManager::MergeCount());
     const auto& pets = PetManager::Instance();
     if (pets->CheckIsUnlock(0) && !pets->CheckIsFirstUnlock())

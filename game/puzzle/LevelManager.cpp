@@ -4,6 +4,7 @@
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/Unicode.h"
 #include "framework/core/VexaDebug.h"
@@ -14,6 +15,10 @@
 
 #include <unordered_map>
 #include <unordered_set>
+
+LevelManager::State& LevelManager::S() {
+    return engine::ResetOnFirstUse<State>();
+}
 
 void LevelManager::RegisterGameProvider() {
     auto& entries = VexaGameProvider::Registered();
@@ -56,24 +61,24 @@ int DrawMiddleNum(const VexaIntArray& middleNum, int level) {
 } // namespace
 
 void LevelManager::Reset() {
-    s_MergeCount = 0;
-    s_CurMergeNum = 0;
-    s_IsInGame = true;
-    s_HaveCompleted = false;
-    haveHandleCheckCompleted = false;
-    s_CurBaseWordInfos.clear();
-    curMiddleWordInfos.clear();
-    curFinWordInfos.clear();
-    s_WordDatas.clear();
-    s_Level2WordCache.clear();
-    s_Level3WordCache.clear();
-    s_RelationshipDatas.clear();
-    s_LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
+    S().MergeCount = 0;
+    S().CurMergeNum = 0;
+    S().IsInGame = true;
+    S().HaveCompleted = false;
+    haveHandleCheckCompleted() = false;
+    S().CurBaseWordInfos.clear();
+    curMiddleWordInfos().clear();
+    curFinWordInfos().clear();
+    S().WordDatas.clear();
+    S().Level2WordCache.clear();
+    S().Level3WordCache.clear();
+    S().RelationshipDatas.clear();
+    S().LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
 }
 
 void LevelManager::FillWordTreeByRelationships(const std::vector<RelationshipData>& relationships) {
-    if (!s_LevelWordTree)
-        s_LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
+    if (!S().LevelWordTree)
+        S().LevelWordTree = std::make_shared<Tree<std::string>>("", 4);
 
     std::unordered_set<std::string> children;
     for (const RelationshipData& relationship : relationships)
@@ -96,11 +101,11 @@ void LevelManager::FillWordTreeByRelationships(const std::vector<RelationshipDat
     for (const auto& entry : byComposite)
         leaves.erase(entry.first);
 
-    Tree<std::string>& tree = *s_LevelWordTree;
+    Tree<std::string>& tree = *S().LevelWordTree;
     for (const RelationshipData* final : finals) {
         auto finalNode = std::make_shared<Tree<std::string>::Node>(final->CompositeWord(), 1, nullptr);
         tree.Root()->Children().push_back(finalNode);
-        ++s_MergeCount;
+        ++S().MergeCount;
         for (const std::string& word : final->BaseWords()) {
             const auto middle = byComposite.find(word);
             if (middle == byComposite.end()) {
@@ -108,7 +113,7 @@ void LevelManager::FillWordTreeByRelationships(const std::vector<RelationshipDat
                 continue;
             }
             const auto middleNode = tree.AddChild(finalNode, word);
-            ++s_MergeCount;
+            ++S().MergeCount;
             std::vector<std::string> added;
             for (const std::string& base : middle->second->BaseWords()) {
                 if (!leaves.contains(base))
@@ -121,11 +126,11 @@ void LevelManager::FillWordTreeByRelationships(const std::vector<RelationshipDat
                 for (std::size_t i = 0; i < added.size(); ++i)
                     joined += (i == 0 ? "" : ",") + added[i];
                 RefuseLevel(Text("The children count: {0} of middleword {1} ", added.size(), word) +
-                            Text("is less than 4, the correct words is {0}, Error level is {1}", joined, s_CurLevel));
+                            Text("is less than 4, the correct words is {0}, Error level is {1}", joined, S().CurLevel));
             }
         }
     }
-    VexaDebug::Log(Text("Init level {0} data success!", s_CurLevel), VexaDebug::blackTheme, "");
+    VexaDebug::Log(Text("Init level {0} data success!", S().CurLevel), VexaDebug::blackTheme, "");
 }
 
 namespace {
@@ -153,7 +158,7 @@ TreeWord ReadNode(const Tree<std::string>::NodePtr& node) {
 // is already in the dictionary. Base words are handed to onBase with their tree level.
 template <class OnRepeat, class OnBase> void FillDictionary(OnRepeat onRepeat, OnBase onBase) {
     auto& words = LevelManager::WordDatas();
-    const auto* mapping = LevelManager::middleMappingOverride;
+    const auto* mapping = LevelManager::middleMappingOverride();
     int color = -1;
     LevelManager::LevelWordTree()->TraverseDFSSetTarget(
         LevelManager::LevelWordTree()->Root(), [&](const Tree<std::string>::NodePtr& node) {
@@ -161,11 +166,11 @@ template <class OnRepeat, class OnBase> void FillDictionary(OnRepeat onRepeat, O
             std::optional<std::string> iconPath;
             switch (word.Type) {
             case WordType::Final:
-                LevelManager::curFinWordInfos.push_back(word.Key);
+                LevelManager::curFinWordInfos().push_back(word.Key);
                 ++color;
                 break;
             case WordType::Middle: {
-                LevelManager::curMiddleWordInfos.push_back(word.Key);
+                LevelManager::curMiddleWordInfos().push_back(word.Key);
                 if (!mapping)
                     mapping = &LanguageManager::Instance()->MiddleMappingInfos();
                 if (const auto entry = mapping->find(word.Key); entry != mapping->end())
@@ -196,10 +201,10 @@ void LevelManager::FillWordDataDic() {
     FillDictionary(
         [](const TreeWord& word, const WordData& existing) {
             RefuseLevel(Text("Have repetitive word: {0} in |ParentKey:{1} and {2}|in level {3}", word.Key,
-                             OrNull(existing.ParentKey), OrNull(word.ParentKey), s_CurLevel));
+                             OrNull(existing.ParentKey), OrNull(word.ParentKey), S().CurLevel));
         },
         [](const WordDataPtr& record, int level) {
-            (level == 3 ? s_Level3WordCache : s_Level2WordCache).push_back(record);
+            (level == 3 ? S().Level3WordCache : S().Level2WordCache).push_back(record);
         });
     VexaDebug::Log("Fill word data dictionary success!", VexaDebug::blackTheme, "");
 }
@@ -208,7 +213,7 @@ void LevelManager::FillWordDataDicWithLevelData() {
     FillDictionary(
         [](const TreeWord& word, const WordData&) {
             throw engine::InvalidOperationException(
-                Text("Have repetitive word: {0} in level {1}", word.Key, s_CurLevel));
+                Text("Have repetitive word: {0} in level {1}", word.Key, S().CurLevel));
         },
         [](const WordDataPtr&, int) {});
     VexaDebug::Log("Fill word data dictionary success!", VexaDebug::blackTheme, "");
@@ -232,14 +237,14 @@ std::vector<RelationshipData> LevelManager::ParseRelationshipData(const std::opt
     for (const std::string& entry : SplitDroppingEmpty(text, ';')) {
         const auto parts = SplitDroppingEmpty(entry, ':');
         if (parts.size() != 2)
-            fail(Text("Invalid relationship format: {0}, Error level is {1}", entry, s_CurLevel));
+            fail(Text("Invalid relationship format: {0}, Error level is {1}", entry, S().CurLevel));
         const std::string composite = engine::Unicode::TrimWhiteSpace(parts[0]);
         std::vector<std::string> words;
         for (const std::string& word : SplitDroppingEmpty(parts[1], ','))
             words.push_back(engine::Unicode::TrimWhiteSpace(word));
         if (words.size() != 4)
             fail(Text("Invalid base words count for {0}: expected 4, got {1}, Error level is {2}", composite,
-                      words.size(), s_CurLevel));
+                      words.size(), S().CurLevel));
         result.emplace_back(composite, std::move(words));
     }
     return result;
@@ -263,11 +268,11 @@ const std::vector<VexaBaseLevelInfo>& LevelManager::RandomLevelInfo() {
     if (const auto& localization = VexaGameEntryBase::Localization())
         current = localization->Language();
     // Without a localisation component there is no language to tell apart: the cached pool stands.
-    if (randomLevelInfo && (!current || lastLanguage == current))
-        return *randomLevelInfo;
-    randomLevelInfo = LanguageManager::Instance()->GetRandomLevelInfo();
-    lastLanguage = current;
-    return *randomLevelInfo;
+    if (randomLevelInfo() && (!current || lastLanguage() == current))
+        return *randomLevelInfo();
+    randomLevelInfo() = LanguageManager::Instance()->GetRandomLevelInfo();
+    lastLanguage() = current;
+    return *randomLevelInfo();
 }
 
 std::shared_ptr<VexaRandomLevelInfo> LevelManager::ChooseRandomLevelRule(int level) {

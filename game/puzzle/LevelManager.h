@@ -68,13 +68,15 @@ public:
     // What the last laying dealt: slot 0..23 (null where nothing was dealt) and the count of dealt slots. The manual
     // and the random laying deal the whole board (24) or, when the level's words cannot fill it, nothing (0, logged);
     // the dealing of a key list skips unknown words, and the re-dealing of a saved board counts its filled slots.
-    static int LastDealtCount() { return s_LastDealtCount; }
-    static const std::array<WordDataPtr, 24>& LastDealtWords() { return s_LastDealtWords; }
+    static int LastDealtCount() { return S().LastDealtCount; }
+    static const std::array<WordDataPtr, 24>& LastDealtWords() { return S().LastDealtWords; }
     // When set, seeds every private generator (row balancing, asymmetric spreads) so that a laying can be scripted;
     // unset, each is seeded from the device.
-    inline static std::optional<std::uint32_t> privateSeedOverride;
+    static std::optional<std::uint32_t>& privateSeedOverride() { return S().privateSeedOverride; }
     // When set, replaces the language's middle-word mapping for the icon paths of middle words.
-    inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>* middleMappingOverride = nullptr;
+    static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>*& middleMappingOverride() {
+        return S().middleMappingOverride;
+    }
 
     // ---- The level's flow ----
 
@@ -95,54 +97,66 @@ public:
     static engine::Task<void> OnLevelCompleted();
 
     // ---- State ----
+    // The level in play lives in one object, made on first use; a test world's reset brings back its state at start.
 
     // Middle, final and base words of the level in tree order.
-    inline static std::vector<std::string> curMiddleWordInfos;
-    inline static std::vector<std::string> curFinWordInfos;
-    static std::vector<std::string>& CurBaseWordInfos() { return s_CurBaseWordInfos; }
+    static std::vector<std::string>& curMiddleWordInfos() { return S().curMiddleWordInfos; }
+    static std::vector<std::string>& curFinWordInfos() { return S().curFinWordInfos; }
+    static std::vector<std::string>& CurBaseWordInfos() { return S().CurBaseWordInfos; }
     // The level is complete: tile input and the level screen's buttons ignore changes.
-    static bool HaveCompleted() { return s_HaveCompleted; }
-    static void SetHaveCompleted(bool value) { s_HaveCompleted = value; }
-    static bool IsInGame() { return s_IsInGame; }
-    static void SetIsInGame(bool value) { s_IsInGame = value; }
-    inline static std::optional<std::vector<VexaBaseLevelInfo>> randomLevelInfo;
-    inline static std::optional<engine::appfw::Language> lastLanguage;
-    inline static int randomLevelIndex = 0;
-    static int MergeCount() { return s_MergeCount; }
-    static void SetMergeCount(int value) { s_MergeCount = value; }
-    static int CurMergeNum() { return s_CurMergeNum; }
-    static void SetCurMergeNum(int value) { s_CurMergeNum = value; }
+    static bool HaveCompleted() { return S().HaveCompleted; }
+    static void SetHaveCompleted(bool value) { S().HaveCompleted = value; }
+    static bool IsInGame() { return S().IsInGame; }
+    static void SetIsInGame(bool value) { S().IsInGame = value; }
+    static std::optional<std::vector<VexaBaseLevelInfo>>& randomLevelInfo() { return S().randomLevelInfo; }
+    static std::optional<engine::appfw::Language>& lastLanguage() { return S().lastLanguage; }
+    static int& randomLevelIndex() { return S().randomLevelIndex; }
+    static int MergeCount() { return S().MergeCount; }
+    static void SetMergeCount(int value) { S().MergeCount = value; }
+    static int CurMergeNum() { return S().CurMergeNum; }
+    static void SetCurMergeNum(int value) { S().CurMergeNum = value; }
     // Every word of the level by its key.
-    static std::unordered_map<std::string, WordDataPtr>& WordDatas() { return s_WordDatas; }
-    static std::shared_ptr<Tree<std::string>>& LevelWordTree() { return s_LevelWordTree; }
-    static int CurLevel() { return s_CurLevel; }
-    static void SetCurLevel(int value) { s_CurLevel = value; }
-    static bool IsInRacingDuelLevel() { return s_IsInRacingDuelLevel; }
-    static void SetIsInRacingDuelLevel(bool value) { s_IsInRacingDuelLevel = value; }
+    static std::unordered_map<std::string, WordDataPtr>& WordDatas() { return S().WordDatas; }
+    static std::shared_ptr<Tree<std::string>>& LevelWordTree() { return S().LevelWordTree; }
+    static int CurLevel() { return S().CurLevel; }
+    static void SetCurLevel(int value) { S().CurLevel = value; }
+    static bool IsInRacingDuelLevel() { return S().IsInRacingDuelLevel; }
+    static void SetIsInRacingDuelLevel(bool value) { S().IsInRacingDuelLevel = value; }
     // Supply queues: base words under final words, and under middle words, not yet on the board.
-    static std::vector<WordDataPtr>& Level2WordCache() { return s_Level2WordCache; }
-    static std::vector<WordDataPtr>& Level3WordCache() { return s_Level3WordCache; }
-    static std::vector<RelationshipData>& RelationshipDatas() { return s_RelationshipDatas; }
-    inline static bool haveHandleCheckCompleted = false;
+    static std::vector<WordDataPtr>& Level2WordCache() { return S().Level2WordCache; }
+    static std::vector<WordDataPtr>& Level3WordCache() { return S().Level3WordCache; }
+    static std::vector<RelationshipData>& RelationshipDatas() { return S().RelationshipDatas; }
+    static bool& haveHandleCheckCompleted() { return S().haveHandleCheckCompleted; }
 
     // Answers the framework's questions about the level in play (its merge counts).
     static void RegisterGameProvider();
 
 private:
-    inline static std::vector<std::string> s_CurBaseWordInfos;
-    inline static bool s_HaveCompleted = false;
-    inline static bool s_IsInGame = false;
-    inline static int s_MergeCount = 0;
-    inline static int s_CurMergeNum = 0;
-    inline static std::unordered_map<std::string, WordDataPtr> s_WordDatas;
-    inline static std::shared_ptr<Tree<std::string>> s_LevelWordTree;
-    inline static int s_CurLevel = 0;
-    inline static bool s_IsInRacingDuelLevel = false;
-    inline static std::vector<WordDataPtr> s_Level2WordCache;
-    inline static std::vector<WordDataPtr> s_Level3WordCache;
-    inline static std::vector<RelationshipData> s_RelationshipDatas;
-    inline static std::array<WordDataPtr, 24> s_LastDealtWords;
-    inline static int s_LastDealtCount = 0;
+    struct State {
+        std::vector<std::string> curMiddleWordInfos;
+        std::vector<std::string> curFinWordInfos;
+        std::vector<std::string> CurBaseWordInfos;
+        bool HaveCompleted = false;
+        bool IsInGame = false;
+        std::optional<std::vector<VexaBaseLevelInfo>> randomLevelInfo;
+        std::optional<engine::appfw::Language> lastLanguage;
+        int randomLevelIndex = 0;
+        int MergeCount = 0;
+        int CurMergeNum = 0;
+        std::unordered_map<std::string, WordDataPtr> WordDatas;
+        std::shared_ptr<Tree<std::string>> LevelWordTree;
+        int CurLevel = 0;
+        bool IsInRacingDuelLevel = false;
+        std::vector<WordDataPtr> Level2WordCache;
+        std::vector<WordDataPtr> Level3WordCache;
+        std::vector<RelationshipData> RelationshipDatas;
+        bool haveHandleCheckCompleted = false;
+        std::array<WordDataPtr, 24> LastDealtWords;
+        int LastDealtCount = 0;
+        std::optional<std::uint32_t> privateSeedOverride;
+        const std::unordered_map<std::string, VexaBaseMiddleMappingInfo>* middleMappingOverride = nullptr;
+    };
+    static State& S();
 
     // Hands the word to the rules engine and records it as dealt.
     static void DealWord(int slot, const WordDataPtr& word);

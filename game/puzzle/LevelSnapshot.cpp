@@ -6,9 +6,10 @@
 
 LevelData TakeLevelSnapshot() {
     return LevelData(LevelManager::CurLevel(), LevelManager::CurMergeNum(), GamePlayManager::GetFormWordData(),
-                     LevelManager::Level2WordCache(), LevelManager::Level3WordCache(), GamePlayManager::CanMergeGroups,
-                     GamePlayManager::CanMergeWords, GamePlayManager::GetGroupWordDatas(),
-                     GamePlayManager::CollectWords, {}, LevelManager::RelationshipDatas());
+                     LevelManager::Level2WordCache(), LevelManager::Level3WordCache(),
+                     GamePlayManager::CanMergeGroups(), GamePlayManager::CanMergeWords(),
+                     GamePlayManager::GetGroupWordDatas(), GamePlayManager::CollectWords(), {},
+                     LevelManager::RelationshipDatas());
 }
 
 void SaveLevelInPlay() {

@@ -57,10 +57,10 @@ bool FindFinalWords(const Spread& slots, std::vector<RelationshipData>& result, 
     for (const int need : slots) {
         bool filled = false;
         while (!filled && visits > 0) {
-            if (LevelManager::randomLevelIndex < 0 ||
-                static_cast<std::size_t>(LevelManager::randomLevelIndex) >= pool.size())
-                LevelManager::randomLevelIndex = 0;
-            const VexaBaseLevelInfo& row = pool[static_cast<std::size_t>(LevelManager::randomLevelIndex)];
+            if (LevelManager::randomLevelIndex() < 0 ||
+                static_cast<std::size_t>(LevelManager::randomLevelIndex()) >= pool.size())
+                LevelManager::randomLevelIndex() = 0;
+            const VexaBaseLevelInfo& row = pool[static_cast<std::size_t>(LevelManager::randomLevelIndex())];
             const std::vector<std::string> middles = Entries(row.MiddleWord);
             if (static_cast<int>(middles.size()) >= need) {
                 const std::vector<RelationshipData> copy = row.Relationship;
@@ -96,7 +96,7 @@ bool FindFinalWords(const Spread& slots, std::vector<RelationshipData>& result, 
                     break;
                 }
             }
-            ++LevelManager::randomLevelIndex;
+            ++LevelManager::randomLevelIndex();
             --visits;
         }
         if (!filled) {
@@ -118,7 +118,7 @@ std::vector<RelationshipData> LevelManager::CreateRandomLevelData(int middleNum,
     if (!isMiddleWordSymmetrical) {
         const std::string warning = Text("Cannot find suitable final word with {0} middle words for an asymmetric "
                                          "spread of {1}; level {2} is generated with a symmetric spread.",
-                                         unmetNeed, middleNum, s_CurLevel);
+                                         unmetNeed, middleNum, S().CurLevel);
         engine::Log::Warning(warning);
         level_build::ReportLevelFault(warning);
         result.clear();

@@ -76,7 +76,7 @@ engine::Vector3 WorldPositionOf(const Ref<engine::GameObject>& object) {
 // ---- The rules of every word view
 
 std::string WordCaseText(const std::string& key) {
-    return GamePlayManager::IsWordAllCap ? key : FirstUpperRestLower(key);
+    return GamePlayManager::IsWordAllCap() ? key : FirstUpperRestLower(key);
 }
 
 std::string WordCaseApply(const std::string& text, bool allCap) {

@@ -22,7 +22,7 @@
 #include <string>
 #include <type_traits>
 
-// Casing of every word text of the board views: a key is shown as stored while GamePlayManager::IsWordAllCap is
+// Casing of every word text of the board views: a key is shown as stored while GamePlayManager::IsWordAllCap() is
 // set, else with its first character upper-cased and the rest lower-cased.
 std::string WordCaseText(const std::string& key);
 // The casing applied to a text already shown: all upper-case, or first upper and the rest lower.

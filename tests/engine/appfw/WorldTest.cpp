@@ -5,10 +5,10 @@
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/FrameLoop.h"
-#include "engine/testing/Reset.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +84,16 @@ TEST(World, RunForAdvancesWhileTheGameIsPaused) {
     EXPECT_EQ(engine::Time::FrameCount(), 30);
 }
 
-TEST(World, RunsTheRegisteredResetsOnBothEnds) {
+TEST(World, RunsEveryResetRegisteredDuringItOnceWhenItEnds) {
     static int resets = 0;
-    engine::testing::RegisterReset([] { ++resets; });
-    const int before = resets;
+    {
+        World world;
+        engine::RegisterReset([] { ++resets; });
+        EXPECT_EQ(resets, 0);
+    }
+    EXPECT_EQ(resets, 1);
     { World world; }
-    EXPECT_EQ(resets, before + 2);
+    EXPECT_EQ(resets, 1);
 }
 
 TEST(World, LeavesNothingOfTheFrameworkToTheNextWorld) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TestGameEntry.h"
-#include "VexaTestReset.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/LogCapture.h"

@@ -3,14 +3,13 @@
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/FrameworkComponents.h"
 #include "engine/appfw/SceneConfig.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/HotfixRuntimeComponentBase.h"
 #include "framework/core/IVexaPlatformServices.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaLogHelper.h"
-#include "tests/framework/core/VexaTestReset.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +87,7 @@ inline void ResetRegistry() {
     VexaGameEntryBase::SetHotfixRuntime(nullptr);
     VexaGameEntryBase::SetResourceLoader(nullptr);
     VexaGameEntryBase::SetUIHooks({});
-    VexaInstanceRegistry::ResetAll();
+    engine::ResetProcessState();
 }
 
 inline engine::testing::WorldOptions WithComponents(engine::testing::WorldOptions options = {}) {

@@ -23,7 +23,6 @@ protected:
         component->DesignList = {Vector2(1080, 1920), Vector2(540, 960), Vector2(720, 1280), Vector2(900, 1600),
                                  Vector2(1000, 1800)};
     }
-    ~DynamicResolution() override { VexaDynamicSetResolution::SetSystemMemorySource(nullptr); }
 
     static void Memory(std::int64_t megabytes) {
         VexaDynamicSetResolution::SetSystemMemorySource([megabytes] { return megabytes; });

@@ -1,6 +1,5 @@
 #include "framework/core/VexaFileUtils.h"
 
-#include "VexaTestReset.h"
 #include "engine/base/Application.h"
 #include "engine/base/Exception.h"
 #include "engine/testing/World.h"

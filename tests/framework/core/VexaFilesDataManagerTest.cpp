@@ -1,6 +1,5 @@
 #include "framework/core/VexaFilesDataManager.h"
 
-#include "VexaTestReset.h"
 #include "engine/base/Application.h"
 #include "engine/testing/World.h"
 

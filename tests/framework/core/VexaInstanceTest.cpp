@@ -1,5 +1,5 @@
 #include "framework/core/VexaInstance.h"
-#include "framework/core/VexaInstanceRegistry.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaSingleton.h"
 
 #include <gtest/gtest.h>
@@ -69,13 +69,13 @@ public:
 class VexaInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         g_events.clear();
         g_failingConstructions = 0;
         g_throwingConstructions = 0;
         PlainSingleton::Constructions = 0;
     }
-    void TearDown() override { VexaInstanceRegistry::ResetAll(); }
+    void TearDown() override { engine::ResetProcessState(); }
 };
 
 TEST_F(VexaInstanceTest, TwoReadsCreateOneObjectAndInitialiseItOnce) {
@@ -115,8 +115,8 @@ TEST_F(VexaInstanceTest, ResetAllStartsEverySingletonAgainFromFirstUse) {
     EXPECT_THROW(FailingManager::Instance(), std::runtime_error);
     PlainSingleton::Instance();
 
-    VexaInstanceRegistry::ResetAll();
-    EXPECT_EQ(VexaInstanceRegistry::Count(), 0);
+    engine::ResetProcessState();
+    EXPECT_EQ(engine::RegisteredResetCount(), 0);
 
     EXPECT_EQ(ShopManager::Instance()->InitCount, 1);
     EXPECT_THROW(FailingManager::Instance(), std::runtime_error);

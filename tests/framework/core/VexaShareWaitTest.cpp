@@ -1,8 +1,8 @@
 #include "framework/core/VexaShareWait.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/testing/World.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 class VexaShareWaitTest : public ::testing::Test {
 protected:
-    VexaShareWaitTest() { VexaInstanceRegistry::ResetAll(); }
-    ~VexaShareWaitTest() override { VexaInstanceRegistry::ResetAll(); }
+    VexaShareWaitTest() { engine::ResetProcessState(); }
+    ~VexaShareWaitTest() override { engine::ResetProcessState(); }
 
     // Frames of 0.1 s until the task ends; 0 when it does not within 50.
     int FramesUntilDone(const engine::Task<void>& task) {

@@ -1,6 +1,5 @@
 #include "framework/core/VexaStringUtils.h"
 
-#include "VexaTestReset.h"
 #include "engine/base/Culture.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Exception.h"

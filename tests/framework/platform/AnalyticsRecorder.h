@@ -2,9 +2,9 @@
 
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaPlatformInterface.h"
@@ -84,7 +84,7 @@ protected:
         VexaAnalyticsService::SetAnalytics(nullptr);
         PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     std::vector<BridgeCall>& Calls() { return Bridge->Calls; }

@@ -5,12 +5,12 @@
 #include "engine/appfw/IWebRequestTransport.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/WebRequestComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Gzip.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaCommandDelegate.h"
 #include "framework/platform/VexaNetData.h"
@@ -126,7 +126,7 @@ public:
     explicit CommandWorld(bool fake = true, engine::appfw::SceneConfig config = DefaultConfig())
         : world(engine::testing::WorldOptions{.CreateComponents = true}) {
         using engine::appfw::Framework;
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         VexaCommandDelegate::Delegate.reset();
         WebRequest = Framework::Get<engine::appfw::WebRequestComponent>();
         if (fake) {
@@ -141,7 +141,7 @@ public:
         PlatformComponentBase::Bind(Platform);
     }
     ~CommandWorld() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         VexaCommandDelegate::Delegate.reset();
         VexaGameEntryBase::Init();
         VexaGameEntryBase::SetVexaConfig(nullptr);

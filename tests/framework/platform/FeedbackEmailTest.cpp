@@ -2,9 +2,9 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaPlatformInterface.h"
 #include "framework/platform/VexaSmtpMail.h"
@@ -93,7 +93,7 @@ public:
 class FeedbackEmail : public ::testing::Test {
 protected:
     FeedbackEmail() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         engine::Application::SetProductName("Wordy");
         setting = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         VexaGameEntryBase::SetSetting(setting);
@@ -103,7 +103,7 @@ protected:
     }
     ~FeedbackEmail() override {
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     void Credentials(const std::string& address, const std::string& password) {

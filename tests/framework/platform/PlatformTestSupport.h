@@ -4,13 +4,13 @@
 #include "engine/appfw/NetworkReachability.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/base/LogCapture.h"
+#include "engine/base/ProcessState.h"
 #include "engine/native/JavaBridge.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/native/RecordingJavaClass.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ inline void ResetPlatformState() {
     VexaGameEntryBase::Init();
     VexaGameEntryBase::SetIsDestroy(false);
     VexaGameEntryBase::SetVexaConfig(nullptr);
-    VexaInstanceRegistry::ResetAll();
+    engine::ResetProcessState();
 }
 
 // A headless world with the framework components, a configuration naming the two Java classes, the recording

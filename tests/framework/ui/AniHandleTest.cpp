@@ -1,5 +1,6 @@
 #include "framework/ui/AniHandle.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/ui/AniButton.h"
 #include "tests/engine/tween/TimelineTest.h"
 
@@ -30,7 +30,7 @@ class AniHandleTest : public tween_test::TimelineTest {
 protected:
     AniHandleTest() {
         engine::Scene::Reset();
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         auto popup = GameObject::Create("Popup");
         popup->AddComponent<engine::RectTransform>();
         form = popup->AddComponent<engine::CanvasGroup>();
@@ -39,7 +39,7 @@ protected:
         background = bg->AddComponent<engine::Image>();
     }
     ~AniHandleTest() override {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         engine::Scene::Reset();
     }
 

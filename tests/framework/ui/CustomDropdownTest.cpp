@@ -4,6 +4,7 @@
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/base/LogCapture.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/ui/VexaLanguageList.h"
 
@@ -49,7 +49,7 @@ struct Chosen {
 class CustomDropdownTest : public ::testing::Test {
 protected:
     CustomDropdownTest() : world({.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         localization = engine::appfw::Framework::Get<engine::appfw::LocalizationComponent>();
         VexaGameEntryBase::SetLocalization(localization);
         VexaGameEntryBase::SetEvent(engine::appfw::Framework::Get<engine::appfw::EventComponent>());
@@ -84,7 +84,7 @@ protected:
     ~CustomDropdownTest() override {
         VexaGameEntryBase::SetLocalization(nullptr);
         VexaGameEntryBase::SetEvent(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     void Tap(const Ref<engine::Button>& button) { button->onClick().Invoke(); }

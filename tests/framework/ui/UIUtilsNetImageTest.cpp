@@ -4,8 +4,8 @@
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/WebRequestComponent.h"
 #include "engine/base/Application.h"
+#include "engine/base/ProcessState.h"
 #include "framework/core/VexaAssetUtility.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PythonServer.h"
 
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> Png(int width, int height) {
 class UIUtilsNetImage : public ::testing::Test {
 protected:
     UIUtilsNetImage() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         UIUtils::CleanCache();
         resources = std::make_shared<picture_test::FakeResources>();
         VexaGameEntryBase::SetResource(resources);

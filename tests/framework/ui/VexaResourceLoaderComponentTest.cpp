@@ -1,11 +1,11 @@
 #include "framework/ui/VexaResourceLoaderComponent.h"
 #include "engine/appfw/ReferencePool.h"
+#include "engine/base/ProcessState.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ constexpr int CallFailed = 2;
 class ResourceLoader : public ::testing::Test {
 protected:
     ResourceLoader() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         ReferencePool::ClearAll();
         loader = std::make_shared<VexaResourceLoaderComponent>();
         for (int i = 0; i < 3; ++i)

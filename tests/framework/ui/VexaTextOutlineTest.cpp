@@ -1,9 +1,9 @@
 #include "framework/ui/VexaTextOutline.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,10 @@ using engine::Vector2;
 class VexaTextOutlineTest : public ui_test::UiTest {
 protected:
     VexaTextOutlineTest() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         canvas = MakeCanvas("Canvas");
     }
-    ~VexaTextOutlineTest() override { VexaInstanceRegistry::ResetAll(); }
+    ~VexaTextOutlineTest() override { engine::ResetProcessState(); }
 
     // An outline on a new image, enabled after its settings are in place.
     Ref<VexaTextOutline> MakeOutline(const std::string& name, const engine::Color& color, int width) {

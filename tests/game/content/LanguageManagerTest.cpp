@@ -8,11 +8,11 @@
 #include "engine/appfw/LoadDictionaryEventArgs.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/Constant.h"
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaLocalizationJsonHelper.h"
 #include "framework/core/VexaNotification.h"
 #include "game/state/RemoteConfigManager.h"
@@ -53,7 +53,7 @@ std::string RelationshipRow(int id, int levelId, const std::string& word) {
 class LanguageManagerTest : public ::testing::Test {
 protected:
     LanguageManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         localization = Framework::Get<engine::appfw::LocalizationComponent>();
         tables = Framework::Get<engine::appfw::DataTableComponent>();
         VexaGameEntryBase::SetLocalization(localization);
@@ -77,7 +77,7 @@ protected:
                                      "\t3\t1\t0\t1\t1\n");
     }
     ~LanguageManagerTest() override {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         VexaGameEntryBase::SetLocalization(nullptr);
         VexaGameEntryBase::SetDataTable(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);

@@ -3,10 +3,10 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/Framework.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/tables/VexaWordTables.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +39,12 @@ bool IsDefaultName(const std::string& name) {
 class NameManagerTest : public ::testing::Test {
 protected:
     NameManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         tables = engine::appfw::Framework::Get<engine::appfw::DataTableComponent>();
         VexaGameEntryBase::SetDataTable(tables);
     }
     ~NameManagerTest() override {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         VexaGameEntryBase::SetDataTable(nullptr);
     }
 

@@ -3,8 +3,8 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/JsonSerializer.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/content/NameManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tables/VexaWordTables.h"
@@ -52,7 +52,7 @@ protected:
         return engine::json::FromJson<PlayerInfoData>(settings->GetString(PlayerInfoManager::PlayerInfoDataKey));
     }
     // A new run of the app: the managers are made again over the same store.
-    static void Restart() { VexaInstanceRegistry::ResetAll(); }
+    static void Restart() { engine::ResetProcessState(); }
     static PlayerInfoManager& Profiles() { return *PlayerInfoManager::Instance(); }
 
     // What the message dialog was opened with; empty when it is not open.

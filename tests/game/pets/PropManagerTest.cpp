@@ -2,9 +2,9 @@
 
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
@@ -22,7 +22,7 @@ namespace {
 class PropManagerTest : public ::testing::Test {
 protected:
     PropManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         VexaGameEntryBase::SetSetting(settings);
         platform = std::make_shared<AnalyticsTestPlatform>();
@@ -36,12 +36,12 @@ protected:
         VexaAnalyticsService::SetAnalytics(nullptr);
         PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     static PropManager& Props() { return *PropManager::Instance(); }
     static void Restart() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         SevenDaysTaskManager::Instance();
     }
 

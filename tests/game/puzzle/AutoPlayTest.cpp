@@ -230,12 +230,12 @@ TEST_F(AutoPlayTest, StopDuringAPlanLetsItsSwapsFinishAndPlansNoMore) {
 TEST_F(AutoPlayTest, StopBeforeThePlanIsMadePlansNothing) {
     DealPlaced({{1, "gc"}, {8, "ga"}, {9, "gb"}, {17, "gd"}});
     // A merge elsewhere is still in flight: the auto-player waits before it plans.
-    GamePlayManager::MixMergeNum = 1;
+    GamePlayManager::MixMergeNum() = 1;
     AutoPlay::IsAutoPlay = true;
     AutoPlay::GetSameGroupWordItems();
     world.RunFor(0.5f);
     AutoPlay::StopAutoPlay();
-    GamePlayManager::MixMergeNum = 0;
+    GamePlayManager::MixMergeNum() = 0;
     world.RunFor(2.0f);
 
     EXPECT_FALSE(AutoPlay::IsPlaying());
@@ -307,7 +307,7 @@ class AutoPlayEndTest : public AutoPlayTest, public ::testing::WithParamInterfac
 // A merge that never settles keeps the plan waiting only while its level goes on.
 TEST_P(AutoPlayEndTest, TheWaitForTheMergesEndsWithTheLevel) {
     DealPlaced({{1, "gc"}, {8, "ga"}, {9, "gb"}, {17, "gd"}});
-    GamePlayManager::MixMergeNum = 1;
+    GamePlayManager::MixMergeNum() = 1;
     AutoPlay::IsAutoPlay = true;
     AutoPlay::GetSameGroupWordItems();
     world.RunFor(1.0f);

@@ -37,7 +37,7 @@ protected:
     // Seeds both generators so that a laying can be repeated.
     static void Script(std::uint32_t seed) {
         engine::Random::Seed(seed);
-        LevelManager::privateSeedOverride = seed;
+        LevelManager::privateSeedOverride() = seed;
     }
 
     // The queue as it was built, minus the dealt words, in the same order.

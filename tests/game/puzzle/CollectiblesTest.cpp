@@ -42,7 +42,7 @@ TEST_P(MarkedWordPicker, MarksATenthOfTheBaseWordsWithinTheLimit) {
         AddWord(key, "P", WordType::Base);
         LevelManager::CurBaseWordInfos().push_back(key);
     }
-    GamePlayManager::CollectWords = {"stale"};
+    GamePlayManager::CollectWords() = {"stale"};
     bool WordData::*mark = &WordData::IsCollectItem;
     switch (c.picker) {
     case Picker::Collect:
@@ -66,9 +66,9 @@ TEST_P(MarkedWordPicker, MarksATenthOfTheBaseWordsWithinTheLimit) {
             marked.insert(key);
     EXPECT_EQ(static_cast<int>(marked.size()), c.marked);
     if (c.picker == Picker::Collect) {
-        EXPECT_EQ(std::set<std::string>(GamePlayManager::CollectWords.begin(), GamePlayManager::CollectWords.end()),
+        EXPECT_EQ(std::set<std::string>(GamePlayManager::CollectWords().begin(), GamePlayManager::CollectWords().end()),
                   marked);
-        EXPECT_EQ(static_cast<int>(GamePlayManager::CollectWords.size()), c.marked);
+        EXPECT_EQ(static_cast<int>(GamePlayManager::CollectWords().size()), c.marked);
     }
 }
 
@@ -90,7 +90,7 @@ TEST_F(HintTest, ResumedLevelMarksOnlyItsOwnSavedCollectWords) {
     GamePlayManager::SetCollectItemWithLevelData({"w2", "gone"});
     EXPECT_TRUE(LevelManager::WordDatas().at("w2")->IsCollectItem);
     EXPECT_FALSE(LevelManager::WordDatas().at("w1")->IsCollectItem);
-    EXPECT_EQ(GamePlayManager::CollectWords, (Keys{"w2"}));
+    EXPECT_EQ(GamePlayManager::CollectWords(), (Keys{"w2"}));
 }
 
 // ---- Pay-out of a merging row ----
@@ -173,14 +173,14 @@ TEST_F(RowPayout, AMergePaysItsMarksBeforeTheRowMerges) {
     Word("gb").IsSeedWord = true;
     Word("gc").IsKettleWord = true;
     Word("gd").CanCollectGold = true;
-    GamePlayManager::CollectWords = {"ga"};
+    GamePlayManager::CollectWords() = {"ga"};
     const auto gold = SaveManager::Instance()->Gold();
 
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(0.5f);
     EXPECT_EQ(SaveManager::Instance()->SuperHintCollectProgress(), 1);
-    EXPECT_EQ(GamePlayManager::CollectCount, 1);
-    EXPECT_TRUE(GamePlayManager::CollectWords.empty()) << "a resume does not mark a paid word again";
+    EXPECT_EQ(GamePlayManager::CollectCount(), 1);
+    EXPECT_TRUE(GamePlayManager::CollectWords().empty()) << "a resume does not mark a paid word again";
     EXPECT_EQ(GardenManager::Instance()->TempSeed, 1);
     EXPECT_EQ(PassManager::Instance()->TempCollectItem, 1);
     EXPECT_EQ(SaveManager::Instance()->Gold(), gold + 10);
@@ -202,7 +202,7 @@ TEST_F(RowPayout, TheSuperHintFiresOnceTheCollectFlightHasLanded) {
     ColouredGroup("b", "B", 3);
     DealPlaced({{0, "ga"}, {1, "gb"}, {2, "gc"}, {7, "gd"}, {8, "ba"}, {9, "bb"}, {10, "bc"}, {11, "bd"}});
     Word("ga").IsCollectItem = true;
-    GamePlayManager::SuperHintThreshold = {1};
+    GamePlayManager::SuperHintThreshold() = {1};
 
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(3.0f);
@@ -340,7 +340,7 @@ TEST_F(Boosters, AMagicWandThatChangesNothingIsNotSpent) {
     PlayLevelStart();
     EXPECT_EQ(recorder->Uses[ShopItemType::PropMagicWand], 3);
     EXPECT_EQ(Props().MagicWandAmount(), 0);
-    EXPECT_EQ(GamePlayManager::CanMergeWords, (Keys{"aa", "ab", "ac", "ad"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa", "ab", "ac", "ad"}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "game/puzzle/GameEditorManager.h"
 #include "engine/appfw/AtomicFile.h"
+#include "engine/base/ProcessState.h"
 #include "engine/testing/World.h"
-#include "framework/core/VexaInstanceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 
 class LevelErrorLog : public ::testing::Test {
 protected:
-    LevelErrorLog() { VexaInstanceRegistry::ResetAll(); }
-    ~LevelErrorLog() override { VexaInstanceRegistry::ResetAll(); }
+    LevelErrorLog() { engine::ResetProcessState(); }
+    ~LevelErrorLog() override { engine::ResetProcessState(); }
 
     static GameEditorManager& Log() { return *GameEditorManager::Instance(); }
 

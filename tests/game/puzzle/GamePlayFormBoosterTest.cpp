@@ -18,17 +18,12 @@ bool IsWhite(const WordItemPtr& tile) {
 
 class GamePlayFormBoosterTest : public LevelScreenTest {
 protected:
-    ~GamePlayFormBoosterTest() override { GamePlayManager::SuperHintThreshold = m_Thresholds; }
-
     // Runs the handler's flight to its end; its answer.
     bool Run(engine::Task<bool> task, float seconds = 12.0f) {
         EXPECT_TRUE(RunUntil([&] { return task.IsCompleted(); }, seconds));
         return task.IsCompletedSuccessfully() && task.Result();
     }
     static const std::vector<WordItemPtr>& Tiles() { return Form()->WordItems(); }
-
-private:
-    std::vector<int> m_Thresholds = GamePlayManager::SuperHintThreshold;
 };
 
 // ---- Bee and butterfly ----
@@ -181,7 +176,7 @@ TEST_F(GamePlayFormBoosterTest, TheButtonsComeBackWhenTheLastFlightLands) {
 TEST_F(GamePlayFormBoosterTest, TheMagicWandColoursTwoWordsOrReportsFalse) {
     ASSERT_TRUE(StartToLevel());
     ASSERT_TRUE(Run(Form()->HandleMagicWandProp()));
-    EXPECT_EQ(GamePlayManager::CanMergeWords.size(), 2u);
+    EXPECT_EQ(GamePlayManager::CanMergeWords().size(), 2u);
     int coloured = 0;
     for (const auto& tile : Tiles())
         coloured += IsWhite(tile) ? 0 : 1;
@@ -190,7 +185,7 @@ TEST_F(GamePlayFormBoosterTest, TheMagicWandColoursTwoWordsOrReportsFalse) {
     for (const auto& tile : Tiles())
         tile->HaveMerged = true;
     EXPECT_FALSE(Run(Form()->HandleMagicWandProp()));
-    EXPECT_EQ(GamePlayManager::CanMergeWords.size(), 2u);
+    EXPECT_EQ(GamePlayManager::CanMergeWords().size(), 2u);
 }
 
 struct SuperHintCase {
@@ -206,7 +201,7 @@ class SuperHintTest : public GamePlayFormBoosterTest, public ::testing::WithPara
 TEST_P(SuperHintTest, AUseTakesTheThresholdAndMovesToTheNext) {
     const SuperHintCase& c = GetParam();
     ASSERT_TRUE(StartToLevel());
-    GamePlayManager::SuperHintThreshold = c.thresholds;
+    GamePlayManager::SuperHintThreshold() = c.thresholds;
     const auto& save = SaveManager::Instance();
     save->SetSuperHintActiveTime(0);
     save->SetSuperHintCollectProgress(c.progress);
@@ -214,8 +209,8 @@ TEST_P(SuperHintTest, AUseTakesTheThresholdAndMovesToTheNext) {
     ASSERT_TRUE(Run(Form()->HandleSuperWordProp()));
     EXPECT_EQ(save->SuperHintCollectProgress(), c.progressAfter);
     EXPECT_EQ(GamePlayManager::GetSuperHintCollectThreshold(), c.thresholdAfter);
-    EXPECT_EQ(GamePlayManager::CanMergeWords.size(), 4u);
-    for (const auto& key : GamePlayManager::CanMergeWords) {
+    EXPECT_EQ(GamePlayManager::CanMergeWords().size(), 4u);
+    for (const auto& key : GamePlayManager::CanMergeWords()) {
         const auto tile =
             std::find_if(Tiles().begin(), Tiles().end(), [&](const WordItemPtr& t) { return t->wordData->Key == key; });
         ASSERT_NE(tile, Tiles().end());
@@ -237,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, SuperHintTest,
 
 TEST_F(GamePlayFormBoosterTest, ASuperHintThatFindsNothingChangesNothing) {
     ASSERT_TRUE(StartToLevel());
-    GamePlayManager::SuperHintThreshold = {5};
+    GamePlayManager::SuperHintThreshold() = {5};
     SaveManager::Instance()->SetSuperHintCollectProgress(6);
     for (const auto& tile : Tiles())
         tile->HaveMerged = true;
     EXPECT_FALSE(Run(Form()->HandleSuperWordProp()));
     EXPECT_EQ(SaveManager::Instance()->SuperHintCollectProgress(), 6);
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 }
 
 // ---- Stars ----

@@ -31,8 +31,6 @@ protected:
         if (m_UIHooks)
             VexaGameEntryBase::SetUIHooks(*m_UIHooks);
         LevelFlowHooks::OpenUIForm = nullptr;
-        GamePlayManager::mergeHintEffectiveQuantity = m_Quantity;
-        GamePlayManager::IsWordAllCap = m_AllCap;
     }
 
     static float Alpha(const char* path) {
@@ -86,8 +84,6 @@ protected:
 
 private:
     std::optional<VexaGameEntryBase::UIHooks> m_UIHooks;
-    int m_Quantity = GamePlayManager::mergeHintEffectiveQuantity;
-    bool m_AllCap = GamePlayManager::IsWordAllCap;
 };
 
 // ---- Group hint ----
@@ -114,9 +110,9 @@ TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrSaysWhyNot) {
     SetWallet(0, gold);
     if (c.nothingToReveal) {
         for (const auto& parent : ParentsWithFourTiles())
-            GamePlayManager::CanMergeGroups.push_back(parent);
+            GamePlayManager::CanMergeGroups().push_back(parent);
     }
-    const std::size_t hintedBefore = GamePlayManager::CanMergeGroups.size();
+    const std::size_t hintedBefore = GamePlayManager::CanMergeGroups().size();
 
     Form()->OnGroupPropClick();
     RunFor(0.1f);
@@ -126,7 +122,7 @@ TEST_P(GroupHintTest, WithNoHintLeftTheButtonBuysOneOrSaysWhyNot) {
     // The build has no free-coin form yet, so the player is told instead.
     EXPECT_FALSE(Opened(UIFormId::FreeCoinForm));
     EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
-    const bool revealed = GamePlayManager::CanMergeGroups.size() > hintedBefore;
+    const bool revealed = GamePlayManager::CanMergeGroups().size() > hintedBefore;
     EXPECT_EQ(revealed, c.paid);
 }
 
@@ -146,9 +142,9 @@ TEST_F(GamePlayFormControlsTest, TheGroupHintDoesNotWaitWhileARowMerges) {
     TouchManager::SetCanTapBtn(false);
     Form()->OnGroupPropClick();
     EXPECT_EQ(SaveManager::Instance()->GroupPropCount(), 2);
-    EXPECT_FALSE(GamePlayManager::CanMergeGroups.empty());
+    EXPECT_FALSE(GamePlayManager::CanMergeGroups().empty());
     ASSERT_TRUE(SaveManager::Instance()->LevelData());
-    EXPECT_EQ(SaveManager::Instance()->LevelData()->CanMergeGroups, GamePlayManager::CanMergeGroups);
+    EXPECT_EQ(SaveManager::Instance()->LevelData()->CanMergeGroups, GamePlayManager::CanMergeGroups());
 }
 
 // ---- Badges ----
@@ -208,7 +204,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintColoursItsWhiteTilesAndARepeatDoesNotW
     EXPECT_TRUE(word->interactable());
     EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 0);
 
-    const std::vector<std::string> hinted = GamePlayManager::CanMergeWords;
+    const std::vector<std::string> hinted = GamePlayManager::CanMergeWords();
     ASSERT_EQ(hinted.size(), 4u);
     for (const auto& tile : Form()->WordItems()) {
         const bool isHinted = std::find(hinted.begin(), hinted.end(), tile->wordData->Key) != hinted.end();
@@ -236,7 +232,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
     SetWallet(0, 0);
     Form()->OnWordPropClick();
     EXPECT_EQ(told, std::vector<std::string>{"Not enough gold for a hint."});
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 
     told.clear();
     SetWallet(0, ShopManager::Instance()->WordPropCost() + 5);
@@ -247,7 +243,7 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
     EXPECT_EQ(told, std::vector<std::string>{"There's nothing to hint right now."});
     EXPECT_EQ(SaveManager::Instance()->WordPropCount(), 0);
     EXPECT_EQ(SaveManager::Instance()->Gold(), ShopManager::Instance()->WordPropCost() + 5) << "nothing bought";
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 }
 
 // ---- Caption ----
@@ -255,20 +251,20 @@ TEST_F(GamePlayFormControlsTest, AWordHintSpendsNothingWhenItRevealsNothingOrCan
 TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroupGoesUnlessAnotherIsHinted) {
     Draw = true;
     ASSERT_TRUE(StartToLevel());
-    GamePlayManager::mergeHintEffectiveQuantity = 1;
+    GamePlayManager::mergeHintEffectiveQuantity() = 1;
     SetWallet(2, 0);
     EXPECT_FLOAT_EQ(Alpha("Tips/Description"), 1.0f);
 
     Form()->OnGroupPropClick();
-    ASSERT_EQ(GamePlayManager::CanMergeGroups.size(), 1u);
-    const std::string first = GamePlayManager::CanMergeGroups.front();
+    ASSERT_EQ(GamePlayManager::CanMergeGroups().size(), 1u);
+    const std::string first = GamePlayManager::CanMergeGroups().front();
     RunFor(0.6f);
     SaveShot("group-hint-chip.png");
     EXPECT_FLOAT_EQ(Alpha("Tips/Description"), 0.0f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
 
     // The hinted group merges: its chip goes, the caption waits a second.
-    GamePlayManager::CanMergeGroups.clear();
+    GamePlayManager::CanMergeGroups().clear();
     Form()->HideTips(first, true).Forget();
     RunFor(0.9f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
@@ -278,13 +274,13 @@ TEST_F(GamePlayFormControlsTest, TheCaptionReturnsASecondAfterTheLastHintedGroup
 
     // Hinted again, and within the second another group is hinted: the title stays.
     Form()->OnGroupPropClick();
-    ASSERT_EQ(GamePlayManager::CanMergeGroups.size(), 1u);
-    const std::string second = GamePlayManager::CanMergeGroups.front();
+    ASSERT_EQ(GamePlayManager::CanMergeGroups().size(), 1u);
+    const std::string second = GamePlayManager::CanMergeGroups().front();
     RunFor(0.6f);
-    GamePlayManager::CanMergeGroups.clear();
+    GamePlayManager::CanMergeGroups().clear();
     Form()->HideTips(second, true).Forget();
     RunFor(0.5f);
-    GamePlayManager::CanMergeGroups.push_back(second);
+    GamePlayManager::CanMergeGroups().push_back(second);
     Form()->ShowTips(second, 0);
     RunFor(1.5f);
     EXPECT_FLOAT_EQ(Alpha("Tips/Title"), 1.0f);
@@ -304,7 +300,7 @@ TEST_F(GamePlayFormControlsTest, TheMiddleWordTipCasesItsWordByTheCapitalsSettin
          {Case{"APPLE", false, "Apple"}, Case{"apple", false, "Apple"}, Case{"aPPLE pie", false, "Apple pie"},
           Case{"apple", true, "apple"}, Case{"APPLE", true, "APPLE"}}) {
         SCOPED_TRACE(c.word);
-        GamePlayManager::IsWordAllCap = c.allCap;
+        GamePlayManager::IsWordAllCap() = c.allCap;
         Form()->SetMiddleTipsTxt(c.word);
         EXPECT_EQ(TextAt("MiddleTips/Tips/Text"), c.shown);
     }

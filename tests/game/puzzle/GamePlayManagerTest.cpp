@@ -188,8 +188,8 @@ TEST_F(GamePlayRules, BannerReportsOpenButtonsAfterOneSecondAndSaveTwice) {
     Final("F1");
     Group("f1", "F1");
     DealGroupAcrossRows("f1");
-    GamePlayManager::CanMergeGroups = {"F1", "F9"};
-    GamePlayManager::CanMergeWords = {"f1a", "x9", "f1d"};
+    GamePlayManager::CanMergeGroups() = {"F1", "F9"};
+    GamePlayManager::CanMergeWords() = {"f1a", "x9", "f1d"};
     LevelManager::SetMergeCount(8);
 
     ASSERT_TRUE(board->Swap(3, 7));
@@ -197,13 +197,13 @@ TEST_F(GamePlayRules, BannerReportsOpenButtonsAfterOneSecondAndSaveTwice) {
     EXPECT_TRUE(TouchManager::CanBeInteracted()) << "a final merge leaves tile input open";
     EXPECT_FALSE(TouchManager::CanTapBtn());
     EXPECT_EQ(saves, 0);
-    EXPECT_EQ(GamePlayManager::CanMergeGroups, (Keys{"F9"}));
-    EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"F9"}));
+    EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
 
     world.RunFor(0.3f); // 1.6 s
     EXPECT_TRUE(TouchManager::CanTapBtn());
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(GamePlayManager::CanMergeWords, (Keys{"x9"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"x9"}));
     world.RunFor(0.9f); // 2.5 s
     EXPECT_EQ(saves, 1);
     world.RunFor(0.3f); // 2.8 s
@@ -262,7 +262,7 @@ TEST_P(MergeWithLostFlights, FinishesTheMergeAndOpensTheGates) {
         EXPECT_TRUE(board->WordGroupItems()[0]->GroupData.IsActive);
         EXPECT_TRUE(Tile(0)->HaveMerged);
     }
-    EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
+    EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
     EXPECT_TRUE(TouchManager::CanBeInteracted());
     EXPECT_TRUE(TouchManager::CanTapBtn());
     EXPECT_TRUE(board->ButtonsActive);
@@ -302,7 +302,7 @@ TEST_F(GamePlayRules, LevelScreenClosedDuringACollapseLogsAndReopensInput) {
     EXPECT_TRUE(TouchManager::CanBeInteracted());
     EXPECT_TRUE(TouchManager::CanTapBtn());
     EXPECT_FALSE(TouchManager::HaveMiddleAni());
-    EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
+    EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
 }
 
 TEST_F(GamePlayRules, MergeSolutionsCountUnsolvedParentsWithFewerThanFour) {
@@ -347,6 +347,43 @@ TEST_F(GamePlayRules, BoardSnapshotKeepsWordsAndSolvedFlagsButNoLocks) {
     board.reset();
     GamePlayManager::SetWordData(0, LevelManager::WordDatas().at("m0a")); // no screen: nothing happens
     EXPECT_EQ(GamePlayManager::GetGroupWordDatas().size(), 6u);
+}
+
+// A level left in any state by one world is gone in the next: the rules, the level model and the input gates
+// start as in a fresh process, whichever fixture ran before.
+TEST(LevelInPlay, TheNextWorldStartsFromAFreshProcess) {
+    std::shared_ptr<HeadlessGamePlayForm> board; // outlives both worlds
+    {
+        engine::testing::World world;
+        board = std::make_shared<HeadlessGamePlayForm>();
+        GamePlayManager::Register(board);
+        GamePlayManager::CanMergeGroups() = {"A"};
+        GamePlayManager::SuperHintThreshold() = {3, 5};
+        GamePlayManager::AutoHintLevel() = 9;
+        GamePlayManager::MixMergeNum() = 2;
+        GamePlayManager::IsWordAllCap() = true;
+        LevelManager::SetCurLevel(12);
+        LevelManager::SetHaveCompleted(true);
+        LevelManager::WordDatas()["a"] = std::make_shared<WordData>();
+        LevelManager::privateSeedOverride() = 4;
+        LevelManager::randomLevelIndex() = 3;
+        TouchManager::SetCanTapBtn(false);
+        TouchManager::SetHaveMiddleAni(true);
+    }
+    engine::testing::World world;
+    EXPECT_EQ(GamePlayManager::Form(), nullptr);
+    EXPECT_TRUE(GamePlayManager::CanMergeGroups().empty());
+    EXPECT_EQ(GamePlayManager::SuperHintThreshold(), std::vector<int>{1});
+    EXPECT_EQ(GamePlayManager::AutoHintLevel(), 3);
+    EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
+    EXPECT_FALSE(GamePlayManager::IsWordAllCap());
+    EXPECT_EQ(LevelManager::CurLevel(), 0);
+    EXPECT_FALSE(LevelManager::HaveCompleted());
+    EXPECT_TRUE(LevelManager::WordDatas().empty());
+    EXPECT_FALSE(LevelManager::privateSeedOverride().has_value());
+    EXPECT_EQ(LevelManager::randomLevelIndex(), 0);
+    EXPECT_TRUE(TouchManager::CanTapBtn());
+    EXPECT_FALSE(TouchManager::HaveMiddleAni());
 }
 
 } // namespace

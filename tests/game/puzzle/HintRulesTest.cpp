@@ -59,13 +59,13 @@ class GroupHintChoice : public HintBoard, public ::testing::WithParamInterface<M
 TEST_P(GroupHintChoice, RevealsCompleteGroupsByTheirFourthTile) {
     const auto& c = GetParam();
     DealStandard();
-    GamePlayManager::CanMergeGroups = c.revealedBefore;
-    GamePlayManager::mergeHintEffectiveQuantity = c.quantity;
+    GamePlayManager::CanMergeGroups() = c.revealedBefore;
+    GamePlayManager::mergeHintEffectiveQuantity() = c.quantity;
 
     Keys expected = c.revealedBefore;
     expected.insert(expected.end(), c.revealed.begin(), c.revealed.end());
     EXPECT_EQ(GamePlayManager::HandleMergeHint(), !c.revealed.empty());
-    EXPECT_EQ(GamePlayManager::CanMergeGroups, expected);
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), expected);
     EXPECT_EQ(recorder->Calls, c.calls);
 }
 
@@ -84,7 +84,7 @@ TEST_F(HintBoard, GroupHintSkipsBannerTiles) {
     for (int id = 4; id < 8; ++id)
         Tile(id)->HaveMerged = true;
     EXPECT_TRUE(GamePlayManager::HandleMergeHint());
-    EXPECT_EQ(GamePlayManager::CanMergeGroups, (Keys{"C", "A"}));
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"C", "A"}));
 }
 
 // ---- Word hint ----
@@ -103,7 +103,7 @@ class WordHintChoice : public HintBoard, public ::testing::WithParamInterface<Wo
 TEST_P(WordHintChoice, ChoosesTheWordsToColour) {
     const auto& c = GetParam();
     DealStandard();
-    GamePlayManager::CanMergeWords = c.revealedBefore;
+    GamePlayManager::CanMergeWords() = c.revealedBefore;
 
     Keys result;
     for (const auto& tile : GamePlayManager::HandleWordProp(c.hintCount))
@@ -111,7 +111,7 @@ TEST_P(WordHintChoice, ChoosesTheWordsToColour) {
     EXPECT_EQ(result, c.result);
     Keys expected = c.revealedBefore;
     expected.insert(expected.end(), c.result.begin(), c.result.end());
-    EXPECT_EQ(GamePlayManager::CanMergeWords, expected);
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,28 +140,28 @@ TEST_F(HintBoard, FullGroupModeRevealsTheRestOfTheLastGroup) {
     DealPlaced({{20, "aa"}, {21, "ab"}, {22, "ac"}, {23, "ad"}});
     for (int id = 0; id < 20; ++id)
         Tile(id)->HaveMerged = true;
-    GamePlayManager::CanMergeWords = {"ab", "ad"};
+    GamePlayManager::CanMergeWords() = {"ab", "ad"};
 
     const auto tiles = GamePlayManager::HandleWordProp(4);
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[0]->wordData->Key, "aa");
     EXPECT_EQ(tiles[1]->wordData->Key, "ac");
     EXPECT_TRUE(GamePlayManager::HandleWordProp(4).empty()) << "a word is never revealed twice";
-    EXPECT_EQ(GamePlayManager::CanMergeWords, (Keys{"ab", "ad", "aa", "ac"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"ab", "ad", "aa", "ac"}));
 }
 
 TEST_F(HintBoard, RemovingHintsHidesTheChipAndRecoloursTheBoard) {
     DealStandard();
-    GamePlayManager::CanMergeGroups = {"A", "B"};
-    GamePlayManager::CanMergeWords = {"aa", "ab", "ba"};
+    GamePlayManager::CanMergeGroups() = {"A", "B"};
+    GamePlayManager::CanMergeWords() = {"aa", "ab", "ba"};
 
     GamePlayManager::RemoveGroupPropData("A");
     GamePlayManager::RemoveGroupPropData("Z");
     GamePlayManager::CancelGroupPropVisual("B");
     GamePlayManager::RemoveWordPropData({"ab", "ba", "zz"});
 
-    EXPECT_TRUE(GamePlayManager::CanMergeGroups.empty());
-    EXPECT_EQ(GamePlayManager::CanMergeWords, (Keys{"aa"}));
+    EXPECT_TRUE(GamePlayManager::CanMergeGroups().empty());
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa"}));
     EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"HideTips A ani"}));
     EXPECT_EQ(recorder->WordTipUpdates, 1);
 }
@@ -184,7 +184,7 @@ class SuperHintThreshold : public HintBoard, public ::testing::WithParamInterfac
 TEST_P(SuperHintThreshold, FiresOnceTheProgressReachesTheThreshold) {
     const auto& c = GetParam();
     DealStandard();
-    GamePlayManager::SuperHintThreshold = c.thresholds;
+    GamePlayManager::SuperHintThreshold() = c.thresholds;
     SaveManager::Instance()->SetSuperHintActiveTime(c.activeTime);
     SaveManager::Instance()->SetSuperHintCollectProgress(c.progress);
 
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SuperHintThreshold,
 
 TEST_F(HintBoard, SuperHintProgressCarriesOver) {
     DealStandard();
-    GamePlayManager::SuperHintThreshold = {3, 5};
+    GamePlayManager::SuperHintThreshold() = {3, 5};
     auto& save = *SaveManager::Instance();
     save.SetSuperHintCollectProgress(7);
 
@@ -251,7 +251,7 @@ TEST_F(AutoHint, AlternatesGroupAndWordStepsEveryInterval) {
 
     world.RunFor(30.0f);
     EXPECT_EQ(Tips(), 2);
-    EXPECT_EQ(GamePlayManager::CanMergeWords, (Keys{"aa", "ab", "ac", "ad"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa", "ab", "ac", "ad"}));
     EXPECT_EQ(recorder->WordTipUpdates, 1);
 
     world.RunFor(30.0f);
@@ -280,14 +280,14 @@ TEST_F(AutoHint, AMergeRestartsTheCycleWithAGroupStep) {
     GamePlayManager::StartAutoHint();
 
     world.RunFor(30.1f);
-    EXPECT_EQ(GamePlayManager::CanMergeGroups, (Keys{"F1", "B"}));
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"F1", "B"}));
     world.RunFor(5.0f);
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(29.5f);
     EXPECT_EQ(Tips(), 2) << "the merge restarted the timer";
     world.RunFor(1.0f);
     EXPECT_EQ(recorder->Calls.back(), "ShowTips C 3") << "a group step, not a word step";
-    EXPECT_TRUE(GamePlayManager::CanMergeWords.empty());
+    EXPECT_TRUE(GamePlayManager::CanMergeWords().empty());
 }
 
 TEST_F(AutoHint, WaitsForOpenInput) {
@@ -349,7 +349,7 @@ TEST_P(AutoHintLevels, RunsFromLevelOneUpToTheLastLevel) {
     const auto& c = GetParam();
     DealStandard();
     LevelManager::SetCurLevel(c.level);
-    GamePlayManager::AutoHintLevel = c.autoHintLevel;
+    GamePlayManager::AutoHintLevel() = c.autoHintLevel;
     GamePlayManager::StartAutoHint();
     world.RunFor(31.0f);
     EXPECT_EQ(Tips(), c.runs ? 2 : 0);
@@ -371,13 +371,13 @@ TEST_F(HintBoard, RemoteSettingsReplaceTheDefaults) {
     remote.itemControl = ItemControlConfigData{{{2002, 100, 1, 3}, {2001, 80, 1, 1}, {2001, 0, 0, 9}}};
 
     GamePlayManager::UpdateConfig();
-    EXPECT_EQ(GamePlayManager::SuperHintActiveLevel, 7);
-    EXPECT_EQ(GamePlayManager::SuperHintThreshold, (std::vector<int>{2, 4}));
-    EXPECT_EQ(GamePlayManager::receiveGoldNumPerWord, 25);
-    EXPECT_EQ(GamePlayManager::AutoHintLevel, 5);
-    EXPECT_EQ(GamePlayManager::AutoHintTime, 20.0f);
-    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity, 1) << "the first entry of 2001";
-    EXPECT_EQ(GamePlayManager::WordHintEffectiveQuantity, 3);
+    EXPECT_EQ(GamePlayManager::SuperHintActiveLevel(), 7);
+    EXPECT_EQ(GamePlayManager::SuperHintThreshold(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(GamePlayManager::receiveGoldNumPerWord(), 25);
+    EXPECT_EQ(GamePlayManager::AutoHintLevel(), 5);
+    EXPECT_EQ(GamePlayManager::AutoHintTime(), 20.0f);
+    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity(), 1) << "the first entry of 2001";
+    EXPECT_EQ(GamePlayManager::WordHintEffectiveQuantity(), 3);
 }
 
 TEST_F(HintBoard, FaultyRemoteSettingsKeepTheDefaults) {
@@ -387,20 +387,20 @@ TEST_F(HintBoard, FaultyRemoteSettingsKeepTheDefaults) {
     remote.superHint = SuperHintConfigData{5, 0, 10, {}};
 
     GamePlayManager::UpdateConfig();
-    EXPECT_EQ(GamePlayManager::AutoHintLevel, 2);
-    EXPECT_EQ(GamePlayManager::AutoHintTime, 30.0f);
-    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity, 2);
-    EXPECT_EQ(GamePlayManager::WordHintEffectiveQuantity, 2);
-    EXPECT_TRUE(GamePlayManager::SuperHintThreshold.empty());
+    EXPECT_EQ(GamePlayManager::AutoHintLevel(), 2);
+    EXPECT_EQ(GamePlayManager::AutoHintTime(), 30.0f);
+    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity(), 2);
+    EXPECT_EQ(GamePlayManager::WordHintEffectiveQuantity(), 2);
+    EXPECT_TRUE(GamePlayManager::SuperHintThreshold().empty());
     EXPECT_EQ(GamePlayManager::GetSuperHintCollectThreshold(), 0);
     EXPECT_EQ(world.Logs().Texts(engine::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(HintBoard, AbsentRemoteRecordsChangeNothing) {
     GamePlayManager::UpdateConfig();
-    EXPECT_EQ(GamePlayManager::SuperHintThreshold, (std::vector<int>{1}));
-    EXPECT_EQ(GamePlayManager::AutoHintLevel, 3);
-    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity, 2);
+    EXPECT_EQ(GamePlayManager::SuperHintThreshold(), (std::vector<int>{1}));
+    EXPECT_EQ(GamePlayManager::AutoHintLevel(), 3);
+    EXPECT_EQ(GamePlayManager::mergeHintEffectiveQuantity(), 2);
 }
 
 } // namespace

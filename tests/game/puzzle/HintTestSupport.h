@@ -50,7 +50,7 @@ public:
         auto& save = *SaveManager::Instance();
         save.SetSuperHintCollectProgress(save.SuperHintCollectProgress() -
                                          GamePlayManager::GetSuperHintCollectThreshold());
-        if (save.SuperHintActiveTime() < static_cast<int>(GamePlayManager::SuperHintThreshold.size()))
+        if (save.SuperHintActiveTime() < static_cast<int>(GamePlayManager::SuperHintThreshold().size()))
             save.SetSuperHintActiveTime(save.SuperHintActiveTime() + 1);
         for (const auto& tile : tiles)
             tile->wordData->CanCollectGold = true;

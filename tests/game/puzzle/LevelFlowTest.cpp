@@ -1,6 +1,7 @@
 #include "game/puzzle/LevelManager.h"
 
 #include "engine/base/Exception.h"
+#include "engine/base/ProcessState.h"
 #include "game/garden/DiggingManager.h"
 #include "game/pets/PetManager.h"
 #include "game/shop/AdManager.h"
@@ -130,7 +131,7 @@ TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
     EXPECT_EQ(Progress(TaskType::CategoryCount), 8);
     EXPECT_EQ(Progress(TaskType::LevelPassCount), 1);
     EXPECT_EQ(DiggingManager::Instance()->AfterLevelCount, 1);
-    EXPECT_FALSE(GamePlayManager::autoHint && !GamePlayManager::autoHint->IsCancellationRequested());
+    EXPECT_FALSE(GamePlayManager::autoHint() && !GamePlayManager::autoHint()->IsCancellationRequested());
 
     world.RunFor(1.9f);
     EXPECT_TRUE(opened.empty());
@@ -157,12 +158,13 @@ TEST_F(LevelFlow, WinTestWaitsForTheLastMerge) {
     LevelManager::SetCurMergeNum(7);
     LevelManager::CheckMergeConfirm().Forget();
     EXPECT_FALSE(LevelManager::HaveCompleted());
-    EXPECT_FALSE(LevelManager::haveHandleCheckCompleted);
+    EXPECT_FALSE(LevelManager::haveHandleCheckCompleted());
 }
 
 TEST_F(LevelFlow, RacingDuelScoreGrowsByTheMergesOnlyInADuelLevel) {
     for (bool duel : {false, true}) {
-        ResetPuzzleState();
+        engine::ResetProcessState();
+        StartPuzzleState();
         GamePlayManager::Register(board);
         AtLastMerge(8);
         LevelManager::SetIsInRacingDuelLevel(duel);

@@ -65,14 +65,14 @@ TEST_P(LevelBuild, FillsTreeDictionaryListsAndQueuesInTreeOrder) {
         middleCount += count;
     const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> mapping{
         {"F0M0", VexaBaseMiddleMappingInfo(1, "F0M0", "Icons/F0M0.png")}};
-    LevelManager::middleMappingOverride = &mapping;
+    LevelManager::middleMappingOverride() = &mapping;
 
     Build(LevelOf(shape));
 
     const TreeOrder expected = ExpectedOrder(shape);
     EXPECT_EQ(LevelManager::MergeCount(), 6 + middleCount);
-    EXPECT_EQ(LevelManager::curFinWordInfos, expected.Finals);
-    EXPECT_EQ(LevelManager::curMiddleWordInfos, expected.Middles);
+    EXPECT_EQ(LevelManager::curFinWordInfos(), expected.Finals);
+    EXPECT_EQ(LevelManager::curMiddleWordInfos(), expected.Middles);
     EXPECT_EQ(LevelManager::CurBaseWordInfos(), expected.Bases);
     EXPECT_EQ(Keys(LevelManager::Level2WordCache()), expected.UnderFinals);
     EXPECT_EQ(Keys(LevelManager::Level3WordCache()), expected.UnderMiddles);
@@ -220,9 +220,9 @@ TEST_F(LevelModel, ResetClearsTheLevelAndKeepsLevelNumberDuelFlagAndPoolCursor) 
     Build(LevelOf({1, 0, 0, 0, 0, 0}));
     LevelManager::SetCurMergeNum(3);
     LevelManager::SetHaveCompleted(true);
-    LevelManager::haveHandleCheckCompleted = true;
+    LevelManager::haveHandleCheckCompleted() = true;
     LevelManager::SetIsInRacingDuelLevel(true);
-    LevelManager::randomLevelIndex = 4;
+    LevelManager::randomLevelIndex() = 4;
 
     LevelManager::Reset();
 
@@ -230,15 +230,15 @@ TEST_F(LevelModel, ResetClearsTheLevelAndKeepsLevelNumberDuelFlagAndPoolCursor) 
     EXPECT_EQ(LevelManager::CurMergeNum(), 0);
     EXPECT_TRUE(LevelManager::IsInGame());
     EXPECT_FALSE(LevelManager::HaveCompleted());
-    EXPECT_FALSE(LevelManager::haveHandleCheckCompleted);
+    EXPECT_FALSE(LevelManager::haveHandleCheckCompleted());
     EXPECT_TRUE(LevelManager::WordDatas().empty() && LevelManager::CurBaseWordInfos().empty() &&
-                LevelManager::curFinWordInfos.empty() && LevelManager::curMiddleWordInfos.empty() &&
+                LevelManager::curFinWordInfos().empty() && LevelManager::curMiddleWordInfos().empty() &&
                 LevelManager::Level2WordCache().empty() && LevelManager::Level3WordCache().empty() &&
                 LevelManager::RelationshipDatas().empty());
     EXPECT_TRUE(LevelManager::LevelWordTree()->Root()->Children().empty());
     EXPECT_EQ(LevelManager::CurLevel(), kLevel);
     EXPECT_TRUE(LevelManager::IsInRacingDuelLevel());
-    EXPECT_EQ(LevelManager::randomLevelIndex, 4);
+    EXPECT_EQ(LevelManager::randomLevelIndex(), 4);
     LevelManager::SetIsInRacingDuelLevel(false);
 }
 
@@ -295,8 +295,8 @@ TEST_F(LevelModel, ListAndRecordFormsCopyWhatTheyAreGiven) {
 
 TEST_F(LevelModel, RandomPoolIsCachedWhileNoLanguageChangeIsSeen) {
     const VexaBaseLevelInfo row(42, 2, nullptr, nullptr, nullptr, nullptr, {}, true, 1, 2, std::nullopt);
-    LevelManager::randomLevelInfo = std::vector<VexaBaseLevelInfo>{row};
-    LevelManager::lastLanguage = engine::appfw::Language::English;
+    LevelManager::randomLevelInfo() = std::vector<VexaBaseLevelInfo>{row};
+    LevelManager::lastLanguage() = engine::appfw::Language::English;
     ASSERT_EQ(LevelManager::RandomLevelInfo().size(), 1u);
     EXPECT_EQ(LevelManager::RandomLevelInfo()[0].Id(), 42);
 }

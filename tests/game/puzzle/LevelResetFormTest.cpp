@@ -71,7 +71,6 @@ protected:
         world.Logs().Clear();
     }
     ~LevelResetFormTest() override {
-        GamePlayManager::Reset();
         VexaAnalyticsService::SetAnalytics(nullptr);
         PlatformComponentBase::Bind(nullptr);
     }

@@ -63,19 +63,20 @@ void ExpectSameState(const LevelState& actual, const LevelState& expected) {
 // through the save manager into the settings store; Restart() keeps only that store, as a new run of the app.
 class LevelSaveResume : public SaveManagerWorldTest {
 protected:
-    LevelSaveResume() {
-        ResetPuzzleState();
-        LevelManager::privateSeedOverride = 5;
-        LevelManager::middleMappingOverride = &kNoIcons;
-        AnswerForms();
-    }
+    LevelSaveResume() { StartRun(); }
     ~LevelSaveResume() override {
         board.reset();
-        ResetPuzzleState();
-        LevelManager::privateSeedOverride.reset();
-        LevelManager::middleMappingOverride = nullptr;
+        // The hooks capture the fixture, which is gone before the world ends.
+        LevelFlowHooks::Reset();
     }
 
+    // What each run of the app sets up: the level in play, the scripted laying and the answered forms.
+    void StartRun() {
+        StartPuzzleState();
+        LevelManager::privateSeedOverride() = 5;
+        LevelManager::middleMappingOverride() = &kNoIcons;
+        AnswerForms();
+    }
     // The completion's forms open at once; the level screen's closes are counted.
     void AnswerForms() {
         LevelFlowHooks::OpenUIForm = [](int) {};
@@ -100,7 +101,7 @@ protected:
         LevelManager::SetCurLevel(level);
         LevelManager::SetIsInGame(true);
         LevelManager::SetHaveCompleted(false);
-        LevelManager::haveHandleCheckCompleted = false;
+        LevelManager::haveHandleCheckCompleted() = false;
         LevelManager::RelationshipDatas() = relationships;
         LevelManager::FillWordTreeByRelationships(relationships);
         LevelManager::FillWordDataDic();
@@ -127,8 +128,8 @@ protected:
         state.MiddleQueue = KeysOf(LevelManager::Level3WordCache());
         state.CurMergeNum = LevelManager::CurMergeNum();
         state.MergeCount = LevelManager::MergeCount();
-        state.CanMergeGroups = GamePlayManager::CanMergeGroups;
-        state.CanMergeWords = GamePlayManager::CanMergeWords;
+        state.CanMergeGroups = GamePlayManager::CanMergeGroups();
+        state.CanMergeWords = GamePlayManager::CanMergeWords();
         for (const auto& banner : board->GetGroupWordDatas()) {
             std::string text = banner.IsActive ? "shown" : "hidden";
             for (const auto& key : banner.Keys)
@@ -141,7 +142,7 @@ protected:
     bool Settle() {
         const auto settled = [this] {
             return LevelManager::HaveCompleted() ||
-                   (GamePlayManager::MixMergeNum == 0 && !TouchManager::HaveMiddleAni() &&
+                   (GamePlayManager::MixMergeNum() == 0 && !TouchManager::HaveMiddleAni() &&
                     TouchManager::CanBeInteracted() && TouchManager::CanTapBtn() && board->FakesInUse() == 0);
         };
         return world.RunUntil(settled, 30.0f, kFrame);
@@ -250,9 +251,9 @@ TEST_F(LevelSaveResume, ALevelSavedInPlayResumesAfterARestartAsItWasAndPlaysToIt
     const auto saved = State();
 
     board.reset();
-    ResetPuzzleState();
+    LevelFlowHooks::Reset();
     Restart();
-    AnswerForms();
+    StartRun();
     const auto stored = Save().LevelData();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->Level, kLevel);

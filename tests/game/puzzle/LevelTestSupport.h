@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/testing/World.h"
-#include "framework/core/VexaInstanceRegistry.h"
+#include "game/tables/RelationshipData.h"
 #include "game/puzzle/GameEditorManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/tables/RelationshipData.h"
@@ -61,23 +61,12 @@ protected:
     inline static const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
 
     explicit LevelTest(engine::testing::WorldOptions options = {}) : world(std::move(options)) {
-        VexaInstanceRegistry::ResetAll();
         LevelManager::Reset();
         LevelManager::SetCurLevel(kLevel);
-        LevelManager::randomLevelIndex = 0;
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::lastLanguage.reset();
-        LevelManager::privateSeedOverride = 1;
+        LevelManager::privateSeedOverride() = 1;
         // The language's mapping is not loaded here: middle words get no icon unless a test maps them.
-        LevelManager::middleMappingOverride = &kNoIcons;
+        LevelManager::middleMappingOverride() = &kNoIcons;
         GameEditorManager::Instance()->StartTest();
-    }
-    ~LevelTest() override {
-        LevelManager::privateSeedOverride.reset();
-        LevelManager::randomLevelInfo.reset();
-        LevelManager::middleMappingOverride = nullptr;
-        LevelManager::randomLevelIndex = 0;
-        VexaInstanceRegistry::ResetAll();
     }
 
     // Builds the level's tree, dictionary and queues from a fresh state.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/testing/WorldTest.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "game/puzzle/LevelFlowHooks.h"
@@ -15,24 +14,11 @@
 #include <string>
 #include <vector>
 
-// The state of the level in play that lives in statics, and the feature managers, back to a fresh start.
-inline void ResetPuzzleState() {
-    VexaInstanceRegistry::ResetAll();
-    LevelManager::WordDatas().clear();
-    LevelManager::Level2WordCache().clear();
-    LevelManager::Level3WordCache().clear();
-    LevelManager::RelationshipDatas().clear();
-    LevelManager::CurBaseWordInfos().clear();
-    LevelManager::SetMergeCount(0);
-    LevelManager::SetCurMergeNum(0);
-    LevelManager::SetHaveCompleted(false);
+// A level in play at level 10, as the level screen starts it. The world's reset brings the level state back between
+// tests.
+inline void StartPuzzleState() {
     LevelManager::SetIsInGame(true);
     LevelManager::SetCurLevel(10);
-    LevelManager::SetIsInRacingDuelLevel(false);
-    LevelManager::haveHandleCheckCompleted = false;
-    TouchManager::Reset();
-    GamePlayManager::Reset();
-    LevelFlowHooks::Reset();
 }
 
 // A hand-built level on a headless board registered as the level screen, with the form operations and the level
@@ -40,7 +26,7 @@ inline void ResetPuzzleState() {
 class PuzzleTest : public engine::testing::WorldTest {
 protected:
     void SetUp() override {
-        ResetPuzzleState();
+        StartPuzzleState();
         board = HeadlessGamePlayForm::CreateRegistered();
         LevelFlowHooks::SaveLevelData = [this] { ++saves; };
         LevelFlowHooks::OpenUIForm = [this](int id) { opened.push_back(id); };
@@ -51,7 +37,8 @@ protected:
     }
     void TearDown() override {
         board.reset();
-        ResetPuzzleState();
+        // The hooks capture the fixture, which is gone before the world ends.
+        LevelFlowHooks::Reset();
     }
 
     WordDataPtr AddWord(const std::string& key, std::optional<std::string> parent, WordType type, int colorTag = 0) {
@@ -117,7 +104,7 @@ protected:
             EXPECT_FALSE(tile->IsInterlocked && !tile->HaveMerged) << "tile " << tile->ID;
         }
         EXPECT_EQ(board->FakesInUse(), 0);
-        EXPECT_EQ(GamePlayManager::MixMergeNum, 0);
+        EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
         EXPECT_TRUE(TouchManager::CanBeInteracted());
         EXPECT_TRUE(TouchManager::CanTapBtn());
         EXPECT_FALSE(TouchManager::HaveMiddleAni());

@@ -45,15 +45,15 @@ std::vector<VexaBaseLevelInfo> PoolOf(int rows, const Shape& shape) {
 class Generator : public LevelTest {
 protected:
     void UsePool(std::vector<VexaBaseLevelInfo> pool) {
-        LevelManager::randomLevelInfo = std::move(pool);
-        LevelManager::lastLanguage = engine::appfw::Language::English;
+        LevelManager::randomLevelInfo() = std::move(pool);
+        LevelManager::lastLanguage() = engine::appfw::Language::English;
     }
 
     // Builds the generated level and counts the middle words under each final word in order.
     static std::vector<int> MiddlesPerFinal(const std::vector<RelationshipData>& relationships) {
         Build(relationships);
         std::vector<int> counts;
-        for (const auto& final : LevelManager::curFinWordInfos) {
+        for (const auto& final : LevelManager::curFinWordInfos()) {
             int count = 0;
             for (const auto& [key, word] : LevelManager::WordDatas())
                 count += word->Type == WordType::Middle && word->ParentKey == final ? 1 : 0;
@@ -93,7 +93,7 @@ TEST_F(Generator, AsymmetricSpreadKeepsAtMostFourPerFinalAndUsesMoreThanTheSixth
         SCOPED_TRACE("middle words " + std::to_string(middleNum));
         bool spreadBeforeTheSixth = false;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            LevelManager::privateSeedOverride = seed;
+            LevelManager::privateSeedOverride() = seed;
             const auto counts = MiddlesPerFinal(LevelManager::CreateRandomLevelData(middleNum, false));
             EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), middleNum);
             for (int count : counts)
@@ -110,7 +110,7 @@ TEST_F(Generator, AsymmetricSpreadThatFindsNoFinalWordFallsBackToTheSymmetricOne
     UsePool(PoolOf(8, {0, 1, 0, 1, 0, 1}));
     int warnings = 0;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-        LevelManager::privateSeedOverride = seed;
+        LevelManager::privateSeedOverride() = seed;
         world.Logs().Clear();
         EXPECT_EQ(MiddlesPerFinal(LevelManager::CreateRandomLevelData(6, false)), std::vector<int>(6, 1));
         warnings += static_cast<int>(world.Logs().CountContaining(engine::LogLevel::Warning,
@@ -138,7 +138,7 @@ TEST_F(Generator, FailsWhenNoFinalWordFitsWithinOneVisitPerRow) {
         SCOPED_TRACE(entry.Name);
         GameEditorManager::Instance()->StartTest();
         UsePool(entry.Pool);
-        LevelManager::randomLevelIndex = 1;
+        LevelManager::randomLevelIndex() = 1;
         try {
             LevelManager::CreateRandomLevelData(entry.MiddleNum, true);
             ADD_FAILURE() << "a level was generated";
@@ -147,19 +147,19 @@ TEST_F(Generator, FailsWhenNoFinalWordFitsWithinOneVisitPerRow) {
         }
         EXPECT_EQ(LevelErrors(), std::vector<std::string>{entry.Message});
         // One visit per row: the cursor has gone round once.
-        EXPECT_EQ(LevelManager::randomLevelIndex, 1);
+        EXPECT_EQ(LevelManager::randomLevelIndex(), 1);
     }
 }
 
 TEST_F(Generator, WalksThePoolFromItsCursorAndWrapsAtTheEnd) {
     UsePool(PoolOf(10, {0, 0, 0, 0, 0, 0}));
-    LevelManager::randomLevelIndex = 9;
+    LevelManager::randomLevelIndex() = 9;
     auto level = LevelManager::CreateRandomLevelData(0, true);
     ASSERT_EQ(level.size(), 6u);
     const std::vector<std::string> first{"R9F0", "R0F0", "R1F0", "R2F0", "R3F0", "R4F0"};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(level[i].CompositeWord(), first[i]);
-    EXPECT_EQ(LevelManager::randomLevelIndex, 5);
+    EXPECT_EQ(LevelManager::randomLevelIndex(), 5);
 
     // The next generation goes on from the row after the last one visited.
     level = LevelManager::CreateRandomLevelData(0, true);
@@ -229,8 +229,8 @@ TEST_P(EnglishPoolLevels, AreValidAndLayAWholeBoardFromEveryCursor) {
     ASSERT_GT(rows, 50);
     for (int cursor = 0; cursor < rows; cursor += 3) {
         SCOPED_TRACE("cursor " + std::to_string(cursor));
-        LevelManager::randomLevelIndex = cursor;
-        LevelManager::privateSeedOverride = static_cast<std::uint32_t>(cursor + 1);
+        LevelManager::randomLevelIndex() = cursor;
+        LevelManager::privateSeedOverride() = static_cast<std::uint32_t>(cursor + 1);
         engine::Random::Seed(static_cast<std::uint32_t>(cursor + 1));
         const auto level = LevelManager::CreateRandomLevelData(GetParam().MiddleNum, GetParam().Symmetrical);
         const auto counts = MiddlesPerFinal(level);

@@ -587,7 +587,7 @@ TEST_F(WordItemViewTest, DraggingATileAgainWhileItsSwapFliesTakesItsGhostBack) {
 
 TEST_F(WordItemViewTest, TheCasingSettingShowsAKeyAsStoredOrCapitalised) {
     AddWord("APPLE", "of-APPLE", WordType::Base);
-    GamePlayManager::IsWordAllCap = false;
+    GamePlayManager::IsWordAllCap() = false;
     DealPlaced({{0, "APPLE"}});
     EXPECT_EQ(View(0)->wordText->text(), "Apple");
     View(0)->SetAllCap(true);
@@ -595,7 +595,7 @@ TEST_F(WordItemViewTest, TheCasingSettingShowsAKeyAsStoredOrCapitalised) {
     View(0)->SetAllCap(false);
     EXPECT_EQ(View(0)->wordText->text(), "Apple");
 
-    GamePlayManager::IsWordAllCap = true;
+    GamePlayManager::IsWordAllCap() = true;
     View(0)->SyncData();
     EXPECT_EQ(View(0)->wordText->text(), "APPLE");
     const auto ghost =
@@ -722,7 +722,7 @@ protected:
 };
 
 TEST_F(FinWordTipTest, ShowOnAShownChipOnlyChangesItsText) {
-    GamePlayManager::IsWordAllCap = true;
+    GamePlayManager::IsWordAllCap() = true;
     chip->Show("FRUIT", 0);
     ASSERT_TRUE(chip->gameObject()->activeSelf());
     const engine::tween::TweenPtr animation = chip->ani;

@@ -118,9 +118,9 @@ protected:
         LevelManager::Level2WordCache() = level.Level2WordCache;
         LevelManager::Level3WordCache() = level.Level3WordCache;
         LevelManager::RelationshipDatas() = level.RelationshipDatas;
-        GamePlayManager::CanMergeGroups = level.CanMergeGroups;
-        GamePlayManager::CanMergeWords = level.CanMergeWords;
-        GamePlayManager::CollectWords = level.ItemCollectWords;
+        GamePlayManager::CanMergeGroups() = level.CanMergeGroups;
+        GamePlayManager::CanMergeWords() = level.CanMergeWords;
+        GamePlayManager::CollectWords() = level.ItemCollectWords;
     }
 };
 
@@ -175,9 +175,9 @@ TEST_F(LevelRecordTest, ASaveTakesTheLiveLevelAndASecondSaveRefreshesIt) {
     // The record holds copies: the live level changes, and only the next save takes the change.
     record->CanCollectGoldWords = {"kept"};
     LevelManager::SetCurMergeNum(8);
-    GamePlayManager::CanMergeGroups = {"F2"};
+    GamePlayManager::CanMergeGroups() = {"F2"};
     LevelManager::Level2WordCache().pop_back();
-    GamePlayManager::CollectWords.push_back("W12");
+    GamePlayManager::CollectWords().push_back("W12");
     EXPECT_EQ(record->CurMergeNum, 7);
     EXPECT_EQ(record->Level2WordCache.size(), 3u);
 

@@ -3,10 +3,10 @@
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/Json.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
@@ -62,7 +62,7 @@ public:
 class RemoteConfigManagerTest : public ::testing::Test {
 protected:
     RemoteConfigManagerTest() : world(engine::testing::WorldOptions{.CreateComponents = true}) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = Framework::Get<SettingComponent>();
         tables = Framework::Get<DataTableComponent>();
         VexaGameEntryBase::SetSetting(settings);
@@ -72,7 +72,7 @@ protected:
         PlatformComponentBase::Bind(nullptr);
         VexaGameEntryBase::SetSetting(nullptr);
         VexaGameEntryBase::SetDataTable(nullptr);
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
     }
 
     void LoadDefaults(const std::string& text) {
@@ -83,7 +83,7 @@ protected:
     void LoadShippedDefaults() { LoadDefaults(ShippedTableText()); }
 
     static const std::shared_ptr<RemoteConfigManager>& Manager() { return RemoteConfigManager::Instance(); }
-    void Restart() { VexaInstanceRegistry::ResetAll(); }
+    void Restart() { engine::ResetProcessState(); }
 
     // Hands the entries to a platform component's remote-configuration cache, as a native push merges them.
     void Push(const std::vector<std::pair<std::string, std::string>>& entries) {

@@ -4,11 +4,11 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/SettingComponent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/json/JsonSerializer.h"
 #include "engine/testing/World.h"
 #include "framework/core/VexaEventArgs.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaInstanceRegistry.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaGameProvider.h"
 #include "game/garden/GardenManager.h"
@@ -30,7 +30,7 @@
 class SaveManagerWorldTest : public ::testing::Test {
 protected:
     explicit SaveManagerWorldTest(engine::testing::WorldOptions options = {.CreateComponents = true}) : world(options) {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
         tables = engine::appfw::Framework::Get<engine::appfw::DataTableComponent>();
         VexaGameEntryBase::SetSetting(settings);
@@ -38,31 +38,18 @@ protected:
         VexaGameEntryBase::SetEvent(engine::appfw::Framework::Get<engine::appfw::EventComponent>());
         SaveManager::RegisterGameProvider();
         MakeFeatures();
-        ResetLevelState();
     }
     ~SaveManagerWorldTest() override {
-        ResetLevelState();
         VexaGameEntryBase::SetSetting(nullptr);
         VexaGameEntryBase::SetDataTable(nullptr);
         VexaGameEntryBase::SetEvent(nullptr);
         VexaGameProvider::Reset();
-        VexaInstanceRegistry::ResetAll();
-    }
-
-    static void ResetLevelState() {
-        LevelManager::SetCurLevel(0);
-        LevelManager::SetCurMergeNum(0);
-        LevelManager::Level2WordCache().clear();
-        LevelManager::Level3WordCache().clear();
-        LevelManager::RelationshipDatas().clear();
-        GamePlayManager::CanMergeGroups.clear();
-        GamePlayManager::CanMergeWords.clear();
-        GamePlayManager::CollectWords.clear();
+        engine::ResetProcessState();
     }
 
     static SaveManager& Save() { return *SaveManager::Instance(); }
     void Restart() {
-        VexaInstanceRegistry::ResetAll();
+        engine::ResetProcessState();
         SaveManager::RegisterGameProvider();
         MakeFeatures();
     }
