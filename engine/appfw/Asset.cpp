@@ -3,6 +3,7 @@
 #include "engine/appfw/AssetObject.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
 #include "engine/base/AsciiText.h"
+#include "engine/base/EnumNames.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,7 @@ namespace engine::appfw {
 
 namespace {
 
-constexpr std::array<std::pair<AssetKind, const char*>, 9> kKindNames{{
+constexpr auto kKindNames = engine::MakeEnumNames<AssetKind>({
     {AssetKind::Auto, "Auto"},
     {AssetKind::Template, "Template"},
     {AssetKind::Sprite, "Sprite"},
@@ -23,7 +24,7 @@ constexpr std::array<std::pair<AssetKind, const char*>, 9> kKindNames{{
     {AssetKind::AudioClip, "AudioClip"},
     {AssetKind::Text, "Text"},
     {AssetKind::Bytes, "Bytes"},
-}};
+});
 
 constexpr std::array<std::pair<const char*, AssetKind>, 11> kSuffixes{{
     {".template", AssetKind::Template},
@@ -46,20 +47,11 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 } // namespace
 
 const char* ToString(AssetKind kind) {
-    for (const auto& [value, name] : kKindNames)
-        if (value == kind)
-            return name;
-    return "Unknown";
+    return kKindNames.NameOr(kind, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, AssetKind& kind) {
-    for (const auto& [value, name] : kKindNames) {
-        if (text == name) {
-            kind = value;
-            return true;
-        }
-    }
-    return false;
+    return kKindNames.TryParse(text, kind);
 }
 
 AssetKind AssetKindFromName(std::string_view assetName) {
@@ -69,20 +61,20 @@ AssetKind AssetKindFromName(std::string_view assetName) {
     return AssetKind::Bytes;
 }
 
+namespace {
+
+constexpr auto kStatusNames = engine::MakeEnumNames<LoadResourceStatus>({
+    {LoadResourceStatus::Success, "Success"},
+    {LoadResourceStatus::NotExist, "NotExist"},
+    {LoadResourceStatus::TypeError, "TypeError"},
+    {LoadResourceStatus::AssetError, "AssetError"},
+    {LoadResourceStatus::DependencyAssetError, "DependencyAssetError"},
+});
+
+} // namespace
+
 const char* ToString(LoadResourceStatus status) {
-    switch (status) {
-    case LoadResourceStatus::Success:
-        return "Success";
-    case LoadResourceStatus::NotExist:
-        return "NotExist";
-    case LoadResourceStatus::TypeError:
-        return "TypeError";
-    case LoadResourceStatus::AssetError:
-        return "AssetError";
-    case LoadResourceStatus::DependencyAssetError:
-        return "DependencyAssetError";
-    }
-    return "Unknown";
+    return kStatusNames.NameOr(status, "Unknown").data();
 }
 
 Asset AssetObject::Target(AssetKind kind) const {

@@ -3,9 +3,9 @@
 #include "engine/appfw/BinaryWriter.h"
 #include "engine/base/AsciiText.h"
 #include "engine/base/Culture.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/NumberParse.h"
 
-#include <array>
 #include <cctype>
 #include <optional>
 #include <stdexcept>
@@ -15,7 +15,7 @@ namespace engine::appfw {
 
 namespace {
 
-constexpr std::array<std::pair<DataColumnKind, const char*>, 7> kKindNames{{
+constexpr auto kKindNames = engine::MakeEnumNames<DataColumnKind>({
     {DataColumnKind::Int, "int"},
     {DataColumnKind::Bool, "bool"},
     {DataColumnKind::Float, "float"},
@@ -23,7 +23,7 @@ constexpr std::array<std::pair<DataColumnKind, const char*>, 7> kKindNames{{
     {DataColumnKind::Vector2, "vector2"},
     {DataColumnKind::IntArray, "int[]"},
     {DataColumnKind::StringArray, "string[]"},
-}};
+});
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -169,21 +169,11 @@ void WriteCell(BinaryWriter& writer, DataColumnKind kind, std::string_view cell)
 } // namespace
 
 const char* ToString(DataColumnKind kind) {
-    for (const auto& [value, name] : kKindNames) {
-        if (value == kind)
-            return name;
-    }
-    return "";
+    return kKindNames.NameOr(kind, "").data();
 }
 
 bool TryParse(std::string_view text, DataColumnKind& kind) {
-    for (const auto& [value, name] : kKindNames) {
-        if (text == name) {
-            kind = value;
-            return true;
-        }
-    }
-    return false;
+    return kKindNames.TryParse(text, kind);
 }
 
 DataTableConversion DataTableConverter::ConvertTextToBinary(std::string_view dataTableString) {

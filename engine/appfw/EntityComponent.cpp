@@ -3,9 +3,11 @@
 #include "engine/appfw/EntityEventArgs.h"
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/appfw/ResourceComponent.h"
 #include "engine/appfw/SceneConfig.h"
 #include "engine/appfw/Template.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -29,30 +31,22 @@ std::string IdText(int id) {
     return std::to_string(id);
 }
 
+constexpr auto kEntityStatusNames = engine::MakeEnumNames<EntityStatus>({
+    {EntityStatus::Unknown, "Unknown"},
+    {EntityStatus::WillInit, "WillInit"},
+    {EntityStatus::Inited, "Inited"},
+    {EntityStatus::WillShow, "WillShow"},
+    {EntityStatus::Showed, "Showed"},
+    {EntityStatus::WillHide, "WillHide"},
+    {EntityStatus::Hidden, "Hidden"},
+    {EntityStatus::WillRecycle, "WillRecycle"},
+    {EntityStatus::Recycled, "Recycled"},
+});
+
 } // namespace
 
 const char* ToString(EntityStatus status) {
-    switch (status) {
-    case EntityStatus::Unknown:
-        return "Unknown";
-    case EntityStatus::WillInit:
-        return "WillInit";
-    case EntityStatus::Inited:
-        return "Inited";
-    case EntityStatus::WillShow:
-        return "WillShow";
-    case EntityStatus::Showed:
-        return "Showed";
-    case EntityStatus::WillHide:
-        return "WillHide";
-    case EntityStatus::Hidden:
-        return "Hidden";
-    case EntityStatus::WillRecycle:
-        return "WillRecycle";
-    case EntityStatus::Recycled:
-        return "Recycled";
-    }
-    return "Unknown";
+    return kEntityStatusNames.NameOr(status, "Unknown").data();
 }
 
 EntityComponentSettings EntityComponentSettings::Read(const std::string& text, const std::string& sourceName) {
@@ -67,43 +61,29 @@ EntityComponentSettings EntityComponentSettings::Read(const std::string& text, c
         error(std::string("'") + kSettingsKey + "' must be an object with an array 'EntityGroups'; no group is made.");
         return settings;
     }
-    for (std::size_t i = 0; i < groups->size(); ++i) {
-        const auto& group = (*groups)[i];
-        const std::string where = "'EntityGroups[" + std::to_string(i) + "]'";
-        auto name = group.is_object() ? group.find("Name") : group.end();
-        if (!group.is_object() || name == group.end() || !name->is_string() || name->get<std::string>().empty()) {
-            error(where + " is not an object with a text 'Name'; it is left out.");
-            continue;
-        }
-        EntityGroupSetting setting;
-        setting.Name = name->get<std::string>();
-        if (auto capacity = group.find("InstanceCapacity"); capacity != group.end()) {
-            const std::optional<int> value = engine::json::IntInRange(*capacity);
-            if (!value || *value < 0) {
-                error(where + " ('" + setting.Name +
-                      "') has an 'InstanceCapacity' that is not a 32-bit integer of 0 or more; it is left out.");
-                continue;
+    settings.EntityGroups = ReadNamedGroupSettings<EntityGroupSetting>(
+        *groups, "EntityGroups", error,
+        [&](const engine::json::Json& group, EntityGroupSetting& setting, const std::string& where) {
+            if (auto capacity = group.find("InstanceCapacity"); capacity != group.end()) {
+                const std::optional<int> value = engine::json::IntInRange(*capacity);
+                if (!value || *value < 0) {
+                    error(where + " has an 'InstanceCapacity' that is not a 32-bit integer of 0 or more; it is left "
+                                  "out.");
+                    return false;
+                }
+                setting.InstanceCapacity = *value;
             }
-            setting.InstanceCapacity = *value;
-        }
-        if (auto expire = group.find("InstanceExpireTime"); expire != group.end()) {
-            const double seconds = expire->is_number() ? expire->get<double>() : -1.0;
-            if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) {
-                error(where + " ('" + setting.Name +
-                      "') has an 'InstanceExpireTime' that is not a number of seconds of 0 or more; it is left out.");
-                continue;
+            if (auto expire = group.find("InstanceExpireTime"); expire != group.end()) {
+                const double seconds = expire->is_number() ? expire->get<double>() : -1.0;
+                if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) {
+                    error(where + " has an 'InstanceExpireTime' that is not a number of seconds of 0 or more; it is "
+                                  "left out.");
+                    return false;
+                }
+                setting.InstanceExpireTime = static_cast<float>(seconds);
             }
-            setting.InstanceExpireTime = static_cast<float>(seconds);
-        }
-        const bool repeated =
-            std::any_of(settings.EntityGroups.begin(), settings.EntityGroups.end(),
-                        [&](const EntityGroupSetting& earlier) { return earlier.Name == setting.Name; });
-        if (repeated) {
-            error(where + " repeats the name '" + setting.Name + "'; it is left out.");
-            continue;
-        }
-        settings.EntityGroups.push_back(std::move(setting));
-    }
+            return true;
+        });
     return settings;
 }
 
@@ -183,22 +163,9 @@ Ref<Transform> EntityComponent::InstanceRoot() {
     return m_InstanceRoot;
 }
 
-bool EntityComponent::HasEntityGroup(const std::string& entityGroupName) const {
-    return m_EntityGroups.ContainsKey(entityGroupName);
-}
-
-std::shared_ptr<EntityGroup> EntityComponent::GetEntityGroup(const std::string& entityGroupName) const {
-    const std::shared_ptr<EntityGroup>* group = m_EntityGroups.Find(entityGroupName);
-    return group ? *group : nullptr;
-}
-
-std::vector<std::shared_ptr<EntityGroup>> EntityComponent::GetAllEntityGroups() const {
-    return m_EntityGroups.Values();
-}
-
 bool EntityComponent::AddEntityGroup(const std::string& entityGroupName, int instanceCapacity,
                                      float instanceExpireTime) {
-    if (entityGroupName.empty() || HasEntityGroup(entityGroupName))
+    if (!m_EntityGroups.IsFree(entityGroupName))
         return false;
     Ref<GameObject> holder = GameObject::Create("Entity Group - " + entityGroupName, InstanceRoot());
     m_EntityGroups.Add(entityGroupName, std::make_shared<EntityGroup>(entityGroupName, instanceCapacity,

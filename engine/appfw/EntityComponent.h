@@ -7,6 +7,7 @@
 #include "engine/appfw/EntityLogic.h"
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Ref.h"
 
@@ -108,10 +109,12 @@ public:
     Ref<Transform> InstanceRoot();
 
     int EntityCount() const { return static_cast<int>(m_EntityInfos.Count()); }
-    int EntityGroupCount() const { return static_cast<int>(m_EntityGroups.Count()); }
-    bool HasEntityGroup(const std::string& entityGroupName) const;
-    std::shared_ptr<EntityGroup> GetEntityGroup(const std::string& entityGroupName) const;
-    std::vector<std::shared_ptr<EntityGroup>> GetAllEntityGroups() const;
+    int EntityGroupCount() const { return m_EntityGroups.Count(); }
+    bool HasEntityGroup(const std::string& entityGroupName) const { return m_EntityGroups.Has(entityGroupName); }
+    std::shared_ptr<EntityGroup> GetEntityGroup(const std::string& entityGroupName) const {
+        return m_EntityGroups.Get(entityGroupName);
+    }
+    std::vector<std::shared_ptr<EntityGroup>> GetAllEntityGroups() const { return m_EntityGroups.All(); }
     // Makes the group's holder object "Entity Group - {name}" under the instance root. False when the name is empty
     // or taken.
     bool AddEntityGroup(const std::string& entityGroupName, int instanceCapacity = DefaultInstanceCapacity,
@@ -201,7 +204,7 @@ private:
     EntityComponentSettings m_Settings;
     bool m_SettingsGiven = false;
     Ref<Transform> m_InstanceRoot;
-    OrderedMap<std::string, std::shared_ptr<EntityGroup>> m_EntityGroups;
+    NamedGroups<EntityGroup> m_EntityGroups;
     OrderedMap<int, std::shared_ptr<EntityInfo>> m_EntityInfos;
     // Entity id to the serial id of its load, in request order.
     OrderedMap<int, int> m_EntitiesBeingLoaded;

@@ -1,5 +1,6 @@
 #include "engine/appfw/Framework.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/runtime/FrameLoop.h"
@@ -65,18 +66,16 @@ void InsertByPriority(std::vector<Ranked>& order, std::shared_ptr<FrameworkCompo
     order.insert(at, Ranked{priority, std::move(component)});
 }
 
+constexpr auto kShutdownTypeNames = engine::MakeEnumNames<ShutdownType>({
+    {ShutdownType::None, "None"},
+    {ShutdownType::Restart, "Restart"},
+    {ShutdownType::Quit, "Quit"},
+});
+
 } // namespace
 
 const char* ToString(ShutdownType type) {
-    switch (type) {
-    case ShutdownType::None:
-        return "None";
-    case ShutdownType::Restart:
-        return "Restart";
-    case ShutdownType::Quit:
-        return "Quit";
-    }
-    return "Unknown";
+    return kShutdownTypeNames.NameOr(type, "Unknown").data();
 }
 
 void Framework::InstallFrameLoopHook() {

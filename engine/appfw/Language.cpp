@@ -1,13 +1,14 @@
 #include "engine/appfw/Language.h"
 
-#include <array>
+#include "engine/base/EnumNames.h"
+
 #include <charconv>
 
 namespace engine::appfw {
 
 namespace {
 
-constexpr std::array<std::string_view, LanguageCount> kNames = {
+constexpr auto kNames = MakeSequentialEnumNames<Language>({
     "Unspecified",
     "Afrikaans",
     "Albanian",
@@ -68,25 +69,21 @@ constexpr std::array<std::string_view, LanguageCount> kNames = {
     "Hausa",
     "Urdu",
     "Kiswahili",
-};
+});
 
 static_assert(static_cast<int>(Language::English) == 14 && static_cast<int>(Language::Spanish) == 45 &&
               static_cast<int>(Language::Bengali) == 54 && LanguageCount == 60);
+static_assert(kNames.Entries().size() == LanguageCount && kNames.Parse("Kiswahili") == Language::Kiswahili);
 
 } // namespace
 
 std::string ToString(Language language) {
-    const int value = static_cast<int>(language);
-    if (value < 0 || value >= LanguageCount)
-        return std::to_string(value);
-    return std::string(kNames[static_cast<std::size_t>(value)]);
+    return kNames.NameOrNumber(language);
 }
 
 std::optional<Language> TryParseLanguage(std::string_view text) {
-    for (int i = 0; i < LanguageCount; ++i) {
-        if (kNames[static_cast<std::size_t>(i)] == text)
-            return static_cast<Language>(i);
-    }
+    if (const std::optional<Language> named = kNames.Parse(text))
+        return named;
     int value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/appfw/FrameworkEventIds.h"
-#include "engine/appfw/GameEventArgs.h"
+#include "engine/appfw/PooledEventArgs.h"
 
 #include <any>
 #include <memory>
@@ -9,46 +9,44 @@
 
 namespace engine::appfw {
 
-// Fired by the localisation component when a dictionary asset was read and parsed.
-class LoadDictionarySuccessEventArgs : public GameEventArgs {
-public:
-    static constexpr int EventId = FrameworkEventIds::LoadDictionarySuccess;
+struct LoadDictionarySuccessFields {
+    std::string DictionaryAssetName;
+    float Duration = 0.0f;
+    std::any UserData;
+};
 
-    int Id() const override { return EventId; }
-    const std::string& DictionaryAssetName() const { return m_DictionaryAssetName; }
+// Fired by the localisation component when a dictionary asset was read and parsed.
+class LoadDictionarySuccessEventArgs
+    : public PooledEventArgs<LoadDictionarySuccessEventArgs, LoadDictionarySuccessFields,
+                             FrameworkEventIds::LoadDictionarySuccess> {
+public:
+    const std::string& DictionaryAssetName() const { return m_Fields.DictionaryAssetName; }
     // Seconds of real time from the request to the answer.
-    float Duration() const { return m_Duration; }
-    const std::any& UserData() const { return m_UserData; }
+    float Duration() const { return m_Fields.Duration; }
+    const std::any& UserData() const { return m_Fields.UserData; }
 
     // Taken from the reference pool.
     static std::shared_ptr<LoadDictionarySuccessEventArgs> Create(const std::string& dictionaryAssetName,
                                                                   float duration, std::any userData);
-    void Clear() override;
+};
 
-private:
-    std::string m_DictionaryAssetName;
-    float m_Duration = 0.0f;
-    std::any m_UserData;
+struct LoadDictionaryFailureFields {
+    std::string DictionaryAssetName;
+    std::string ErrorMessage;
+    std::any UserData;
 };
 
 // Fired by the localisation component when a dictionary asset could not be read or parsed.
-class LoadDictionaryFailureEventArgs : public GameEventArgs {
+class LoadDictionaryFailureEventArgs
+    : public PooledEventArgs<LoadDictionaryFailureEventArgs, LoadDictionaryFailureFields,
+                             FrameworkEventIds::LoadDictionaryFailure> {
 public:
-    static constexpr int EventId = FrameworkEventIds::LoadDictionaryFailure;
-
-    int Id() const override { return EventId; }
-    const std::string& DictionaryAssetName() const { return m_DictionaryAssetName; }
-    const std::string& ErrorMessage() const { return m_ErrorMessage; }
-    const std::any& UserData() const { return m_UserData; }
+    const std::string& DictionaryAssetName() const { return m_Fields.DictionaryAssetName; }
+    const std::string& ErrorMessage() const { return m_Fields.ErrorMessage; }
+    const std::any& UserData() const { return m_Fields.UserData; }
 
     static std::shared_ptr<LoadDictionaryFailureEventArgs> Create(const std::string& dictionaryAssetName,
                                                                   const std::string& errorMessage, std::any userData);
-    void Clear() override;
-
-private:
-    std::string m_DictionaryAssetName;
-    std::string m_ErrorMessage;
-    std::any m_UserData;
 };
 
 } // namespace engine::appfw

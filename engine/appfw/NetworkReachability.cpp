@@ -1,5 +1,7 @@
 #include "engine/appfw/NetworkReachability.h"
 
+#include "engine/base/EnumNames.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -22,35 +24,20 @@ std::atomic<bool>& DetectionEnabled() {
     return enabled;
 }
 
-struct Name {
-    NetworkReachability Value;
-    const char* Text;
-};
-
-constexpr Name Names[] = {
+constexpr auto kNames = engine::MakeEnumNames<NetworkReachability>({
     {NetworkReachability::NotReachable, "NotReachable"},
     {NetworkReachability::ReachableViaCarrierDataNetwork, "ReachableViaCarrierDataNetwork"},
     {NetworkReachability::ReachableViaLocalAreaNetwork, "ReachableViaLocalAreaNetwork"},
-};
+});
 
 } // namespace
 
 const char* ToString(NetworkReachability reachability) {
-    for (const Name& name : Names) {
-        if (name.Value == reachability)
-            return name.Text;
-    }
-    return "Unknown";
+    return kNames.NameOr(reachability, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, NetworkReachability& reachability) {
-    for (const Name& name : Names) {
-        if (text == name.Text) {
-            reachability = name.Value;
-            return true;
-        }
-    }
-    return false;
+    return kNames.TryParse(text, reachability);
 }
 
 NetworkReachability Reachability::InternetReachability() {

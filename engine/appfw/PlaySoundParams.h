@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
 namespace engine::appfw {
 
 // How one sound plays. A plain record: the sound component copies it into the agent that plays the sound.
@@ -30,22 +32,17 @@ enum class PlaySoundErrorCode : int {
     SetSoundAssetFailure = 5,
 };
 
+inline constexpr auto kPlaySoundErrorCodeNames = engine::MakeEnumNames<PlaySoundErrorCode>({
+    {PlaySoundErrorCode::Unknown, "Unknown"},
+    {PlaySoundErrorCode::SoundGroupNotExist, "SoundGroupNotExist"},
+    {PlaySoundErrorCode::SoundGroupHasNoAgent, "SoundGroupHasNoAgent"},
+    {PlaySoundErrorCode::LoadAssetFailure, "LoadAssetFailure"},
+    {PlaySoundErrorCode::IgnoredDueToLowPriority, "IgnoredDueToLowPriority"},
+    {PlaySoundErrorCode::SetSoundAssetFailure, "SetSoundAssetFailure"},
+});
+
 inline const char* ToString(PlaySoundErrorCode errorCode) {
-    switch (errorCode) {
-    case PlaySoundErrorCode::Unknown:
-        return "Unknown";
-    case PlaySoundErrorCode::SoundGroupNotExist:
-        return "SoundGroupNotExist";
-    case PlaySoundErrorCode::SoundGroupHasNoAgent:
-        return "SoundGroupHasNoAgent";
-    case PlaySoundErrorCode::LoadAssetFailure:
-        return "LoadAssetFailure";
-    case PlaySoundErrorCode::IgnoredDueToLowPriority:
-        return "IgnoredDueToLowPriority";
-    case PlaySoundErrorCode::SetSoundAssetFailure:
-        return "SetSoundAssetFailure";
-    }
-    return "Unknown";
+    return kPlaySoundErrorCodeNames.NameOr(errorCode, "Unknown").data();
 }
 
 } // namespace engine::appfw

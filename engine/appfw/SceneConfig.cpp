@@ -2,6 +2,7 @@
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/base/Application.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
@@ -14,13 +15,13 @@ namespace {
 
 using engine::json::Json;
 
-constexpr std::array<std::pair<SceneConfigValueType, const char*>, 5> kTypeNames = {{
+constexpr auto kTypeNames = engine::MakeEnumNames<SceneConfigValueType>({
     {SceneConfigValueType::String, "String"},
     {SceneConfigValueType::Int, "Int"},
     {SceneConfigValueType::Bool, "Bool"},
     {SceneConfigValueType::Vector3, "Vector3"},
     {SceneConfigValueType::Float, "Float"},
-}};
+});
 
 constexpr std::array<const char*, 4> kLoadTypeNames = {"Text", "Bytes", "OnlyTextInEditor", "Json"};
 
@@ -217,19 +218,11 @@ private:
 } // namespace
 
 const char* ToString(SceneConfigValueType type) {
-    for (const auto& [value, name] : kTypeNames) {
-        if (value == type)
-            return name;
-    }
-    return "Unknown";
+    return kTypeNames.NameOr(type, "Unknown").data();
 }
 
 std::optional<SceneConfigValueType> TryParseSceneConfigValueType(std::string_view text) {
-    for (const auto& [value, name] : kTypeNames) {
-        if (text == name)
-            return value;
-    }
-    return std::nullopt;
+    return kTypeNames.Parse(text);
 }
 
 SceneConfig SceneConfigLoader::LoadFromText(const std::string& text, const std::string& sourceName) {

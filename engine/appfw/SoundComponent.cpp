@@ -84,25 +84,6 @@ void SoundComponent::SetInstanceRoot(engine::Ref<engine::Transform> instanceRoot
         engine::Object::Destroy(engine::Ref<engine::Object>(previous->gameObject()));
 }
 
-bool SoundComponent::HasSoundGroup(const std::string& soundGroupName) const {
-    return m_SoundGroups.ContainsKey(soundGroupName);
-}
-
-std::shared_ptr<SoundGroup> SoundComponent::GetSoundGroup(const std::string& soundGroupName) const {
-    const std::shared_ptr<SoundGroup>* group = m_SoundGroups.Find(soundGroupName);
-    return group ? *group : nullptr;
-}
-
-std::vector<std::shared_ptr<SoundGroup>> SoundComponent::GetAllSoundGroups() const {
-    std::vector<std::shared_ptr<SoundGroup>> groups;
-    groups.reserve(m_SoundGroups.Count());
-    for (const auto& [name, group] : m_SoundGroups) {
-        (void)name;
-        groups.push_back(group);
-    }
-    return groups;
-}
-
 bool SoundComponent::AddSoundGroup(const std::string& soundGroupName, int soundAgentCount,
                                    bool avoidBeingReplacedBySamePriority, bool soundGroupMute, float soundGroupVolume) {
     if (soundGroupName.empty()) {

@@ -2,6 +2,7 @@
 
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/appfw/GameEventArgs.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/appfw/PlaySoundParams.h"
 #include "engine/appfw/SoundAgent.h"
 #include "engine/appfw/SoundGroup.h"
@@ -57,12 +58,14 @@ public:
     engine::Ref<engine::Transform> InstanceRoot() const { return m_InstanceRoot; }
     void SetInstanceRoot(engine::Ref<engine::Transform> instanceRoot);
 
-    int SoundGroupCount() const { return static_cast<int>(m_SoundGroups.Count()); }
-    bool HasSoundGroup(const std::string& soundGroupName) const;
+    int SoundGroupCount() const { return m_SoundGroups.Count(); }
+    bool HasSoundGroup(const std::string& soundGroupName) const { return m_SoundGroups.Has(soundGroupName); }
     // The group, or null.
-    std::shared_ptr<SoundGroup> GetSoundGroup(const std::string& soundGroupName) const;
+    std::shared_ptr<SoundGroup> GetSoundGroup(const std::string& soundGroupName) const {
+        return m_SoundGroups.Get(soundGroupName);
+    }
     // In the order they were added.
-    std::vector<std::shared_ptr<SoundGroup>> GetAllSoundGroups() const;
+    std::vector<std::shared_ptr<SoundGroup>> GetAllSoundGroups() const { return m_SoundGroups.All(); }
     // Makes a group with soundAgentCount agents. False (logged) for an empty name, a name already used or a
     // negative count.
     bool AddSoundGroup(const std::string& soundGroupName, int soundAgentCount,
@@ -109,7 +112,7 @@ private:
     engine::Ref<engine::Transform> EnsureInstanceRoot();
     void ReleaseAsset(const std::shared_ptr<engine::AudioClip>& soundAsset);
 
-    engine::OrderedMap<std::string, std::shared_ptr<SoundGroup>> m_SoundGroups;
+    NamedGroups<SoundGroup> m_SoundGroups;
     std::vector<int> m_SoundsBeingLoaded;
     std::unordered_set<int> m_SoundsToReleaseOnLoad;
     int m_Serial = 0;

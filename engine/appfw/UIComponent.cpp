@@ -4,6 +4,7 @@
 #include "engine/appfw/ComponentRegistry.h"
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/appfw/OpenUIFormEventArgs.h"
 #include "engine/appfw/ResourceComponent.h"
 #include "engine/appfw/SceneConfig.h"
@@ -87,42 +88,19 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
         error("'UIGroups' must be an array of groups; no group is made.");
         return settings;
     }
-    for (std::size_t i = 0; i < groups->size(); ++i) {
-        const auto& group = (*groups)[i];
-        const std::string where = "'UIGroups[" + std::to_string(i) + "]'";
-        if (!group.is_object()) {
-            error(where + " is not an object; it is left out.");
-            continue;
-        }
-        auto name = group.find("Name");
-        if (name == group.end() || !name->is_string() || name->get<std::string>().empty()) {
-            error(where + " has no text 'Name'; it is left out.");
-            continue;
-        }
-        UIGroupSetting setting;
-        setting.Name = name->get<std::string>();
-        if (auto depth = group.find("Depth"); depth != group.end()) {
-            const bool fits =
-                depth->is_number_integer() &&
-                (depth->is_number_unsigned()
-                     ? depth->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                     : depth->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                           depth->get<std::int64_t>() <= std::numeric_limits<int>::max());
-            if (!fits) {
-                error(where + " ('" + setting.Name + "') has a 'Depth' that is not a 32-bit integer; it is left out.");
-                continue;
+    settings.UIGroups = ReadNamedGroupSettings<UIGroupSetting>(
+        *groups, "UIGroups", error,
+        [&](const engine::json::Json& group, UIGroupSetting& setting, const std::string& where) {
+            if (auto depth = group.find("Depth"); depth != group.end()) {
+                const std::optional<int> value = engine::json::IntInRange(*depth);
+                if (!value) {
+                    error(where + " has a 'Depth' that is not a 32-bit integer; it is left out.");
+                    return false;
+                }
+                setting.Depth = *value;
             }
-            setting.Depth = static_cast<int>(depth->get<std::int64_t>());
-        }
-        bool repeated = false;
-        for (const UIGroupSetting& earlier : settings.UIGroups)
-            repeated = repeated || earlier.Name == setting.Name;
-        if (repeated) {
-            error(where + " repeats the name '" + setting.Name + "'; it is left out.");
-            continue;
-        }
-        settings.UIGroups.push_back(std::move(setting));
-    }
+            return true;
+        });
     return settings;
 }
 
@@ -234,21 +212,8 @@ Ref<Transform> UIComponent::InstanceRoot() {
     return m_InstanceRoot;
 }
 
-bool UIComponent::HasUIGroup(const std::string& uiGroupName) const {
-    return m_UIGroups.ContainsKey(uiGroupName);
-}
-
-std::shared_ptr<UIGroup> UIComponent::GetUIGroup(const std::string& uiGroupName) const {
-    const std::shared_ptr<UIGroup>* group = m_UIGroups.Find(uiGroupName);
-    return group ? *group : nullptr;
-}
-
-std::vector<std::shared_ptr<UIGroup>> UIComponent::GetAllUIGroups() const {
-    return m_UIGroups.Values();
-}
-
 bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
-    if (uiGroupName.empty() || HasUIGroup(uiGroupName))
+    if (!m_UIGroups.IsFree(uiGroupName))
         return false;
     Ref<Transform> root = InstanceRoot();
     if (!root)
@@ -273,7 +238,7 @@ bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth) {
 }
 
 bool UIComponent::AddUIGroup(const std::string& uiGroupName, int depth, const Ref<UIGroupHelperBase>& uiGroupHelper) {
-    if (uiGroupName.empty() || HasUIGroup(uiGroupName))
+    if (!m_UIGroups.IsFree(uiGroupName))
         return false;
     if (!uiGroupHelper) {
         Log::Error("UI group helper of '" + uiGroupName + "' is invalid.");

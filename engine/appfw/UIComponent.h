@@ -3,6 +3,7 @@
 #include "engine/appfw/Asset.h"
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/appfw/UIForm.h"
 #include "engine/appfw/UIFormHelper.h"
 #include "engine/appfw/UIGroup.h"
@@ -83,10 +84,10 @@ public:
     // The scene object form instances go under; made (with the objects of its path) when missing.
     Ref<Transform> InstanceRoot();
 
-    int UIGroupCount() const { return static_cast<int>(m_UIGroups.Count()); }
-    bool HasUIGroup(const std::string& uiGroupName) const;
-    std::shared_ptr<UIGroup> GetUIGroup(const std::string& uiGroupName) const;
-    std::vector<std::shared_ptr<UIGroup>> GetAllUIGroups() const;
+    int UIGroupCount() const { return m_UIGroups.Count(); }
+    bool HasUIGroup(const std::string& uiGroupName) const { return m_UIGroups.Has(uiGroupName); }
+    std::shared_ptr<UIGroup> GetUIGroup(const std::string& uiGroupName) const { return m_UIGroups.Get(uiGroupName); }
+    std::vector<std::shared_ptr<UIGroup>> GetAllUIGroups() const { return m_UIGroups.All(); }
     // Makes the group's object "UI Group - {name}" under the instance root with the configured group helper.
     // False when the name is empty or taken.
     bool AddUIGroup(const std::string& uiGroupName, int depth = 0);
@@ -156,7 +157,7 @@ private:
     UIComponentSettings m_Settings;
     bool m_SettingsGiven = false;
     Ref<Transform> m_InstanceRoot;
-    OrderedMap<std::string, std::shared_ptr<UIGroup>> m_UIGroups;
+    NamedGroups<UIGroup> m_UIGroups;
     // Serial id to asset name, in request order.
     OrderedMap<int, std::string> m_UIFormsBeingLoaded;
     std::set<int> m_UIFormsToReleaseOnLoad;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/EnumNames.h"
 
 namespace engine {
 
@@ -12,24 +13,19 @@ std::vector<AudioLogEntry>& Log() {
     return *entries;
 }
 
+constexpr auto kAudioEventNames = engine::MakeEnumNames<AudioEvent>({
+    {AudioEvent::Play, "Play"},
+    {AudioEvent::Stop, "Stop"},
+    {AudioEvent::Pause, "Pause"},
+    {AudioEvent::UnPause, "UnPause"},
+    {AudioEvent::PlayOneShot, "PlayOneShot"},
+    {AudioEvent::End, "End"},
+});
+
 } // namespace
 
 const char* ToString(AudioEvent event) {
-    switch (event) {
-    case AudioEvent::Play:
-        return "Play";
-    case AudioEvent::Stop:
-        return "Stop";
-    case AudioEvent::Pause:
-        return "Pause";
-    case AudioEvent::UnPause:
-        return "UnPause";
-    case AudioEvent::PlayOneShot:
-        return "PlayOneShot";
-    case AudioEvent::End:
-        return "End";
-    }
-    return "Unknown";
+    return kAudioEventNames.NameOr(event, "Unknown").data();
 }
 
 const std::vector<AudioLogEntry>& AudioLog::Entries() {

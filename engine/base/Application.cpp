@@ -5,21 +5,20 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/ProcessState.h"
 
 namespace engine {
 
 namespace {
 
-struct PlatformName {
-    PlatformId Platform;
-    const char* Name;
-};
-
-constexpr PlatformName kPlatformNames[] = {
-    {PlatformId::Linux, "Linux"},     {PlatformId::Windows, "Windows"}, {PlatformId::MacOS, "MacOS"},
-    {PlatformId::Android, "Android"}, {PlatformId::IPhone, "IPhone"},
-};
+constexpr auto kPlatformNames = MakeEnumNames<PlatformId>({
+    {PlatformId::Linux, "Linux"},
+    {PlatformId::Windows, "Windows"},
+    {PlatformId::MacOS, "MacOS"},
+    {PlatformId::Android, "Android"},
+    {PlatformId::IPhone, "IPhone"},
+});
 
 constexpr const char* kDefaultProductName = "VexaWordGame";
 constexpr const char* kDefaultVersion = "1.0.0";
@@ -92,20 +91,11 @@ std::string DefaultPersistentDataPath(const std::string& product) {
 } // namespace
 
 const char* ToString(PlatformId platform) {
-    for (const PlatformName& entry : kPlatformNames)
-        if (entry.Platform == platform)
-            return entry.Name;
-    return "Unknown";
+    return kPlatformNames.NameOr(platform, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, PlatformId& platform) {
-    for (const PlatformName& entry : kPlatformNames) {
-        if (text == entry.Name) {
-            platform = entry.Platform;
-            return true;
-        }
-    }
-    return false;
+    return kPlatformNames.TryParse(text, platform);
 }
 
 std::string Application::ProductName() {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/base/DateTimeText.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exception.h"
 #include "engine/base/TimeZone.h"
 
@@ -283,14 +284,12 @@ const char* ToString(DayOfWeek day) {
 }
 
 const char* ToString(DateTimeKind kind) {
-    switch (kind) {
-    case DateTimeKind::Utc:
-        return "Utc";
-    case DateTimeKind::Local:
-        return "Local";
-    default:
-        return "Unspecified";
-    }
+    static constexpr auto names = MakeEnumNames<DateTimeKind>({
+        {DateTimeKind::Unspecified, "Unspecified"},
+        {DateTimeKind::Utc, "Utc"},
+        {DateTimeKind::Local, "Local"},
+    });
+    return names.NameOr(kind, "Unspecified").data();
 }
 
 std::ostream& operator<<(std::ostream& out, const DateTime& value) {

@@ -5,21 +5,20 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/ProcessState.h"
 
 namespace engine {
 
 namespace {
 
-struct LevelName {
-    LogLevel Level;
-    const char* Name;
-};
-
-constexpr LevelName kLevelNames[] = {
-    {LogLevel::Info, "Info"},     {LogLevel::Warning, "Warning"},     {LogLevel::Error, "Error"},
-    {LogLevel::Assert, "Assert"}, {LogLevel::Exception, "Exception"},
-};
+constexpr auto kLevelNames = MakeEnumNames<LogLevel>({
+    {LogLevel::Info, "Info"},
+    {LogLevel::Warning, "Warning"},
+    {LogLevel::Error, "Error"},
+    {LogLevel::Assert, "Assert"},
+    {LogLevel::Exception, "Exception"},
+});
 
 std::atomic<bool>& ConsoleEnabled() {
     static std::atomic<bool> enabled{true};
@@ -50,20 +49,11 @@ void ReportHandlerFailure(const char* what) {
 } // namespace
 
 const char* ToString(LogLevel level) {
-    for (const LevelName& entry : kLevelNames)
-        if (entry.Level == level)
-            return entry.Name;
-    return "Unknown";
+    return kLevelNames.NameOr(level, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, LogLevel& level) {
-    for (const LevelName& entry : kLevelNames) {
-        if (text == entry.Name) {
-            level = entry.Level;
-            return true;
-        }
-    }
-    return false;
+    return kLevelNames.TryParse(text, level);
 }
 
 Log::MessageHandlerList& Log::MessageReceived() {

@@ -1,5 +1,6 @@
 #include "engine/native/JavaBridge.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exception.h"
 #include "engine/base/ProcessState.h"
 
@@ -69,20 +70,17 @@ JavaValue Invoke(const std::string& className, const std::shared_ptr<JavaClass>&
     return result;
 }
 
+constexpr auto kJavaFailureNames = engine::MakeEnumNames<JavaFailure>({
+    {JavaFailure::ClassNotFound, "ClassNotFound"},
+    {JavaFailure::MethodNotFound, "MethodNotFound"},
+    {JavaFailure::Thrown, "Thrown"},
+    {JavaFailure::ResultMismatch, "ResultMismatch"},
+});
+
 } // namespace
 
 const char* ToString(JavaFailure failure) {
-    switch (failure) {
-    case JavaFailure::ClassNotFound:
-        return "ClassNotFound";
-    case JavaFailure::MethodNotFound:
-        return "MethodNotFound";
-    case JavaFailure::Thrown:
-        return "Thrown";
-    case JavaFailure::ResultMismatch:
-        return "ResultMismatch";
-    }
-    return "?";
+    return kJavaFailureNames.NameOr(failure, "?").data();
 }
 
 void JavaBridge::RegisterClass(std::string_view className, std::shared_ptr<JavaClass> javaClass) {

@@ -1,5 +1,6 @@
 #include "engine/native/JavaValue.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exception.h"
 #include "engine/native/JavaThrowable.h"
 
@@ -29,46 +30,30 @@ template <typename T> std::string RealText(T value) {
     return text;
 }
 
+constexpr auto kJavaKindNames = engine::MakeEnumNames<JavaKind>({
+    {JavaKind::Void, "void"},
+    {JavaKind::Null, "null"},
+    {JavaKind::Boolean, "boolean"},
+    {JavaKind::Int, "int"},
+    {JavaKind::Long, "long"},
+    {JavaKind::Float, "float"},
+    {JavaKind::Double, "double"},
+    {JavaKind::String, "String"},
+    {JavaKind::Integer, "Integer"},
+    {JavaKind::LongBox, "Long"},
+    {JavaKind::FloatBox, "Float"},
+    {JavaKind::DoubleBox, "Double"},
+    {JavaKind::HashMap, "HashMap"},
+    {JavaKind::ArrayList, "ArrayList"},
+    {JavaKind::JSONObject, "JSONObject"},
+    {JavaKind::Throwable, "Throwable"},
+    {JavaKind::Object, "Object"},
+});
+
 } // namespace
 
 const char* ToString(JavaKind kind) {
-    switch (kind) {
-    case JavaKind::Void:
-        return "void";
-    case JavaKind::Null:
-        return "null";
-    case JavaKind::Boolean:
-        return "boolean";
-    case JavaKind::Int:
-        return "int";
-    case JavaKind::Long:
-        return "long";
-    case JavaKind::Float:
-        return "float";
-    case JavaKind::Double:
-        return "double";
-    case JavaKind::String:
-        return "String";
-    case JavaKind::Integer:
-        return "Integer";
-    case JavaKind::LongBox:
-        return "Long";
-    case JavaKind::FloatBox:
-        return "Float";
-    case JavaKind::DoubleBox:
-        return "Double";
-    case JavaKind::HashMap:
-        return "HashMap";
-    case JavaKind::ArrayList:
-        return "ArrayList";
-    case JavaKind::JSONObject:
-        return "JSONObject";
-    case JavaKind::Throwable:
-        return "Throwable";
-    case JavaKind::Object:
-        return "Object";
-    }
-    return "?";
+    return kJavaKindNames.NameOr(kind, "?").data();
 }
 
 std::string JavaDescriptor(JavaKind kind) {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 
@@ -22,18 +23,16 @@ int AtLeastOne(int size, const char* what) {
     return 1;
 }
 
+constexpr auto kTextureFormatNames = engine::MakeEnumNames<TextureFormat>({
+    {TextureFormat::Alpha8, "Alpha8"},
+    {TextureFormat::RGB24, "RGB24"},
+    {TextureFormat::RGBA32, "RGBA32"},
+});
+
 } // namespace
 
 const char* ToString(TextureFormat format) {
-    switch (format) {
-    case TextureFormat::Alpha8:
-        return "Alpha8";
-    case TextureFormat::RGB24:
-        return "RGB24";
-    case TextureFormat::RGBA32:
-        return "RGBA32";
-    }
-    return "Unknown";
+    return kTextureFormatNames.NameOr(format, "Unknown").data();
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : m_Format(format) {

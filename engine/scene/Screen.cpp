@@ -1,5 +1,6 @@
 #include "engine/scene/Screen.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 
@@ -23,34 +24,22 @@ ScreenState& State() {
     return state;
 }
 
-struct OrientationName {
-    ScreenOrientation Value;
-    const char* Name;
-};
-
-constexpr OrientationName OrientationNames[] = {
-    {ScreenOrientation::Portrait, "Portrait"},           {ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
-    {ScreenOrientation::LandscapeLeft, "LandscapeLeft"}, {ScreenOrientation::LandscapeRight, "LandscapeRight"},
+constexpr auto kOrientationNames = MakeEnumNames<ScreenOrientation>({
+    {ScreenOrientation::Portrait, "Portrait"},
+    {ScreenOrientation::PortraitUpsideDown, "PortraitUpsideDown"},
+    {ScreenOrientation::LandscapeLeft, "LandscapeLeft"},
+    {ScreenOrientation::LandscapeRight, "LandscapeRight"},
     {ScreenOrientation::AutoRotation, "AutoRotation"},
-};
+});
 
 } // namespace
 
 const char* ToString(ScreenOrientation orientation) {
-    for (const OrientationName& entry : OrientationNames)
-        if (entry.Value == orientation)
-            return entry.Name;
-    return "Unknown";
+    return kOrientationNames.NameOr(orientation, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, ScreenOrientation& orientation) {
-    for (const OrientationName& entry : OrientationNames) {
-        if (text == entry.Name) {
-            orientation = entry.Value;
-            return true;
-        }
-    }
-    return false;
+    return kOrientationNames.TryParse(text, orientation);
 }
 
 int Screen::width() {

@@ -1,6 +1,7 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
+#include "engine/base/EnumNames.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -88,11 +89,10 @@ float Evaluate(Ease ease, float t) {
 }
 
 std::string_view ToString(Ease ease) {
-    static constexpr std::array<std::string_view, 16> names = {
-        "Linear",   "InSine",     "OutSine", "InOutSine", "InQuad",     "OutQuad", "InOutQuad", "InCubic",
-        "OutCubic", "InOutCubic", "InQuart", "OutQuart",  "InOutQuart", "InBack",  "OutBack",   "InOutBack"};
-    const auto index = static_cast<std::size_t>(ease);
-    return index < names.size() ? names[index] : std::string_view("Unknown");
+    static constexpr auto names = MakeSequentialEnumNames<Ease>(
+        {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+         "InOutCubic", "InQuart", "OutQuart", "InOutQuart", "InBack", "OutBack", "InOutBack"});
+    return names.NameOr(ease, "Unknown");
 }
 
 } // namespace engine::tween

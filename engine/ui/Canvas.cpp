@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
@@ -21,16 +22,11 @@ void DropDead() {
     std::erase_if(Registry(), [](const Ref<Canvas>& canvas) { return !canvas; });
 }
 
-struct ModeName {
-    RenderMode Mode;
-    const char* Name;
-};
-
-constexpr ModeName ModeNames[] = {
+constexpr auto kModeNames = MakeEnumNames<RenderMode>({
     {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
     {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
     {RenderMode::WorldSpace, "WorldSpace"},
-};
+});
 
 float Divide(float value, float by) {
     return by != 0.0f ? value / by : value;
@@ -39,20 +35,11 @@ float Divide(float value, float by) {
 } // namespace
 
 const char* ToString(RenderMode mode) {
-    for (const ModeName& entry : ModeNames)
-        if (entry.Mode == mode)
-            return entry.Name;
-    return "Unknown";
+    return kModeNames.NameOr(mode, "Unknown").data();
 }
 
 bool TryParse(std::string_view text, RenderMode& mode) {
-    for (const ModeName& entry : ModeNames) {
-        if (text == entry.Name) {
-            mode = entry.Mode;
-            return true;
-        }
-    }
-    return false;
+    return kModeNames.TryParse(text, mode);
 }
 
 Ref<Canvas> Canvas::Find(const GameObject& object) {

@@ -1,27 +1,24 @@
 #include "framework/core/VexaDeviceModel.h"
 
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::pair<VexaQualityLevelType, std::string_view> kNames[] = {
-    {VexaQualityLevelType::Fastest, "Fastest"},     {VexaQualityLevelType::Fast, "Fast"},
-    {VexaQualityLevelType::Simple, "Simple"},       {VexaQualityLevelType::Good, "Good"},
-    {VexaQualityLevelType::Beautiful, "Beautiful"}, {VexaQualityLevelType::Fantastic, "Fantastic"},
-};
+constexpr auto kNames = engine::MakeEnumNames<VexaQualityLevelType>({
+    {VexaQualityLevelType::Fastest, "Fastest"},
+    {VexaQualityLevelType::Fast, "Fast"},
+    {VexaQualityLevelType::Simple, "Simple"},
+    {VexaQualityLevelType::Good, "Good"},
+    {VexaQualityLevelType::Beautiful, "Beautiful"},
+    {VexaQualityLevelType::Fantastic, "Fantastic"},
+});
 
 } // namespace
 
 std::string ToString(VexaQualityLevelType value) {
-    for (const auto& [level, name] : kNames)
-        if (level == value)
-            return std::string(name);
-    return std::to_string(static_cast<int>(value));
+    return kNames.NameOrNumber(value);
 }
 
 std::optional<VexaQualityLevelType> TryParseVexaQualityLevelType(std::string_view text) {
-    for (const auto& [level, name] : kNames)
-        if (name == text)
-            return level;
-    return std::nullopt;
+    return kNames.Parse(text);
 }

@@ -1,5 +1,6 @@
 #include "framework/core/VexaDynamicSetResolution.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/scene/Screen.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr const char* LevelNames[] = {"Default", "RAM5M", "RAM1G", "RAM2G", "RAM3G"};
+constexpr auto kLevelNames =
+    engine::MakeSequentialEnumNames<RAMRunLevel>({"Default", "RAM5M", "RAM1G", "RAM2G", "RAM3G"});
 
 // MemTotal of /proc/meminfo in megabytes; 0 when it can not be read.
 std::int64_t ReadMemInfo() {
@@ -45,18 +47,11 @@ void Info(const std::string& text) {
 } // namespace
 
 const char* ToString(RAMRunLevel level) {
-    const int index = static_cast<int>(level);
-    return index >= 0 && index < 5 ? LevelNames[index] : "";
+    return kLevelNames.NameOr(level, "").data();
 }
 
 bool TryParse(std::string_view text, RAMRunLevel& level) {
-    for (int index = 0; index < 5; ++index) {
-        if (text == LevelNames[index]) {
-            level = static_cast<RAMRunLevel>(index);
-            return true;
-        }
-    }
-    return false;
+    return kLevelNames.TryParse(text, level);
 }
 
 void VexaDynamicSetResolution::SetSystemMemorySource(MemorySource source) {

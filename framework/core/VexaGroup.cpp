@@ -1,5 +1,7 @@
 #include "framework/core/VexaGroup.h"
 
+#include "engine/base/EnumNames.h"
+
 #include "engine/base/Culture.h"
 #include "engine/base/Exception.h"
 #include "engine/base/NumberFormat.h"
@@ -9,12 +11,16 @@
 
 namespace {
 
-constexpr std::pair<VexaGroup::DataType, std::string_view> kTypeNames[] = {
-    {VexaGroup::DataType::String, "String"}, {VexaGroup::DataType::Font, "Font"},
-    {VexaGroup::DataType::Sprite, "Sprite"}, {VexaGroup::DataType::Int, "Int"},
-    {VexaGroup::DataType::Bool, "Bool"},     {VexaGroup::DataType::Vector3, "Vector3"},
-    {VexaGroup::DataType::Float, "Float"},   {VexaGroup::DataType::GamObject, "GamObject"},
-};
+constexpr auto kTypeNames = engine::MakeEnumNames<VexaGroup::DataType>({
+    {VexaGroup::DataType::String, "String"},
+    {VexaGroup::DataType::Font, "Font"},
+    {VexaGroup::DataType::Sprite, "Sprite"},
+    {VexaGroup::DataType::Int, "Int"},
+    {VexaGroup::DataType::Bool, "Bool"},
+    {VexaGroup::DataType::Vector3, "Vector3"},
+    {VexaGroup::DataType::Float, "Float"},
+    {VexaGroup::DataType::GamObject, "GamObject"},
+});
 
 // The text an object gives of itself: texts as they are, numbers in the current culture, bools as
 // "True"/"False"; anything else has no text.
@@ -95,15 +101,9 @@ void VexaGroup::SetType(DataType type) {
 }
 
 std::string ToString(VexaGroup::DataType type) {
-    for (const auto& [value, name] : kTypeNames)
-        if (value == type)
-            return std::string(name);
-    return std::to_string(static_cast<int>(type));
+    return kTypeNames.NameOrNumber(type);
 }
 
 std::optional<VexaGroup::DataType> TryParseVexaGroupDataType(std::string_view text) {
-    for (const auto& [value, name] : kTypeNames)
-        if (name == text)
-            return value;
-    return std::nullopt;
+    return kTypeNames.Parse(text);
 }

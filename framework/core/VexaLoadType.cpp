@@ -1,29 +1,22 @@
 #include "framework/core/VexaLoadType.h"
 
-#include <array>
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::array<std::pair<VexaLoadType, std::string_view>, 4> kNames{{
+constexpr auto kNames = engine::MakeEnumNames<VexaLoadType>({
     {VexaLoadType::Text, "Text"},
     {VexaLoadType::Bytes, "Bytes"},
     {VexaLoadType::OnlyTextInEditor, "OnlyTextInEditor"},
     {VexaLoadType::Json, "Json"},
-}};
+});
 
 } // namespace
 
 std::string ToString(VexaLoadType value) {
-    for (const auto& [type, name] : kNames)
-        if (type == value)
-            return std::string(name);
-    return std::to_string(static_cast<int>(value));
+    return kNames.NameOrNumber(value);
 }
 
 std::optional<VexaLoadType> TryParseVexaLoadType(std::string_view text) {
-    for (const auto& [type, name] : kNames)
-        if (name == text)
-            return type;
-    return std::nullopt;
+    return kNames.Parse(text);
 }

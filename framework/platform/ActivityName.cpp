@@ -1,11 +1,10 @@
 #include "framework/platform/ActivityName.h"
 
-#include <array>
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::array<std::pair<ActivityName, std::string_view>, 30> kNames{{
+constexpr auto kNames = engine::MakeEnumNames<ActivityName>({
     {ActivityName::other, "other"},
     {ActivityName::guide, "guide"},
     {ActivityName::level_reward, "level_reward"},
@@ -36,20 +35,14 @@ constexpr std::array<std::pair<ActivityName, std::string_view>, 30> kNames{{
     {ActivityName::sevenTask, "sevenTask"},
     {ActivityName::languageSwitch, "languageSwitch"},
     {ActivityName::coveTreasure, "coveTreasure"},
-}};
+});
 
 } // namespace
 
 std::string ToString(ActivityName name) {
-    for (const auto& [member, text] : kNames)
-        if (member == name)
-            return std::string(text);
-    return std::to_string(static_cast<int>(name));
+    return kNames.NameOrNumber(name);
 }
 
 std::optional<ActivityName> TryParseActivityName(std::string_view text) {
-    for (const auto& [member, name] : kNames)
-        if (name == text)
-            return member;
-    return std::nullopt;
+    return kNames.Parse(text);
 }

@@ -1,11 +1,10 @@
 #include "framework/platform/AdsType.h"
 
-#include <array>
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::array<std::pair<AdsType, std::string_view>, 22> kNames{{
+constexpr auto kNames = engine::MakeEnumNames<AdsType>({
     {AdsType::None, "None"},
     {AdsType::AT_Banner_Top, "AT_Banner_Top"},
     {AdsType::AT_Banner_Bottom, "AT_Banner_Bottom"},
@@ -28,20 +27,14 @@ constexpr std::array<std::pair<AdsType, std::string_view>, 22> kNames{{
     {AdsType::IA_Icon, "IA_Icon"},
     {AdsType::H5GameIcon, "H5GameIcon"},
     {AdsType::Icon_AppLuck, "Icon_AppLuck"},
-}};
+});
 
 } // namespace
 
 std::string ToString(AdsType type) {
-    for (const auto& [member, name] : kNames)
-        if (member == type)
-            return std::string(name);
-    return std::to_string(static_cast<int>(type));
+    return kNames.NameOrNumber(type);
 }
 
 std::optional<AdsType> TryParseAdsType(std::string_view text) {
-    for (const auto& [member, name] : kNames)
-        if (name == text)
-            return member;
-    return std::nullopt;
+    return kNames.Parse(text);
 }

@@ -1,11 +1,10 @@
 #include "framework/platform/CallBackStatus.h"
 
-#include <array>
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::array<std::pair<CallBackStatus, std::string_view>, 19> kNames{{
+constexpr auto kNames = engine::MakeEnumNames<CallBackStatus>({
     {CallBackStatus::CALL_SUCCESS, "CALL_SUCCESS"},
     {CallBackStatus::CALL_FALIED, "CALL_FALIED"},
     {CallBackStatus::CALL_SURE, "CALL_SURE"},
@@ -25,20 +24,14 @@ constexpr std::array<std::pair<CallBackStatus, std::string_view>, 19> kNames{{
     {CallBackStatus::CALL_Revenue, "CALL_Revenue"},
     {CallBackStatus::CALL_AD_IMPRESSION, "CALL_AD_IMPRESSION"},
     {CallBackStatus::CALL_BILLING_ALREADY_OWNED, "CALL_BILLING_ALREADY_OWNED"},
-}};
+});
 
 } // namespace
 
 std::string ToString(CallBackStatus status) {
-    for (const auto& [member, name] : kNames)
-        if (member == status)
-            return std::string(name);
-    return std::to_string(static_cast<int>(status));
+    return kNames.NameOrNumber(status);
 }
 
 std::optional<CallBackStatus> TryParseCallBackStatus(std::string_view text) {
-    for (const auto& [member, name] : kNames)
-        if (name == text)
-            return member;
-    return std::nullopt;
+    return kNames.Parse(text);
 }

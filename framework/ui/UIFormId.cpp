@@ -1,10 +1,10 @@
 #include "framework/ui/UIFormId.h"
 
-#include <utility>
+#include "engine/base/EnumNames.h"
 
 namespace {
 
-constexpr std::pair<UIFormId, std::string_view> kNames[] = {
+constexpr auto kNames = engine::MakeEnumNames<UIFormId>({
     {UIFormId::HomeForm, "HomeForm"},
     {UIFormId::GamePlayForm, "GamePlayForm"},
     {UIFormId::ReceiveAwardForm, "ReceiveAwardForm"},
@@ -71,27 +71,18 @@ constexpr std::pair<UIFormId, std::string_view> kNames[] = {
     {UIFormId::DiggingGuideForm, "DiggingGuideForm"},
     {UIFormId::GameEditorForm, "GameEditorForm"},
     {UIFormId::RemoteConfigEditorForm, "RemoteConfigEditorForm"},
-};
+});
 
 } // namespace
 
 std::string ToString(UIFormId uiFormId) {
-    for (const auto& [id, name] : kNames)
-        if (id == uiFormId)
-            return std::string(name);
-    return std::to_string(static_cast<int>(uiFormId));
+    return kNames.NameOrNumber(uiFormId);
 }
 
 std::optional<UIFormId> TryParseUIFormId(std::string_view name) {
-    for (const auto& [id, text] : kNames)
-        if (text == name)
-            return id;
-    return std::nullopt;
+    return kNames.Parse(name);
 }
 
 bool IsDefined(UIFormId uiFormId) {
-    for (const auto& [id, name] : kNames)
-        if (id == uiFormId)
-            return true;
-    return false;
+    return kNames.Contains(uiFormId);
 }

@@ -11,16 +11,11 @@
 namespace tween = engine::tween;
 using engine::Ref;
 
-FakeWordItemView::FakeWordItemView(const Ref<engine::GameObject>& fakeObject) : m_Object(fakeObject) {
-    word = FindInChildren<engine::Text>(fakeObject, WordPath);
-    bg = FindInChildren<engine::Image>(fakeObject, BgPath);
-    icon = FindInChildren<engine::Image>(fakeObject, IconPath);
-    tipTag = FindInChildren<engine::GameObject>(fakeObject, TipTagPath);
+FakeWordItemView::FakeWordItemView(const Ref<engine::GameObject>& fakeObject)
+    : WordFaceView(fakeObject), m_Object(fakeObject) {
+    word = BindWordText(fakeObject, WordPath);
     superHintTag = FindInChildren<engine::GameObject>(fakeObject, SuperHintPath);
     seedTag = FindInChildren<engine::GameObject>(fakeObject, SeedPath);
-    collectGoldTag = FindInChildren<engine::GameObject>(fakeObject, CollectGoldPath);
-    kettleTag = FindInChildren<engine::GameObject>(fakeObject, KettlePath);
-    ApplyWordFont(word);
 }
 
 FakeWordItemView::~FakeWordItemView() {
@@ -41,22 +36,9 @@ void FakeWordItemView::Init(const WordItemPtr& tile, bool setPos) {
     if (setPos)
         SetPos(tile->Position());
     const WordDataPtr& data = tile->wordData;
-    if (word)
-        word->SetText(WordCaseText(data ? data->Key : std::string()));
-    SetColor(data ? data->BgColor : engine::Color::white());
-    SetViewObjectActive(tipTag, data && data->Type == WordType::Middle);
-    if (data)
-        ShowWordIcon(*data, icon, word);
-    else
-        ShowWordText(icon, word);
+    ShowWordFace(data.get(), true);
     SetViewObjectActive(superHintTag, data && data->IsCollectItem);
     SetViewObjectActive(seedTag, data && data->IsSeedWord);
-    SetViewObjectActive(kettleTag, data && data->IsKettleWord);
-    SetViewObjectActive(collectGoldTag, data && data->CanCollectGold);
-}
-
-void FakeWordItemView::SetColor(const engine::Color& color) {
-    ApplyWordColor(bg, word, icon, color);
 }
 
 void FakeWordItemView::SetPos(engine::Vector2 position) {

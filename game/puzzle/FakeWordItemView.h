@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/BoardViewComponent.h"
+#include "game/puzzle/WordFaceView.h"
 #include "game/puzzle/WordItem.h"
 
 #include <functional>
@@ -14,16 +15,14 @@
 
 // The ghost: a pooled copy of a tile that follows the pointer during a drag and performs every flight of a word.
 // Lives on the "FakeWordItem" component of the pooled object; the level screen owns the pool and its two layers.
-class FakeWordItemView : public FakeWordItem, public std::enable_shared_from_this<FakeWordItemView> {
+class FakeWordItemView : public FakeWordItem,
+                         public WordFaceView,
+                         public std::enable_shared_from_this<FakeWordItemView> {
 public:
+    // Child paths of the ghost object, besides those of every word view (WordFaceView).
     static constexpr const char* WordPath = "Word";
-    static constexpr const char* BgPath = "Bg";
-    static constexpr const char* IconPath = "Icon";
-    static constexpr const char* TipTagPath = "TipTag";
     static constexpr const char* SuperHintPath = "SuperHint";
     static constexpr const char* SeedPath = "Seed";
-    static constexpr const char* CollectGoldPath = "CollectGold";
-    static constexpr const char* KettlePath = "Kettle";
 
     explicit FakeWordItemView(const engine::Ref<engine::GameObject>& fakeObject);
     ~FakeWordItemView() override;
@@ -34,7 +33,6 @@ public:
     engine::Ref<engine::GameObject> gameObject() const { return m_Object; }
 
     void Init(const WordItemPtr& tile, bool setPos) override;
-    void SetColor(const engine::Color& color);
     void SetPos(engine::Vector2 position) override;
     void SetPos(float x, float y) { SetPos(engine::Vector2{x, y}); }
     // One step of the drag follow: the local position moves by (target - position) x clamp(delta x 13, 0, 1).
@@ -54,17 +52,15 @@ public:
     bool IsFlying() const { return absorbAni && absorbAni->IsActive(); }
 
     engine::Ref<engine::Text> word;
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::GameObject> tipTag;
     engine::Ref<engine::GameObject> superHintTag;
     engine::Ref<engine::GameObject> seedTag;
-    engine::Ref<engine::GameObject> collectGoldTag;
-    engine::Ref<engine::GameObject> kettleTag;
 
     std::weak_ptr<WordItem> wordItem;
     engine::tween::TweenPtr absorbAni;
     std::function<void()> _completeCallback;
+
+protected:
+    engine::Ref<engine::Text> WordTextOfFace() const override { return word; }
 
 private:
     void Fly(engine::Vector2 position, float duration, std::function<void()> completeCallback,

@@ -159,12 +159,9 @@ void PlayDownWordSound() {
 
 // ---- The tile
 
-WordItemView::WordItemView(const Ref<engine::GameObject>& tileObject) : m_Object(tileObject) {
+WordItemView::WordItemView(const Ref<engine::GameObject>& tileObject) : WordFaceView(tileObject), m_Object(tileObject) {
     cg = tileObject ? tileObject->GetComponent<engine::CanvasGroup>() : nullptr;
-    wordText = FindInChildren<engine::Text>(tileObject, WordTextPath);
-    bg = FindInChildren<engine::Image>(tileObject, BgPath);
-    icon = FindInChildren<engine::Image>(tileObject, IconPath);
-    tipTag = FindInChildren<engine::GameObject>(tileObject, TipTagPath);
+    wordText = BindWordText(tileObject, WordTextPath);
     seedRootTag = FindInChildren<engine::GameObject>(tileObject, SeedRootPath);
     seedTag = FindInChildren<engine::GameObject>(tileObject, SeedPath);
     seedCG = FindInChildren<engine::CanvasGroup>(tileObject, SeedRootPath);
@@ -172,9 +169,6 @@ WordItemView::WordItemView(const Ref<engine::GameObject>& tileObject) : m_Object
     superHintCG = FindInChildren<engine::CanvasGroup>(tileObject, SuperHintRootPath);
     floverTag = FindInChildren<engine::GameObject>(tileObject, FloverPath);
     flowerGoldTag = FindInChildren<engine::GameObject>(tileObject, FlowerGoldPath);
-    collectGoldTag = FindInChildren<engine::GameObject>(tileObject, CollectGoldPath);
-    kettleTag = FindInChildren<engine::GameObject>(tileObject, KettlePath);
-    ApplyWordFont(wordText);
 }
 
 WordItemView::~WordItemView() {
@@ -216,28 +210,14 @@ void WordItemView::InitAni() {
 }
 
 void WordItemView::SyncData() {
-    SetLocalization(wordData ? wordData->Key : std::string());
-    SetColor(BgColor());
-    SetViewObjectActive(tipTag, Type() == WordType::Middle);
-
+    ShowWordFace(wordData.get(), false);
     SetViewObjectActive(superHintRootTag, IsCollectItem());
     if (superHintCG)
         superHintCG->SetAlpha(IsCollectItem() ? 1.0f : 0.0f);
-    SetViewObjectActive(collectGoldTag, CanCollectGold());
     SetObjectScale(collectGoldTag, CanCollectGold() ? 1.0f : 0.0f);
     SetViewObjectActive(seedRootTag, IsSeedWord());
     if (seedCG)
         seedCG->SetAlpha(IsSeedWord() ? 1.0f : 0.0f);
-    SetViewObjectActive(kettleTag, IsKettleWord());
-
-    if (wordData && wordData->Type == WordType::Middle)
-        ShowWordIcon(*wordData, icon, wordText);
-    else
-        ShowWordText(icon, wordText);
-}
-
-void WordItemView::SetColor(const engine::Color& color) {
-    ApplyWordColor(bg, wordText, icon, color);
 }
 
 void WordItemView::ForceUpdateColor() {

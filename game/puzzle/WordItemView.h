@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/BoardViewComponent.h"
+#include "game/puzzle/WordFaceView.h"
 #include "game/puzzle/WordItem.h"
 
 #include <array>
@@ -51,7 +52,7 @@ inline std::function<void()> DownWordSoundOverride;
 // One board tile on the level screen: shows its word with colour and markers, and turns a press into a drag and a
 // drop into a swap. Lives on the tile object's "WordItem" component, which routes pointer down and up here; the
 // tile follows the pointer by polling the event system's pointer record.
-class WordItemView : public WordItem, public std::enable_shared_from_this<WordItemView> {
+class WordItemView : public WordItem, public WordFaceView, public std::enable_shared_from_this<WordItemView> {
 public:
     static constexpr float longPressTime = 0.4f;
     static constexpr float dragThreshold = 20.0f;
@@ -60,18 +61,13 @@ public:
     // Unscaled seconds from a drop to its sound.
     static constexpr float DropSoundDelay = 0.1f;
 
-    // Child paths of the tile object.
-    static constexpr const char* BgPath = "Bg";
-    static constexpr const char* IconPath = "Icon";
+    // Child paths of the tile object, besides those of every word view (WordFaceView).
     static constexpr const char* WordTextPath = "WordText";
-    static constexpr const char* TipTagPath = "TipTag";
     static constexpr const char* SeedRootPath = "SeedRoot";
     static constexpr const char* SeedPath = "SeedRoot/Seed";
     static constexpr const char* SuperHintRootPath = "SuperHintRoot";
     static constexpr const char* FloverPath = "SuperHintRoot/Flover";
     static constexpr const char* FlowerGoldPath = "FlowerGold";
-    static constexpr const char* CollectGoldPath = "CollectGold";
-    static constexpr const char* KettlePath = "Kettle";
 
     // Binds the view fields by child path of the tile object.
     explicit WordItemView(const engine::Ref<engine::GameObject>& tileObject);
@@ -88,7 +84,6 @@ public:
     // Scale to 1 in 0.25 s, out-back.
     void InitAni();
     void SyncData() override;
-    void SetColor(const engine::Color& color);
     void ForceUpdateColor();
     void SetLocalization(const std::string& key);
     float Alpha() const override;
@@ -143,9 +138,6 @@ public:
 
     engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::Text> wordText;
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::GameObject> tipTag;
     engine::Ref<engine::GameObject> seedRootTag;
     engine::Ref<engine::GameObject> seedTag;
     engine::Ref<engine::CanvasGroup> seedCG;
@@ -153,8 +145,6 @@ public:
     engine::Ref<engine::CanvasGroup> superHintCG;
     engine::Ref<engine::GameObject> floverTag;
     engine::Ref<engine::GameObject> flowerGoldTag;
-    engine::Ref<engine::GameObject> collectGoldTag;
-    engine::Ref<engine::GameObject> kettleTag;
 
     bool isDrag = false;
     FakeWordItemPtr fakeWordItem;
@@ -166,6 +156,9 @@ public:
     std::optional<engine::CancellationTokenSource> touchCts;
     // The pointer of the live press, read each frame from the event system.
     int pointerId = 0;
+
+protected:
+    engine::Ref<engine::Text> WordTextOfFace() const override { return wordText; }
 
 private:
     void ClearPress();

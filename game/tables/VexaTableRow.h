@@ -1,72 +1,11 @@
 #pragma once
 
-#include "framework/core/VexaDataRowReader.h"
-#include "framework/ui/VexaDataRow.h"
+#include "framework/ui/VexaTableRow.h"
 
-#include <any>
-#include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-// The game's table rows. A row class is a VexaTableRow over a columns class that lists its columns once with
-// VEXA_ROW_COLUMNS; both parsers read the Id and then the columns in that order (the text form from cell 1, cell 0
-// never read; the binary form from the row's first byte), then run the columns' GeneratePropertyArray when it has
-// one. Cell rules are those of VexaDataRowCell: every number in the invariant culture. A missing or refused cell
-// throws, which fails the table's load.
-//
-// Several tables share a columns class (the level tables, the relationship tables, the B variants of the shop
-// tables): each has its own row class, so each is its own table.
-template <class Columns> class VexaTableRow : public VexaDataRow, public Columns {
-public:
-    void SetId(int id) { m_Id = id; }
-
-    using VexaDataRow::ParseDataRow;
-    bool ParseDataRow(std::string_view dataRowString, const std::any& userData) override {
-        (void)userData;
-        VexaTextRowReader reader(dataRowString);
-        Fill(reader);
-        return true;
-    }
-    bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const std::any& userData) override {
-        (void)userData;
-        VexaBinaryRowReader reader(dataRowBytes);
-        Fill(reader);
-        return true;
-    }
-
-private:
-    template <class Reader> void Fill(Reader& reader) {
-        reader(m_Id);
-        this->ReadColumns(reader);
-        if constexpr (requires(Columns & columns) { columns.GeneratePropertyArray(); })
-            this->GeneratePropertyArray();
-    }
-};
-
-// One column: a read accessor, a setter and the field m_<Name>.
-#define VEXA_ROW_ACCESSORS(Type, Name)                                                                                 \
-    const Type& Name() const {                                                                                         \
-        return m_##Name;                                                                                               \
-    }                                                                                                                  \
-    void Set##Name(Type value) {                                                                                       \
-        m_##Name = std::move(value);                                                                                   \
-    }
-#define VEXA_ROW_READ(Type, Name) reader(m_##Name);
-#define VEXA_ROW_FIELD(Type, Name) Type m_##Name{};
-
-// The columns of a row in declaration order, given as a list macro LIST(C) expanding to C(Type, Name) per column.
-#define VEXA_ROW_COLUMNS(LIST)                                                                                         \
-public:                                                                                                                \
-    LIST(VEXA_ROW_ACCESSORS)                                                                                           \
-                                                                                                                       \
-protected:                                                                                                             \
-    template <class Reader>                                                                                            \
-    void ReadColumns(Reader& reader){LIST(VEXA_ROW_READ)} LIST(VEXA_ROW_FIELD)                                         \
-                                                                                                                       \
-        public:
-
+// The game's table rows are VexaTableRow classes (framework/ui/VexaTableRow.h) over columns classes that list
+// their columns once with VEXA_ROW_COLUMNS.
 using VexaStringArray = std::vector<std::string>;
 using VexaIntArray = std::vector<int>;
