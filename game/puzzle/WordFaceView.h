@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordData.h"
+#include "game/state/WordData.h"
 
 // The parts every view of a word shows it with, found by child path: its background, its picture, the tag of a
 // middle word and the gold and kettle markers, besides the word's text, whose path and field each view names
