@@ -32,17 +32,6 @@ bool HasOwnCanvas(const GameObject& object) {
     return false;
 }
 
-// The enabled clip on an object: a RectMask2D or a Mask.
-bool ClipsBelow(const GameObject& object) {
-    for (const Ref<RectMask2D>& mask : object.GetComponents<RectMask2D>())
-        if (mask->enabled())
-            return true;
-    for (const Ref<Mask>& mask : object.GetComponents<Mask>())
-        if (mask->enabled())
-            return true;
-    return false;
-}
-
 bool HidesOwnGraphic(const GameObject& object) {
     for (const Ref<Mask>& mask : object.GetComponents<Mask>())
         if (mask->enabled() && !mask->showMaskGraphic())
@@ -253,7 +242,7 @@ void CanvasDrawer::DrawCanvas(const Canvas& canvas, DrawStats& stats) {
     for (Ref<Transform> t = own->parent(); t; t = t->parent())
         above.push_back(t);
     for (auto it = above.rbegin(); it != above.rend(); ++it)
-        if (ClipsBelow(*(*it)->gameObject()))
+        if (MasksBelow(*(*it)->gameObject()))
             clip = Clipped(clip, **it, view);
     DrawTree(*own, view, clip, true, stats);
 }
@@ -268,7 +257,7 @@ void CanvasDrawer::DrawTree(const Transform& node, const View& view, Clip clip, 
             if (!hidden && graphic->isActiveAndEnabled())
                 DrawGraphic(*graphic, view, clip, stats);
     }
-    if (ClipsBelow(*object))
+    if (MasksBelow(*object))
         clip = Clipped(clip, node, view);
     for (int i = 0; i < node.childCount(); ++i)
         DrawTree(*node.GetChild(i), view, clip, false, stats);
