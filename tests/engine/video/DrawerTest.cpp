@@ -183,6 +183,52 @@ TEST_F(DrawerTest, APictureWithoutPixelsIsLoggedOnceAndDrawnAsNothing) {
     EXPECT_EQ(world.Logs().CountContaining(LogLevel::Error, "'Remote'"), 1u);
 }
 
+// The quadrant picture of 8 x 8 pixels at 100 pixels per unit is 8 units a copy: a 32 x 16 image holds 4 x 2.
+TEST_F(DrawerTest, ATiledImageRepeatsItsSprite) {
+    Ref<Image> image = MakeImage("Floor", canvas->gameObject(), {0, 0, 32, 16}, {1, 1, 1, 1});
+    image->SetSprite(Sprite::Create(QuadrantTexture(8), {0.5f, 0.5f}));
+    image->SetType(Image::Type::Tiled);
+
+    target->DrawFrame(Black);
+
+    const Color32 green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    for (int copy = 0; copy < 4; ++copy) {
+        const int x = copy * 8;
+        EXPECT_EQ(At(x + 2, 63 - 2), Red32) << "copy " << copy;
+        EXPECT_EQ(At(x + 5, 63 - 2), green) << "copy " << copy;
+        EXPECT_EQ(At(x + 2, 63 - 5), blue) << "copy " << copy;
+        EXPECT_EQ(At(x + 5, 63 - 13), Color32(255, 255, 255, 255)) << "copy " << copy << ", upper row";
+    }
+    EXPECT_EQ(At(2, 63 - 17), Black32);
+}
+
+// A 2-pixel green border around a centre of red then blue columns (2 pixels each): the border keeps its width,
+// the centre repeats every 4 units.
+TEST_F(DrawerTest, ATiledImageWithABorderRepeatsItsCentreBetweenTheEdges) {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel32(x, y,
+                                x < 2 || y < 2 || x >= 6 || y >= 6 ? Color32(0, 255, 0, 255)
+                                : x < 4                            ? Red32
+                                                                   : Color32(0, 0, 255, 255));
+    Ref<Image> image = MakeImage("Frame", canvas->gameObject(), {0, 0, 32, 16}, {1, 1, 1, 1});
+    image->SetSprite(Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {2, 2, 2, 2}));
+    image->SetType(Image::Type::Tiled);
+
+    target->DrawFrame(Black);
+
+    const int row = 63 - 8;
+    EXPECT_EQ(At(0, row), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(31, row), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(3, row), Red32);
+    EXPECT_EQ(At(5, row), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(7, row), Red32);
+    EXPECT_EQ(At(9, row), Color32(0, 0, 255, 255)) << "a stretched centre would still be red here";
+    EXPECT_EQ(At(11, row), Red32);
+    EXPECT_EQ(At(16, 63 - 1), Color32(0, 255, 0, 255));
+}
+
 // An effect placed under a form's canvas draws by sorting order among the canvases, also without a camera.
 TEST_F(DrawerTest, ASpriteUnderACanvasDrawsByOrderAmongTheCanvases) {
     MakeImage("Page", canvas->gameObject(), {0, 0, 64, 64}, {1, 0, 0, 1});
