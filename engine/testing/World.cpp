@@ -17,6 +17,7 @@
 #include "engine/native/JavaBridge.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Reset.h"
@@ -45,6 +46,7 @@ void ResetEngine() {
     engine::native::NativeMessages::Reset();
     engine::AudioLog::Reset();
     engine::ResetFontMetrics();
+    engine::SortingLayer::Reset();
     engine::LayoutRebuilder::Reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant());
     ResetAll();
@@ -67,13 +69,16 @@ int StepsFor(float seconds, float delta) {
 } // namespace
 
 std::filesystem::path World::SourceDir() {
-    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env) return env;
+    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env)
+        return env;
     // Tests run from the repository root; a test started from a build folder finds it above.
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
     for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec)) return folder;
-        if (folder == folder.root_path()) break;
+        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec))
+            return folder;
+        if (folder == folder.root_path())
+            break;
     }
     return start;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -87,6 +88,11 @@ int Canvas::sortingOrder() const {
         return m_SortingOrder;
     const Ref<Canvas> parent = parentCanvas();
     return parent ? parent->sortingOrder() : m_SortingOrder;
+}
+
+int Canvas::sortingLayerValue() const {
+    const Ref<Canvas> parent = m_OverrideSorting ? Ref<Canvas>() : parentCanvas();
+    return parent ? parent->sortingLayerValue() : SortingLayer::GetLayerValueFromName(m_SortingLayerName);
 }
 
 float Canvas::scaleFactor() const {

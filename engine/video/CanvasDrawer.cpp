@@ -93,6 +93,7 @@ DrawStats CanvasDrawer::Draw() {
     struct Layer {
         Ref<Canvas> canvas;
         Ref<SpriteRenderer> sprite;
+        int layer = 0;
         int order = 0;
     };
     std::vector<Layer> order;
@@ -102,11 +103,13 @@ DrawStats CanvasDrawer::Draw() {
         std::vector<Ref<Canvas>> tree{canvas};
         CollectNested(*canvas->transform(), tree);
         for (const Ref<Canvas>& each : tree)
-            order.push_back({each, {}, each->sortingOrder()});
+            order.push_back({each, {}, each->sortingLayerValue(), each->sortingOrder()});
     }
     for (const Ref<SpriteRenderer>& sprite : DrawableSprites(true))
-        order.push_back({{}, sprite, sprite->sortingOrder()});
+        order.push_back({{}, sprite, sprite->sortingLayerValue(), sprite->sortingOrder()});
     std::stable_sort(order.begin(), order.end(), [](const Layer& a, const Layer& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
         if (a.order != b.order)
             return a.order < b.order;
         return a.canvas && !b.canvas;
@@ -158,6 +161,8 @@ std::vector<Ref<SpriteRenderer>> CanvasDrawer::DrawableSprites(bool underCanvas)
                     static_cast<bool>(sprite->GetComponentInParent<Canvas>()) == underCanvas)
                     sprites.push_back(sprite);
     std::stable_sort(sprites.begin(), sprites.end(), [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
+        if (a->sortingLayerValue() != b->sortingLayerValue())
+            return a->sortingLayerValue() < b->sortingLayerValue();
         return a->sortingOrder() < b->sortingOrder();
     });
     return sprites;

@@ -29,9 +29,11 @@ struct DrawStats {
 };
 
 // Draws the scene onto an SDL renderer, the same way for a window and for an off-screen target:
-// 1. the sprite renderers seen by each enabled camera (lowest depth first), by sorting order, then scene order;
-// 2. every enabled canvas in its sorting order in effect (equal orders: the order canvases were enabled, a nested
-//    canvas after the one it is in), and on each its graphics in hierarchy order.
+// 1. the sprite renderers seen by each enabled camera (lowest depth first), by sorting layer (SortingLayer), then
+//    sorting order, then scene order;
+// 2. every enabled canvas, and the sprites placed under canvases, by sorting layer then sorting order in effect
+//    (equal places: canvases before sprites, then the order canvases were enabled, a nested canvas after the one it
+//    is in), and on each canvas its graphics in hierarchy order.
 // A graphic draws its mesh with its mainTexture; its colour is the mesh's vertex colour times the alpha of the
 // canvas groups over it. A text draws its glyphs from the font system's atlases (TextDrawer) once fonts are set,
 // and otherwise only when it has a texture. An enabled RectMask2D or Mask clips the
