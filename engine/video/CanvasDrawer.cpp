@@ -81,6 +81,7 @@ DrawStats CanvasDrawer::Draw() {
     if (SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight) != 0 || m_OutputWidth < 1 ||
         m_OutputHeight < 1)
         return stats;
+    m_Silhouettes.Collect();
     m_Textures.Collect();
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
@@ -351,7 +352,34 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& c
             m_Indices.insert(m_Indices.end(), {a, b, c});
     }
     Submit(device, stats);
+    if (graphic.hasOwnMaterial())
+        DrawFlowLight(*graphic.material(), texture, stats);
     ++stats.Graphics;
+}
+
+void CanvasDrawer::DrawFlowLight(const Material& material, const std::shared_ptr<Texture>& texture, DrawStats& stats) {
+    const std::optional<FlowLight> light = FlowLight::Of(material);
+    if (!light)
+        return;
+    // The light is added where the picture is opaque: through a white copy of it, or over a plain colour.
+    SDL_Texture* white = nullptr;
+    if (texture) {
+        const std::shared_ptr<Texture2D> silhouette = m_Silhouettes.Get(texture);
+        white = silhouette ? m_Textures.Get(silhouette) : nullptr;
+        if (!white)
+            return;
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
+    }
+    m_PassVertices.clear();
+    m_PassIndices.clear();
+    light->Build(m_Vertices, m_Indices, m_PassVertices, m_PassIndices);
+    m_Vertices.swap(m_PassVertices);
+    m_Indices.swap(m_PassIndices);
+    if (!white)
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_ADD);
+    Submit(white, stats);
+    if (!white)
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void CanvasDrawer::SetFonts(std::shared_ptr<FontSystem> fonts) {
@@ -370,6 +398,9 @@ void CanvasDrawer::DrawText(Text& text, const View& view, float alpha, DrawStats
             return SDL_FPoint{po.x + x * px.x + y * py.x, po.y + x * px.y + y * py.y};
         },
         alpha, m_TextBatches);
+    if (text.hasOwnMaterial())
+        if (const std::optional<GlyphOutline> outline = GlyphOutline::Of(*text.material()))
+            DrawGlyphOutline(*outline, px, py, stats);
     for (TextBatch& batch : m_TextBatches) {
         SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
         if (batch.Page && !device)
@@ -379,6 +410,29 @@ void CanvasDrawer::DrawText(Text& text, const View& view, float alpha, DrawStats
         Submit(device, stats);
     }
     ++stats.Graphics;
+}
+
+void CanvasDrawer::DrawGlyphOutline(const GlyphOutline& outline, const Vector2& px, const Vector2& py,
+                                    DrawStats& stats) {
+    const float scale = std::sqrt(px.x * px.x + px.y * px.y);
+    const std::vector<Vector2> offsets = outline.Offsets(scale);
+    for (const TextBatch& batch : m_TextBatches) {
+        SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
+        if (batch.Page && !device)
+            continue;
+        for (const Vector2& offset : offsets) {
+            const SDL_FPoint move{offset.x * px.x + offset.y * py.x, offset.x * px.y + offset.y * py.y};
+            m_Vertices.assign(batch.Vertices.begin(), batch.Vertices.end());
+            for (SDL_Vertex& v : m_Vertices) {
+                v.position.x += move.x;
+                v.position.y += move.y;
+                v.color = {Channel(outline.Colour.r), Channel(outline.Colour.g), Channel(outline.Colour.b),
+                           static_cast<Uint8>(std::lround(v.color.a * std::clamp(outline.Colour.a, 0.0f, 1.0f)))};
+            }
+            m_Indices.assign(batch.Indices.begin(), batch.Indices.end());
+            Submit(device, stats);
+        }
+    }
 }
 
 void CanvasDrawer::ApplyClip(const Clip& clip) {
