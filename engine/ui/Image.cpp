@@ -126,18 +126,21 @@ RadialShape RadialShapeOf(Image::FillMethod method, int origin, bool clockwise) 
 }
 
 // Covers `area` with copies of one tile (`tileSize` units, `tileUv` of the texture) from its bottom-left corner, the
-// last column and row cut short with their texture coordinates. A tile size of 0 or less on an axis, or one that
-// would need more than MaxTiles copies, stretches along that axis.
+// last column and row cut short with their texture coordinates. A tile size of 0 or less on an axis stretches
+// along that axis; tiles that would take more than MaxTiles copies grow, keeping their shape, until they do not.
 void AddTiles(VertexHelper& vertices, const Rect& area, const Rect& tileUv, Vector2 tileSize, const Color32& tint) {
     constexpr float MaxTiles = 16000.0f;
     if (area.width <= 0.0f || area.height <= 0.0f)
         return;
-    if (tileSize.x <= 0.0f || area.width / tileSize.x > MaxTiles)
+    if (tileSize.x <= 0.0f)
         tileSize.x = area.width;
-    if (tileSize.y <= 0.0f || area.height / tileSize.y > MaxTiles)
+    if (tileSize.y <= 0.0f)
         tileSize.y = area.height;
-    if ((area.width / tileSize.x) * (area.height / tileSize.y) > MaxTiles)
-        tileSize = area.size();
+    const float copies = std::ceil(area.width / tileSize.x) * std::ceil(area.height / tileSize.y);
+    if (copies > MaxTiles) {
+        const float grow = std::sqrt(copies / MaxTiles) * 1.01f;
+        tileSize = {tileSize.x * grow, tileSize.y * grow};
+    }
     for (float y = area.yMin(); y < area.yMax() - 1e-4f; y += tileSize.y) {
         const float y1 = std::min(y + tileSize.y, area.yMax());
         const float v1 = tileUv.yMin() + tileUv.height * (y1 - y) / tileSize.y;
