@@ -69,16 +69,13 @@ int StepsFor(float seconds, float delta) {
 } // namespace
 
 std::filesystem::path World::SourceDir() {
-    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env)
-        return env;
+    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env) return env;
     // Tests run from the repository root; a test started from a build folder finds it above.
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
     for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec))
-            return folder;
-        if (folder == folder.root_path())
-            break;
+        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec)) return folder;
+        if (folder == folder.root_path()) break;
     }
     return start;
 }
