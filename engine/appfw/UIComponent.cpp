@@ -12,13 +12,16 @@
 #include "engine/base/Exception.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace engine::appfw {
@@ -59,6 +62,31 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+void ReadSortingLayers(const engine::json::Json& section, std::vector<std::string>& layers,
+                       const std::function<void(const std::string&)>& error) {
+    auto found = section.find("SortingLayers");
+    if (found == section.end())
+        return;
+    if (!found->is_array()) {
+        error("'SortingLayers' must be an array of names; no layer is made.");
+        return;
+    }
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const auto& name = (*found)[i];
+        const bool usable = name.is_string() && !name.get<std::string>().empty() &&
+                            std::find(layers.begin(), layers.end(), name.get<std::string>()) == layers.end();
+        if (!usable) {
+            error("'SortingLayers[" + std::to_string(i) + "]' is not a new non-empty name; it is left out.");
+            continue;
+        }
+        layers.push_back(name.get<std::string>());
+    }
+}
+
+} // namespace
+
 UIComponentSettings UIComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     UIComponentSettings settings;
     auto error = [&](const std::string& what) { Log::Error("UI settings in '" + sourceName + "': " + what); };
@@ -81,6 +109,7 @@ UIComponentSettings UIComponentSettings::Read(const std::string& text, const std
     };
     readText("InstanceRoot", settings.InstanceRoot);
     readText("UIGroupHelperTypeName", settings.UIGroupHelperTypeName);
+    ReadSortingLayers(*section, settings.SortingLayers, error);
     auto groups = section->find("UIGroups");
     if (groups == section->end())
         return settings;
@@ -121,6 +150,8 @@ void UIComponent::Start() {
     RegisterOwnTypes();
     if (!m_SettingsGiven)
         m_Settings = UIComponentSettings::LoadFirstScene();
+    if (!m_Settings.SortingLayers.empty())
+        engine::SortingLayer::SetLayers(m_Settings.SortingLayers);
     for (const UIGroupSetting& group : m_Settings.UIGroups) {
         if (!HasUIGroup(group.Name))
             AddUIGroup(group.Name, group.Depth);

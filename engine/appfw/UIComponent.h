@@ -35,9 +35,11 @@ struct UIComponentSettings {
     // A component type registered with ComponentRegistry that derives from UIGroupHelperBase.
     std::string UIGroupHelperTypeName = "DefaultUIGroupHelper";
     std::vector<UIGroupSetting> UIGroups;
+    // The project's sorting layers in drawing order (SortingLayer), set when the manager starts; none keeps them.
+    std::vector<std::string> SortingLayers;
 
     // Never throws: a missing "UIComponent" object gives the defaults, a value of the wrong kind logs an error
-    // and keeps its default, a bad or repeated group logs an error and is left out.
+    // and keeps its default, a bad or repeated group or sorting layer logs an error and is left out.
     static UIComponentSettings Read(const std::string& text, const std::string& sourceName);
     // From content/Config/FirstScene.json under the content root; a missing file gives the defaults.
     static UIComponentSettings LoadFirstScene();

@@ -1,6 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/SortingLayer.h"
+
 namespace engine {
+
+int Renderer::sortingLayerValue() const {
+    return SortingLayer::GetLayerValueFromName(m_SortingLayerName);
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
     return m_SharedMaterials.empty() ? nullptr : m_SharedMaterials.front();

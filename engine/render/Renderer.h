@@ -22,6 +22,8 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
     const std::string& sortingLayerName() const { return m_SortingLayerName; }
     void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
+    // The layer's place among the sorting layers (SortingLayer::GetLayerValueFromName).
+    int sortingLayerValue() const;
 
     // The first shared material, or null.
     std::shared_ptr<Material> sharedMaterial() const;

@@ -18,6 +18,7 @@
 #include "engine/native/JavaBridge.h"
 #include "engine/native/NativeMessages.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -45,6 +46,7 @@ void ResetEngine() {
     engine::native::NativeMessages::Reset();
     engine::AudioLog::Reset();
     engine::ResetFontMetrics();
+    engine::SortingLayer::Reset();
     engine::LayoutRebuilder::Reset();
     engine::Culture::SetCurrent(engine::Culture::Invariant());
     engine::ResetProcessState();

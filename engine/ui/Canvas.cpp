@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -74,6 +75,11 @@ int Canvas::sortingOrder() const {
         return m_SortingOrder;
     const Ref<Canvas> parent = parentCanvas();
     return parent ? parent->sortingOrder() : m_SortingOrder;
+}
+
+int Canvas::sortingLayerValue() const {
+    const Ref<Canvas> parent = m_OverrideSorting ? Ref<Canvas>() : parentCanvas();
+    return parent ? parent->sortingLayerValue() : SortingLayer::GetLayerValueFromName(m_SortingLayerName);
 }
 
 float Canvas::scaleFactor() const {

@@ -48,8 +48,9 @@ constexpr bool HasChannel(AdditionalCanvasShaderChannels set, AdditionalCanvasSh
 // rectangle is the screen size divided by the scale factor. A nested canvas lies in its parent's rectangle like
 // any UI object and only changes the drawing order.
 //
-// Drawing order: the sorting order in effect is the canvas's own for a root canvas or one that overrides sorting,
-// else that of the canvas above it. Higher orders are drawn later, on top.
+// Drawing order: the sorting layer and order in effect are the canvas's own for a root canvas or one that overrides
+// sorting, else those of the canvas above it. Later layers (SortingLayer) are drawn later, and within a layer
+// higher orders, on top.
 //
 // Adding a canvas gives its object a rectangle transform when it has none.
 class Canvas final : public Behaviour {
@@ -77,6 +78,8 @@ public:
     int ownSortingOrder() const { return m_SortingOrder; }
     const std::string& sortingLayerName() const { return m_SortingLayerName; }
     void SetSortingLayerName(std::string name) { m_SortingLayerName = std::move(name); }
+    // The place of the sorting layer in effect among the layers (SortingLayer::GetLayerValueFromName).
+    int sortingLayerValue() const;
     bool pixelPerfect() const { return m_PixelPerfect; }
     void SetPixelPerfect(bool value) { m_PixelPerfect = value; }
 

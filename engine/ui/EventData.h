@@ -25,7 +25,8 @@ struct RaycastResult {
     int index = 0;
     // Drawing order: a higher depth is drawn later, over lower ones of the same sorting order.
     int depth = 0;
-    // The sorting order in effect of the graphic's canvas.
+    // The sorting layer's value (SortingLayer) and the sorting order in effect of the graphic's canvas.
+    int sortingLayer = 0;
     int sortingOrder = 0;
     // Canvases drawn straight onto the screen lie over every canvas seen through a camera.
     bool screenOverlay = false;

@@ -80,6 +80,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.screenOverlay != b.screenOverlay)
             return a.screenOverlay;
+        if (a.sortingLayer != b.sortingLayer)
+            return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder)
             return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;

@@ -1,8 +1,11 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ScreenConversions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -98,6 +101,29 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(filter.Get()); behaviour && !behaviour->enabled())
             continue;
         if (!filter->IsRaycastLocationValid(screenPoint, eventCamera))
+            return false;
+    }
+    const auto* maskable = dynamic_cast<const MaskableGraphic*>(this);
+    return (maskable && !maskable->maskable()) || InsideMasks(*transform(), screenPoint, eventCamera);
+}
+
+bool MasksBelow(const GameObject& object) {
+    for (const Ref<RectMask2D>& mask : object.GetComponents<RectMask2D>())
+        if (mask->enabled())
+            return true;
+    for (const Ref<Mask>& mask : object.GetComponents<Mask>())
+        if (mask->enabled())
+            return true;
+    return false;
+}
+
+bool InsideMasks(const Transform& node, const Vector2& screenPoint, const Ref<Camera>& eventCamera) {
+    for (Ref<Transform> above = node.parent(); above; above = above->parent()) {
+        const Ref<GameObject> object = above->gameObject();
+        if (!object || !MasksBelow(*object))
+            continue;
+        const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
+        if (rect && !RectangleContainsScreenPoint(rect, screenPoint, eventCamera))
             return false;
     }
     return true;

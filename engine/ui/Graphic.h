@@ -24,6 +24,12 @@ public:
     virtual bool IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) = 0;
 };
 
+// Whether an enabled RectMask2D or Mask on the object clips what lies below it.
+bool MasksBelow(const GameObject& object);
+// Whether the screen point lies inside the rectangle of every enabled RectMask2D and Mask above the node (its own
+// object not counted), seen through the camera.
+bool InsideMasks(const Transform& node, const Vector2& screenPoint, const Ref<Camera>& eventCamera);
+
 // A component that changes the geometry of the graphic on its object each time that is rebuilt.
 class IMeshModifier {
 public:
@@ -88,8 +94,9 @@ public:
     void Rebuild();
 
     // Whether a pointer at the screen point, already found inside the rectangle, hits this graphic: it must be
-    // active and enabled, every canvas group that applies must block raycasts, and every raycast filter on the
-    // object (enabled, when a behaviour) must accept the point.
+    // active and enabled, every canvas group that applies must block raycasts, every raycast filter on the
+    // object (enabled, when a behaviour) must accept the point, and a maskable graphic must lie inside every
+    // enabled RectMask2D or Mask above it there (what a mask clips away takes no pointer).
     virtual bool Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera);
 
 protected:

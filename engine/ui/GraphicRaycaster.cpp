@@ -34,6 +34,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const Ref<Camera> camera = eventCamera();
     const Ref<Canvas> root = own->rootCanvas();
     const bool overlay = !camera && root && root->renderMode() != RenderMode::WorldSpace;
+    const int sortingLayer = own->sortingLayerValue();
     const int sortingOrder = own->sortingOrder();
 
     // Candidates in drawing order: parents before children, earlier siblings before later ones.
@@ -54,6 +55,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hit.graphic = graphic;
         hit.eventCamera = camera;
         hit.depth = order;
+        hit.sortingLayer = sortingLayer;
         hit.sortingOrder = sortingOrder;
         hit.screenOverlay = overlay;
         hit.screenPosition = eventData.position;

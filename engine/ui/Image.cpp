@@ -125,6 +125,33 @@ RadialShape RadialShapeOf(Image::FillMethod method, int origin, bool clockwise) 
     return shape;
 }
 
+// Covers `area` with copies of one tile (`tileSize` units, `tileUv` of the texture) from its bottom-left corner, the
+// last column and row cut short with their texture coordinates. A tile size of 0 or less on an axis stretches
+// along that axis; tiles that would take more than MaxTiles copies grow, keeping their shape, until they do not.
+void AddTiles(VertexHelper& vertices, const Rect& area, const Rect& tileUv, Vector2 tileSize, const Color32& tint) {
+    constexpr float MaxTiles = 16000.0f;
+    if (area.width <= 0.0f || area.height <= 0.0f)
+        return;
+    if (tileSize.x <= 0.0f)
+        tileSize.x = area.width;
+    if (tileSize.y <= 0.0f)
+        tileSize.y = area.height;
+    const float copies = std::ceil(area.width / tileSize.x) * std::ceil(area.height / tileSize.y);
+    if (copies > MaxTiles) {
+        const float grow = std::sqrt(copies / MaxTiles) * 1.01f;
+        tileSize = {tileSize.x * grow, tileSize.y * grow};
+    }
+    for (float y = area.yMin(); y < area.yMax() - 1e-4f; y += tileSize.y) {
+        const float y1 = std::min(y + tileSize.y, area.yMax());
+        const float v1 = tileUv.yMin() + tileUv.height * (y1 - y) / tileSize.y;
+        for (float x = area.xMin(); x < area.xMax() - 1e-4f; x += tileSize.x) {
+            const float x1 = std::min(x + tileSize.x, area.xMax());
+            const float u1 = tileUv.xMin() + tileUv.width * (x1 - x) / tileSize.x;
+            AddQuad(vertices, {x, y}, {x1, y1}, tileUv.min(), {u1, v1}, tint);
+        }
+    }
+}
+
 } // namespace
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
@@ -274,6 +301,10 @@ void Image::OnPopulateMesh(VertexHelper& vertices) {
         PopulateSliced(vertices, r, uv, tint);
         return;
     }
+    if (m_Type == Type::Tiled && shown && shown->texture()) {
+        PopulateTiled(vertices, r, uv, tint);
+        return;
+    }
     if (m_PreserveAspect && shown && (m_Type == Type::Simple || m_Type == Type::Filled))
         r = PreserveAspect(r, shown->rect().size());
 
@@ -334,6 +365,32 @@ void Image::PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv
                 continue;
             AddQuad(vertices, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
                     {us[column + 1], vs[row + 1]}, tint);
+        }
+    }
+}
+
+void Image::PopulateTiled(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
+    const std::shared_ptr<Sprite>& shown = activeSprite();
+    const Vector4& pixels = shown->border();
+    const Vector2 texture{static_cast<float>(shown->texture()->width()),
+                          static_cast<float>(shown->texture()->height())};
+    const float scale = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
+    const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);
+    // The border's corners keep their size, its edges repeat along their length and the centre repeats both ways.
+    const float xs[] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
+    const float ys[] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
+    const float us[] = {uv.xMin(), uv.xMin() + pixels.x / texture.x, uv.xMax() - pixels.z / texture.x, uv.xMax()};
+    const float vs[] = {uv.yMin(), uv.yMin() + pixels.y / texture.y, uv.yMax() - pixels.w / texture.y, uv.yMax()};
+    const Vector2 centre{(shown->rect().width - pixels.x - pixels.z) / scale,
+                         (shown->rect().height - pixels.y - pixels.w) / scale};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!m_FillCenter && hasBorder() && column == 1 && row == 1)
+                continue;
+            const Rect area(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+            const Rect tileUv(us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]);
+            AddTiles(vertices, area, tileUv, {column == 1 ? centre.x : area.width, row == 1 ? centre.y : area.height},
+                     tint);
         }
     }
 }

@@ -82,8 +82,11 @@ public:
 
 protected:
     // The sprite's texture coordinates over the rectangle (the sprite's part of its atlas).
-    // - Simple (and Tiled, drawn the same): one quad; with preserveAspect, the largest rectangle of the sprite's
-    //   shape inside, placed by the pivot.
+    // - Simple: one quad; with preserveAspect, the largest rectangle of the sprite's shape inside, placed by the
+    //   pivot.
+    // - Tiled: the sprite repeated at the image's pixels per unit from the rectangle's bottom-left corner, the last
+    //   copies cut short; with a border, the corners keep their size, the edges repeat along their length and the
+    //   centre (left out unless fillCenter) both ways. Without a sprite, one quad.
     // - Sliced, when the sprite has a border: nine quads, the border drawn at the image's pixels per unit (shrunk
     //   in proportion where it does not fit) and the centre left out unless fillCenter.
     // - Filled: horizontal and vertical cut the quad at fillAmount from their origin; the radial methods sweep
@@ -93,6 +96,7 @@ protected:
 private:
     Rect PreserveAspect(Rect r, const Vector2& spriteSize) const;
     void PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const;
+    void PopulateTiled(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const;
     void PopulateRadial(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const;
 
     std::shared_ptr<Sprite> m_Sprite;

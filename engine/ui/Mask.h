@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Clips what is drawn below its object. It clips to its rectangle like RectMask2D (the shape of its graphic is not
-// read), and draws the graphic on its own object only when showMaskGraphic is set.
+// Clips what is drawn below its object, and the pointer events that reach it (see Graphic::Raycast). It clips to its
+// rectangle like RectMask2D (the shape of its graphic is not read), and draws the graphic on its own object only when
+// showMaskGraphic is set.
 class Mask final : public UIBehaviour {
 public:
     Mask() = default;

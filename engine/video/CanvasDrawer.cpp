@@ -32,17 +32,6 @@ bool HasOwnCanvas(const GameObject& object) {
     return false;
 }
 
-// The enabled clip on an object: a RectMask2D or a Mask.
-bool ClipsBelow(const GameObject& object) {
-    for (const Ref<RectMask2D>& mask : object.GetComponents<RectMask2D>())
-        if (mask->enabled())
-            return true;
-    for (const Ref<Mask>& mask : object.GetComponents<Mask>())
-        if (mask->enabled())
-            return true;
-    return false;
-}
-
 bool HidesOwnGraphic(const GameObject& object) {
     for (const Ref<Mask>& mask : object.GetComponents<Mask>())
         if (mask->enabled() && !mask->showMaskGraphic())
@@ -92,6 +81,7 @@ DrawStats CanvasDrawer::Draw() {
     if (SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight) != 0 || m_OutputWidth < 1 ||
         m_OutputHeight < 1)
         return stats;
+    m_Silhouettes.Collect();
     m_Textures.Collect();
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
@@ -104,6 +94,7 @@ DrawStats CanvasDrawer::Draw() {
     struct Layer {
         Ref<Canvas> canvas;
         Ref<SpriteRenderer> sprite;
+        int layer = 0;
         int order = 0;
     };
     std::vector<Layer> order;
@@ -113,11 +104,13 @@ DrawStats CanvasDrawer::Draw() {
         std::vector<Ref<Canvas>> tree{canvas};
         CollectNested(*canvas->transform(), tree);
         for (const Ref<Canvas>& each : tree)
-            order.push_back({each, {}, each->sortingOrder()});
+            order.push_back({each, {}, each->sortingLayerValue(), each->sortingOrder()});
     }
     for (const Ref<SpriteRenderer>& sprite : DrawableSprites(true))
-        order.push_back({{}, sprite, sprite->sortingOrder()});
+        order.push_back({{}, sprite, sprite->sortingLayerValue(), sprite->sortingOrder()});
     std::stable_sort(order.begin(), order.end(), [](const Layer& a, const Layer& b) {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
         if (a.order != b.order)
             return a.order < b.order;
         return a.canvas && !b.canvas;
@@ -169,6 +162,8 @@ std::vector<Ref<SpriteRenderer>> CanvasDrawer::DrawableSprites(bool underCanvas)
                     static_cast<bool>(sprite->GetComponentInParent<Canvas>()) == underCanvas)
                     sprites.push_back(sprite);
     std::stable_sort(sprites.begin(), sprites.end(), [](const Ref<SpriteRenderer>& a, const Ref<SpriteRenderer>& b) {
+        if (a->sortingLayerValue() != b->sortingLayerValue())
+            return a->sortingLayerValue() < b->sortingLayerValue();
         return a->sortingOrder() < b->sortingOrder();
     });
     return sprites;
@@ -253,7 +248,7 @@ void CanvasDrawer::DrawCanvas(const Canvas& canvas, DrawStats& stats) {
     for (Ref<Transform> t = own->parent(); t; t = t->parent())
         above.push_back(t);
     for (auto it = above.rbegin(); it != above.rend(); ++it)
-        if (ClipsBelow(*(*it)->gameObject()))
+        if (MasksBelow(*(*it)->gameObject()))
             clip = Clipped(clip, **it, view);
     DrawTree(*own, view, clip, true, stats);
 }
@@ -268,7 +263,7 @@ void CanvasDrawer::DrawTree(const Transform& node, const View& view, Clip clip, 
             if (!hidden && graphic->isActiveAndEnabled())
                 DrawGraphic(*graphic, view, clip, stats);
     }
-    if (ClipsBelow(*object))
+    if (MasksBelow(*object))
         clip = Clipped(clip, node, view);
     for (int i = 0; i < node.childCount(); ++i)
         DrawTree(*node.GetChild(i), view, clip, false, stats);
@@ -357,7 +352,34 @@ void CanvasDrawer::DrawGraphic(Graphic& graphic, const View& view, const Clip& c
             m_Indices.insert(m_Indices.end(), {a, b, c});
     }
     Submit(device, stats);
+    if (graphic.hasOwnMaterial())
+        DrawFlowLight(*graphic.material(), texture, stats);
     ++stats.Graphics;
+}
+
+void CanvasDrawer::DrawFlowLight(const Material& material, const std::shared_ptr<Texture>& texture, DrawStats& stats) {
+    const std::optional<FlowLight> light = FlowLight::Of(material);
+    if (!light)
+        return;
+    // The light is added where the picture is opaque: through a white copy of it, or over a plain colour.
+    SDL_Texture* white = nullptr;
+    if (texture) {
+        const std::shared_ptr<Texture2D> silhouette = m_Silhouettes.Get(texture);
+        white = silhouette ? m_Textures.Get(silhouette) : nullptr;
+        if (!white)
+            return;
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_ADD);
+    }
+    m_PassVertices.clear();
+    m_PassIndices.clear();
+    light->Build(m_Vertices, m_Indices, m_PassVertices, m_PassIndices);
+    m_Vertices.swap(m_PassVertices);
+    m_Indices.swap(m_PassIndices);
+    if (!white)
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_ADD);
+    Submit(white, stats);
+    if (!white)
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void CanvasDrawer::SetFonts(std::shared_ptr<FontSystem> fonts) {
@@ -376,6 +398,9 @@ void CanvasDrawer::DrawText(Text& text, const View& view, float alpha, DrawStats
             return SDL_FPoint{po.x + x * px.x + y * py.x, po.y + x * px.y + y * py.y};
         },
         alpha, m_TextBatches);
+    if (text.hasOwnMaterial())
+        if (const std::optional<GlyphOutline> outline = GlyphOutline::Of(*text.material()))
+            DrawGlyphOutline(*outline, px, py, stats);
     for (TextBatch& batch : m_TextBatches) {
         SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
         if (batch.Page && !device)
@@ -385,6 +410,29 @@ void CanvasDrawer::DrawText(Text& text, const View& view, float alpha, DrawStats
         Submit(device, stats);
     }
     ++stats.Graphics;
+}
+
+void CanvasDrawer::DrawGlyphOutline(const GlyphOutline& outline, const Vector2& px, const Vector2& py,
+                                    DrawStats& stats) {
+    const float scale = std::sqrt(px.x * px.x + px.y * px.y);
+    const std::vector<Vector2> offsets = outline.Offsets(scale);
+    for (const TextBatch& batch : m_TextBatches) {
+        SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
+        if (batch.Page && !device)
+            continue;
+        for (const Vector2& offset : offsets) {
+            const SDL_FPoint move{offset.x * px.x + offset.y * py.x, offset.x * px.y + offset.y * py.y};
+            m_Vertices.assign(batch.Vertices.begin(), batch.Vertices.end());
+            for (SDL_Vertex& v : m_Vertices) {
+                v.position.x += move.x;
+                v.position.y += move.y;
+                v.color = {Channel(outline.Colour.r), Channel(outline.Colour.g), Channel(outline.Colour.b),
+                           static_cast<Uint8>(std::lround(v.color.a * std::clamp(outline.Colour.a, 0.0f, 1.0f)))};
+            }
+            m_Indices.assign(batch.Indices.begin(), batch.Indices.end());
+            Submit(device, stats);
+        }
+    }
 }
 
 void CanvasDrawer::ApplyClip(const Clip& clip) {

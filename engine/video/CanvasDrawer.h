@@ -2,6 +2,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/video/MaterialPasses.h"
 #include "engine/video/TextDrawer.h"
 #include "engine/video/VideoTextures.h"
 
@@ -29,12 +30,16 @@ struct DrawStats {
 };
 
 // Draws the scene onto an SDL renderer, the same way for a window and for an off-screen target:
-// 1. the sprite renderers seen by each enabled camera (lowest depth first), by sorting order, then scene order;
-// 2. every enabled canvas in its sorting order in effect (equal orders: the order canvases were enabled, a nested
-//    canvas after the one it is in), and on each its graphics in hierarchy order.
+// 1. the sprite renderers seen by each enabled camera (lowest depth first), by sorting layer (SortingLayer), then
+//    sorting order, then scene order;
+// 2. every enabled canvas, and the sprites placed under canvases, by sorting layer then sorting order in effect
+//    (equal places: canvases before sprites, then the order canvases were enabled, a nested canvas after the one it
+//    is in), and on each canvas its graphics in hierarchy order.
 // A graphic draws its mesh with its mainTexture; its colour is the mesh's vertex colour times the alpha of the
-// canvas groups over it. A text draws its glyphs from the font system's atlases (TextDrawer) once fonts are set,
-// and otherwise only when it has a texture. An enabled RectMask2D or Mask clips the
+// canvas groups over it. Materials whose shaders a 2D renderer can not run draw as extra passes (MaterialPasses):
+// a flow-light material on a graphic adds its band of light over it, an outline material on a text draws its
+// glyphs in the outline's colour around and under them. A text draws its glyphs from the font system's atlases
+// (TextDrawer) once fonts are set, and otherwise only when it has a texture. An enabled RectMask2D or Mask clips the
 // graphics below its object (a maskable graphic) to its rectangle.
 //
 // Model coordinates have y up and the screen (Screen::width x Screen::height) covers the renderer's output; a
@@ -81,6 +86,11 @@ private:
     Clip Clipped(const Clip& clip, const Transform& mask, const View& view) const;
     void DrawGraphic(Graphic& graphic, const View& view, const Clip& clip, DrawStats& stats);
     void DrawText(Text& text, const View& view, float alpha, DrawStats& stats);
+    // Adds the light of a flow-light material over the graphic just submitted (its vertices still held).
+    void DrawFlowLight(const Material& material, const std::shared_ptr<Texture>& texture, DrawStats& stats);
+    // Copies of the text's glyph batches in the outline's colour, under the text; px and py map a unit of the
+    // text's x and y to output pixels.
+    void DrawGlyphOutline(const GlyphOutline& outline, const Vector2& px, const Vector2& py, DrawStats& stats);
     void ApplyClip(const Clip& clip);
     void Submit(SDL_Texture* texture, DrawStats& stats);
 
@@ -95,6 +105,9 @@ private:
 
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
+    std::vector<SDL_Vertex> m_PassVertices;
+    std::vector<int> m_PassIndices;
+    SilhouetteCache m_Silhouettes;
     std::unique_ptr<TextDrawer> m_Text;
     std::vector<TextBatch> m_TextBatches;
 };

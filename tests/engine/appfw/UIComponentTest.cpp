@@ -8,6 +8,7 @@
 #include "engine/appfw/ResourceComponent.h"
 #include "engine/base/Application.h"
 #include "engine/base/Exception.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasScaler.h"
@@ -611,6 +612,22 @@ TEST(UIComponentSettings, ReadsTheGroupsAndLeavesOutBadOnes) {
     EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 4u);
 }
 
+TEST(UIComponentSettings, ReadsTheSortingLayersAndTheManagerSetsThemAtStart) {
+    engine::testing::World world(engine::testing::WorldOptions{.CreateComponents = true});
+    const UIComponentSettings settings = UIComponentSettings::Read(R"({
+        "UIComponent": {"SortingLayers": ["Board", "", "Effect", "Board", 3, "Top"]}
+    })",
+                                                                   "test");
+    EXPECT_EQ(settings.SortingLayers, (std::vector<std::string>{"Board", "Effect", "Top"}));
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 3u);
+
+    Framework::Get<UIComponent>()->SetSettings(settings);
+    world.Step();
+    EXPECT_EQ(engine::SortingLayer::layers(), (std::vector<std::string>{"Default", "Board", "Effect", "Top"}));
+    EXPECT_GT(engine::SortingLayer::GetLayerValueFromName("Effect"),
+              engine::SortingLayer::GetLayerValueFromName("Board"));
+}
+
 TEST(UIComponentSettings, MalformedOrAbsentSettingsGiveTheDefaults) {
     engine::testing::World world;
     for (const char* text : {"{", "[]", "{}", R"({"UIComponent": 3})"}) {
@@ -618,6 +635,7 @@ TEST(UIComponentSettings, MalformedOrAbsentSettingsGiveTheDefaults) {
         EXPECT_EQ(settings.InstanceRoot, "Builtin/UI/UI Form Instances") << text;
         EXPECT_EQ(settings.UIGroupHelperTypeName, "DefaultUIGroupHelper") << text;
         EXPECT_TRUE(settings.UIGroups.empty()) << text;
+        EXPECT_TRUE(settings.SortingLayers.empty()) << text;
     }
 }
 

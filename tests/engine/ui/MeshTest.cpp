@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -37,6 +39,25 @@ TEST_F(MeshTest, AGraphicDrawsOneQuadOverItsRectangleInItsColour) {
     EXPECT_EQ(mesh.vertices[0].position, Vector3(0, 0, 0));
     EXPECT_EQ(mesh.vertices[2].position, Vector3(100, 50, 0));
     EXPECT_EQ(mesh.vertices[1].color, Color32(255, 0, 0, 255));
+}
+
+TEST_F(MeshTest, ATiledImageOfTinyTilesOverAWholeScreenKeepsItsCopiesBounded) {
+    Ref<Image> image = MakeImage("Floor", canvas->gameObject(), {0, 0, 1080, 1920});
+    // A 1-pixel sprite at 100 pixels per unit tiles every 0.01 units: 2 x 10^10 copies unbounded.
+    image->SetSprite(Sprite::Create(std::make_shared<Texture2D>(1, 1), {0.5f, 0.5f}));
+    image->SetType(Image::Type::Tiled);
+
+    const UIMesh& mesh = image->mesh();
+
+    EXPECT_GT(mesh.vertices.size(), 4u * 10000u);
+    EXPECT_LE(mesh.vertices.size(), 4u * 16000u);
+    float right = 0.0f, top = 0.0f;
+    for (const UIVertex& vertex : mesh.vertices) {
+        right = std::max(right, vertex.position.x);
+        top = std::max(top, vertex.position.y);
+    }
+    EXPECT_FLOAT_EQ(right, 1080.0f) << "the copies still cover the rectangle";
+    EXPECT_FLOAT_EQ(top, 1920.0f);
 }
 
 TEST_F(MeshTest, AnEnabledMeshEffectChangesTheGeometryAndTogglingItRebuildsIt) {

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 
 #include <memory>
 
@@ -244,6 +246,63 @@ TEST_F(PointerEventsTest, AButtonWhoseObjectIsInactiveIsNotClicked) {
 
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(*journal, (Journal{"A.Down", "A.Up", "A.Click"}));
+}
+
+// A list: a viewport over (0, 0, 100, 100) whose content holds rows of 50 units, scrolled up by one row, so that
+// row 0 lies above the viewport and rows 1 and 2 are seen.
+struct MaskCase {
+    const char* Name;
+    bool RectMask; // RectMask2D, else Mask
+    bool MaskEnabled;
+    bool RowMaskable;
+    std::vector<int> Clicked; // rows clicked by taps on rows 0, 1 and 2
+};
+
+class MaskTable : public PointerEventsTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskTable, ARowScrolledOutOfTheViewportTakesNoTap) {
+    const MaskCase& c = GetParam();
+    Ref<Image> viewport = MakeImage("Viewport", canvas->gameObject(), {0, 0, 100, 100});
+    viewport->SetRaycastTarget(false);
+    if (c.RectMask)
+        viewport->gameObject()->AddComponent<RectMask2D>()->SetEnabled(c.MaskEnabled);
+    else
+        viewport->gameObject()->AddComponent<Mask>()->SetEnabled(c.MaskEnabled);
+    Ref<RectTransform> content = MakeRect("Content", viewport->gameObject(), {0, 0, 100, 150});
+    std::vector<int> clicked;
+    for (int row = 0; row < 3; ++row) {
+        Ref<Image> face =
+            MakeImage("Row" + std::to_string(row), content->gameObject(), {0, 100.0f - row * 50.0f, 100, 50});
+        face->SetMaskable(c.RowMaskable);
+        face->gameObject()->AddComponent<Button>()->onClick().AddListener([&clicked, row] { clicked.push_back(row); });
+    }
+    content->SetAnchoredPosition({0, 25});
+
+    for (const Vector2 tap : {Vector2(50, 140), Vector2(50, 90), Vector2(50, 50)})
+        events->Click(tap);
+
+    EXPECT_EQ(clicked, c.Clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointerEvents, MaskTable,
+                         ::testing::Values(MaskCase{"RectMask", true, true, true, {1, 2}},
+                                           MaskCase{"Mask", false, true, true, {1, 2}},
+                                           MaskCase{"DisabledMask", true, false, true, {0, 1, 2}},
+                                           MaskCase{"RowNotMaskable", true, true, false, {0, 1, 2}}),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(PointerEventsTest, AMaskAboveANestedCanvasLimitsItsTapsToo) {
+    Ref<RectTransform> viewport = MakeRect("Viewport", canvas->gameObject(), {0, 0, 100, 100});
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    Ref<Canvas> nested = MakeCanvas("Nested", 0, viewport->gameObject());
+    Ref<Image> face = MakeImage("Wide", nested->gameObject(), {0, 0, 300, 100});
+    int clicks = 0;
+    face->gameObject()->AddComponent<Button>()->onClick().AddListener([&clicks] { ++clicks; });
+
+    events->Click({250, 50});
+    EXPECT_EQ(clicks, 0);
+    events->Click({50, 50});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerEventsTest, PressingASelectableSelectsItAndPressingElsewhereClearsTheSelection) {

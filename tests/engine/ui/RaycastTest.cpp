@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -62,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
         RaycastCase{"ChildIsOverItsParent", {310, 60}, nullptr, "Child"},
         RaycastCase{"OnlyTheParentCoversThePoint", {400, 150}, nullptr, "Back"},
         RaycastCase{"HigherCanvasOrderWins", {350, 350}, nullptr, "Popup"},
+        RaycastCase{"LaterSortingLayerWinsWhateverTheOrder",
+                    {350, 350},
+                    [](Layout& l) {
+                        SortingLayer::SetLayers({"Default", "Top"});
+                        l.low->SetSortingLayerName("Top");
+                        l.low->SetSortingOrder(-10);
+                    },
+                    "Back"},
         RaycastCase{"LowerCanvasOrderLoses", {350, 350}, [](Layout& l) { l.high->SetSortingOrder(-1); }, "Back"},
         RaycastCase{"NestedCanvasFollowsTheHierarchy", {55, 55}, nullptr, "Badge"},
         RaycastCase{"NestedCanvasOverridingBelowItsParent",

@@ -3,6 +3,7 @@
 #include "engine/appfw/Template.h"
 #include "engine/appfw/TemplateReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -181,6 +182,90 @@ TEST_F(DrawerTest, APictureWithoutPixelsIsLoggedOnceAndDrawnAsNothing) {
     EXPECT_EQ(target->DrawFrame(Black).Graphics, 0);
 
     EXPECT_EQ(world.Logs().CountContaining(LogLevel::Error, "'Remote'"), 1u);
+}
+
+// Layers "Default", "Board" and "Effect": a later layer draws over an earlier one whatever the sorting orders.
+TEST_F(DrawerTest, ALaterSortingLayerDrawsOverAnEarlierOneWhateverTheOrder) {
+    SortingLayer::SetLayers({"Board", "Effect"});
+    ASSERT_EQ(SortingLayer::layers(), (std::vector<std::string>{"Default", "Board", "Effect"}));
+    canvas->SetSortingOrder(50);
+    MakeImage("Page", canvas->gameObject(), {0, 0, 64, 64}, {1, 0, 0, 1});
+    Ref<Canvas> effect = MakeCanvas("Effect", -50);
+    effect->SetSortingLayerName("Effect");
+    MakeImage("Glow", effect->gameObject(), {0, 0, 32, 64}, {0, 1, 0, 1});
+    // A nested canvas without its own sorting takes the layer of the canvas it is in.
+    Ref<Canvas> nested = MakeCanvas("Nested", 0, effect->gameObject());
+    MakeImage("Badge", nested->gameObject(), {0, 0, 8, 8}, {1, 1, 0, 1});
+    // A sprite under the page's canvas on a later layer than the effect, with the lowest order.
+    auto texture = std::make_shared<Texture2D>(16, 16);
+    texture->SetPixels32(std::vector<Color32>(256, Color32(0, 0, 255, 255)));
+    Ref<SpriteRenderer> sprite = GameObject::Create("Spark")->AddComponent<SpriteRenderer>();
+    sprite->transform()->SetParent(canvas->transform(), false);
+    sprite->SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 1.0f));
+    sprite->transform()->SetPosition({16, 48, 0});
+    sprite->SetSortingOrder(-100);
+    sprite->SetSortingLayerName("Board");
+    // A name that is not a layer sorts as "Default".
+    Ref<Canvas> unknown = MakeCanvas("Unknown", 100);
+    unknown->SetSortingLayerName("NoSuchLayer");
+    MakeImage("Under", unknown->gameObject(), {32, 0, 32, 16}, {1, 1, 1, 1});
+
+    target->DrawFrame(Black);
+
+    EXPECT_EQ(At(8, 32), Color32(0, 255, 0, 255)) << "the effect layer is over the default layer";
+    EXPECT_EQ(At(48, 32), Red32);
+    EXPECT_EQ(At(4, 60), Color32(255, 255, 0, 255)) << "the nested canvas draws with its parent's layer";
+    EXPECT_EQ(At(16, 16), Color32(0, 255, 0, 255)) << "the effect layer is over the board layer";
+    sprite->transform()->SetPosition({48, 48, 0});
+    target->DrawFrame(Black);
+    EXPECT_EQ(At(48, 16), Color32(0, 0, 255, 255)) << "the board layer is over the default layer";
+    EXPECT_EQ(At(48, 60), Color32(255, 255, 255, 255)) << "an unknown layer is the default layer, order 100";
+}
+
+// The quadrant picture of 8 x 8 pixels at 100 pixels per unit is 8 units a copy: a 32 x 16 image holds 4 x 2.
+TEST_F(DrawerTest, ATiledImageRepeatsItsSprite) {
+    Ref<Image> image = MakeImage("Floor", canvas->gameObject(), {0, 0, 32, 16}, {1, 1, 1, 1});
+    image->SetSprite(Sprite::Create(QuadrantTexture(8), {0.5f, 0.5f}));
+    image->SetType(Image::Type::Tiled);
+
+    target->DrawFrame(Black);
+
+    const Color32 green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    for (int copy = 0; copy < 4; ++copy) {
+        const int x = copy * 8;
+        EXPECT_EQ(At(x + 2, 63 - 2), Red32) << "copy " << copy;
+        EXPECT_EQ(At(x + 5, 63 - 2), green) << "copy " << copy;
+        EXPECT_EQ(At(x + 2, 63 - 5), blue) << "copy " << copy;
+        EXPECT_EQ(At(x + 5, 63 - 13), Color32(255, 255, 255, 255)) << "copy " << copy << ", upper row";
+    }
+    EXPECT_EQ(At(2, 63 - 17), Black32);
+}
+
+// A 2-pixel green border around a centre of red then blue columns (2 pixels each): the border keeps its width,
+// the centre repeats every 4 units.
+TEST_F(DrawerTest, ATiledImageWithABorderRepeatsItsCentreBetweenTheEdges) {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel32(x, y,
+                                x < 2 || y < 2 || x >= 6 || y >= 6 ? Color32(0, 255, 0, 255)
+                                : x < 4                            ? Red32
+                                                                   : Color32(0, 0, 255, 255));
+    Ref<Image> image = MakeImage("Frame", canvas->gameObject(), {0, 0, 32, 16}, {1, 1, 1, 1});
+    image->SetSprite(Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 100.0f, {2, 2, 2, 2}));
+    image->SetType(Image::Type::Tiled);
+
+    target->DrawFrame(Black);
+
+    const int row = 63 - 8;
+    EXPECT_EQ(At(0, row), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(31, row), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(3, row), Red32);
+    EXPECT_EQ(At(5, row), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(7, row), Red32);
+    EXPECT_EQ(At(9, row), Color32(0, 0, 255, 255)) << "a stretched centre would still be red here";
+    EXPECT_EQ(At(11, row), Red32);
+    EXPECT_EQ(At(16, 63 - 1), Color32(0, 255, 0, 255));
 }
 
 // An effect placed under a form's canvas draws by sorting order among the canvases, also without a camera.
