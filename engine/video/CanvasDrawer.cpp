@@ -89,8 +89,12 @@ DrawStats CanvasDrawer::DrawFrame(const Color& background) {
 
 DrawStats CanvasDrawer::Draw() {
     DrawStats stats;
-    if (SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight) != 0 || m_OutputWidth < 1 ||
-        m_OutputHeight < 1)
+    // The screen covers the viewport: the whole output, or the part of it a window letterboxes.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    m_OutputWidth = viewport.w;
+    m_OutputHeight = viewport.h;
+    if (m_OutputWidth < 1 || m_OutputHeight < 1)
         return stats;
     m_Textures.Collect();
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);

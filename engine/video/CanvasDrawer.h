@@ -37,7 +37,7 @@ struct DrawStats {
 // and otherwise only when it has a texture. An enabled RectMask2D or Mask clips the
 // graphics below its object (a maskable graphic) to its rectangle.
 //
-// Model coordinates have y up and the screen (Screen::width x Screen::height) covers the renderer's output; a
+// Model coordinates have y up and the screen (Screen::width x Screen::height) covers the renderer's viewport; a
 // screen-space overlay canvas lies on the screen as its canvas scaler places it, a canvas with a camera and a
 // world-space canvas are seen through their camera.
 class CanvasDrawer {

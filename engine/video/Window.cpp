@@ -2,7 +2,6 @@
 
 #include "engine/runtime/FrameLoop.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Screen.h"
 #include "engine/video/SdlAudio.h"
 
 #include <SDL.h>
@@ -21,7 +20,8 @@ constexpr float LongestStep = 0.25f;
 
 } // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options)
+    : m_ContentWidth(options.ContentWidth), m_ContentHeight(options.ContentHeight) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Resizable)
         flags |= SDL_WINDOW_RESIZABLE;
@@ -29,6 +29,7 @@ Window::Window(const WindowOptions& options) {
                                 std::max(1, options.Width), std::max(1, options.Height), flags);
     if (!m_Window)
         throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(m_Window, std::max(1, options.MinimumWidth), std::max(1, options.MinimumHeight));
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_Renderer)
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
@@ -62,13 +63,14 @@ void Window::FollowOutputSize() {
     int height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) != 0 || width < 1 || height < 1)
         return;
-    Screen::SetResolution(width, height);
-    Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    m_ContentArea = FitContent(width, height, m_ContentWidth, m_ContentHeight);
+    SetScreenTo(m_ContentArea);
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
     if (windowWidth > 0 && windowHeight > 0)
         m_Input.SetWindowSize(windowWidth, windowHeight, width, height);
+    m_Input.SetContentArea(m_ContentArea);
 }
 
 bool Window::PumpEvents() {
@@ -80,23 +82,33 @@ bool Window::PumpEvents() {
 
 DrawStats Window::Frame(float delta, ScreenImage* capture) {
     FrameLoop::Step(delta);
+    return Present(capture);
+}
+
+DrawStats Window::Present(ScreenImage* capture) {
+    // The clear covers the whole window (the bars); the scene draws on the content area.
+    SDL_RenderSetViewport(m_Renderer, &m_ContentArea);
     const DrawStats stats = m_Drawer->DrawFrame(Background);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
     if (capture)
         *capture = ReadPixels();
     SDL_RenderPresent(m_Renderer);
     return stats;
 }
 
-int Window::Run(int maxFrames, ScreenImage* capture) {
+int Window::Run(int maxFrames, ScreenImage* capture, const std::function<bool()>& done) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     m_LastCounter = SDL_GetPerformanceCounter();
     int frames = 0;
-    while (PumpEvents() && (maxFrames <= 0 || frames < maxFrames)) {
+    bool last = false;
+    while (!last && PumpEvents() && (maxFrames <= 0 || frames < maxFrames)) {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float delta = std::clamp(static_cast<float>((now - m_LastCounter) / frequency), 0.0f, LongestStep);
         m_LastCounter = now;
         ++frames;
-        Frame(frames == 1 ? 1.0f / 60.0f : delta, capture && frames == maxFrames ? capture : nullptr);
+        FrameLoop::Step(frames == 1 ? 1.0f / 60.0f : delta);
+        last = frames == maxFrames || (done && done());
+        Present(last ? capture : nullptr);
         if (!m_Vsync) {
             const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < FrameCapSeconds)
