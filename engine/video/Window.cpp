@@ -15,6 +15,8 @@ namespace engine::video {
 namespace {
 
 constexpr double FrameCapSeconds = 1.0 / 60.0;
+// An event starts the next frame at once, but not sooner than this after the last one (a stream of mouse motion).
+constexpr double ShortestFrameSeconds = 1.0 / 240.0;
 // A long stall (a debugger, a dragged window) steps as one ordinary slow frame.
 constexpr float LongestStep = 0.25f;
 
@@ -48,7 +50,14 @@ Window::Window(const WindowOptions& options)
         Scene::SendApplicationPause(paused);
     };
     m_Events.OnResize = [this](int, int) { FollowOutputSize(); };
-    m_Events.AddHandler([this](const SDL_Event& event) { m_Input.Handle(event); });
+    m_Events.AddHandler([this](const SDL_Event& event) {
+        m_Input.Handle(event);
+        // The window shown again, uncovered or resized, or the renderer's surfaces lost: what is on show is not the
+        // last frame drawn.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET)
+            m_Drawer->Invalidate();
+    });
     FollowOutputSize();
 }
 
@@ -86,14 +95,30 @@ DrawStats Window::Frame(float delta, ScreenImage* capture) {
 }
 
 DrawStats Window::Present(ScreenImage* capture) {
+    // A picture is read from the frame drawn, never from a buffer that was shown before.
+    if (capture)
+        m_Drawer->Invalidate();
     // The clear covers the whole window (the bars); the scene draws on the content area.
     SDL_RenderSetViewport(m_Renderer, &m_ContentArea);
     const DrawStats stats = m_Drawer->DrawFrame(Background);
     SDL_RenderSetViewport(m_Renderer, nullptr);
+    if (!stats.Drawn)
+        return stats;
     if (capture)
         *capture = ReadPixels();
     SDL_RenderPresent(m_Renderer);
+    ++m_FramesPresented;
     return stats;
+}
+
+void Window::WaitForNextFrame(std::uint64_t frameStart) const {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto since = [&] { return (SDL_GetPerformanceCounter() - frameStart) / frequency; };
+    if (const double early = ShortestFrameSeconds - since(); early > 0.0)
+        SDL_Delay(static_cast<Uint32>(early * 1000.0));
+    // Waits for an event without taking it from the queue: the next frame handles it.
+    if (const double left = FrameCapSeconds - since(); left > 0.0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000.0));
 }
 
 int Window::Run(int maxFrames, ScreenImage* capture, const std::function<bool()>& done) {
@@ -108,12 +133,10 @@ int Window::Run(int maxFrames, ScreenImage* capture, const std::function<bool()>
         ++frames;
         FrameLoop::Step(frames == 1 ? 1.0f / 60.0f : delta);
         last = frames == maxFrames || (done && done());
-        Present(last ? capture : nullptr);
-        if (!m_Vsync) {
-            const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < FrameCapSeconds)
-                SDL_Delay(static_cast<Uint32>((FrameCapSeconds - spent) * 1000.0));
-        }
+        const DrawStats stats = Present(last ? capture : nullptr);
+        // A vsync present waits for the display; without one, or without a present, the loop waits here.
+        if (!last && (!m_Vsync || !stats.Drawn))
+            WaitForNextFrame(now);
     }
     return frames;
 }

@@ -33,8 +33,10 @@ struct WindowOptions {
 };
 
 // A desktop window that runs the game: each frame handles the pending events (events().Dispatch), steps the frame
-// loop (FrameLoop::Step with the time since the last frame) and draws the scene with CanvasDrawer. It presents in
-// step with the display where the renderer can (vsync), else it waits so as to run at most 60 frames a second.
+// loop (FrameLoop::Step with the time since the last frame) and draws the scene with CanvasDrawer. A frame the same
+// as the one on show is neither drawn nor presented (CanvasDrawer::DrawFrame). It presents in step with the display
+// where the renderer can (vsync); otherwise, and after a frame left as it was, it sleeps until the next frame is due
+// (at most 60 a second) or an event arrives, which starts the next frame at once.
 //
 // The screen (Screen size and safe area) follows the window's drawable size, or the content area of that size when
 // the options give the content a shape (see ContentArea.h); the drawing lies on the content area. Closing the window,
@@ -65,16 +67,21 @@ public:
     // Handles the pending events; false once the window was asked to close.
     bool PumpEvents();
     // Steps the frame loop by `delta` seconds and draws the frame; with `capture`, the whole window's frame (bars
-    // included) is read into it before it is shown.
+    // included) is drawn and read into it before it is shown.
     DrawStats Frame(float delta, ScreenImage* capture = nullptr);
     // Runs frames until the window is closed, `maxFrames` have run (0: no limit) or `done` answers true after a
     // frame's step; with `capture`, that last frame is read into it. Answers the frames run.
     int Run(int maxFrames = 0, ScreenImage* capture = nullptr, const std::function<bool()>& done = {});
+    // Frames presented so far.
+    int framesPresented() const { return m_FramesPresented; }
 
 private:
     void FollowOutputSize();
-    // Draws the frame on the content area, reads it into `capture` when given and shows it.
+    // Draws the frame on the content area, reads it into `capture` when given and shows it; a frame the same as
+    // the one on show (and no capture) is left as it is.
     DrawStats Present(ScreenImage* capture);
+    // Sleeps until the frame that started at `frameStart` has had its time, or an event arrives.
+    void WaitForNextFrame(std::uint64_t frameStart) const;
     ScreenImage ReadPixels() const;
 
     WindowEvents m_Events;
@@ -87,6 +94,7 @@ private:
     SDL_Rect m_ContentArea{0, 0, 0, 0};
     bool m_Vsync = false;
     std::uint64_t m_LastCounter = 0;
+    int m_FramesPresented = 0;
 };
 
 } // namespace engine::video
