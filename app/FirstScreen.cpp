@@ -12,8 +12,10 @@ StartupState ReadStartupState() {
     const auto& procedures = VexaGameEntryBase::Procedure();
     if (procedures) {
         state.Procedure = procedures->CurrentProcedureName();
-        if (const auto main = procedures->GetProcedure<ProcedureMain>())
+        if (const auto main = procedures->GetProcedure<ProcedureMain>()) {
             state.Entered = main->IsEntered();
+            state.Ready = main->IsFirstScreenReady();
+        }
         if (const auto preload = procedures->GetProcedure<ProcedurePreload>()) {
             state.WaitingForRetry = preload->IsWaitingForRetry();
             for (const auto& [name, message] : preload->FailedLoads())
@@ -33,7 +35,9 @@ StartupState ReadStartupState() {
 
 std::string DescribeStartup(const StartupState& state) {
     std::string text = "reached " + (state.Procedure.empty() ? std::string("no procedure") : state.Procedure);
-    if (state.Entered)
+    if (state.Ready)
+        text += " (first screen ready)";
+    else if (state.Entered)
         text += " (first screen requested)";
     text += "; loaded " + std::to_string(state.Tables) + " tables with " + std::to_string(state.Rows) +
             " rows and a dictionary of " + std::to_string(state.DictionaryTexts) + " texts; ";

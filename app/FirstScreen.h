@@ -8,6 +8,8 @@
 struct StartupState {
     std::string Procedure;
     bool Entered = false;
+    // The first screen is what the player sees (ProcedureMain::IsFirstScreenReady).
+    bool Ready = false;
     bool WaitingForRetry = false;
     int Tables = 0;
     long long Rows = 0;
@@ -16,6 +18,6 @@ struct StartupState {
 };
 
 StartupState ReadStartupState();
-// "reached ProcedureMain (first screen requested); loaded 63 tables with 1234 rows and a dictionary of 56 texts; nothing
+// "reached ProcedureMain (first screen ready); loaded 63 tables with 1234 rows and a dictionary of 56 texts; nothing
 // failed".
 std::string DescribeStartup(const StartupState& state);

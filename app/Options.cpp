@@ -27,11 +27,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 std::string OptionsHelp() {
     return "usage: vexa-game [options]\n"
            "  --headless           draw off-screen, without a display\n"
-           "  --screenshot FILE    write a PNG of the last frame to FILE\n"
-           "  --frames N           run N frames (N >= 1), then exit; with --screenshot, 1 when not given\n"
+           "  --screenshot FILE    write a PNG of the last frame to FILE, then exit\n"
+           "  --frames N           run N frames (N >= 1), then exit\n"
            "  --size WxH           window or off-screen size in pixels (default 540x960)\n"
            "  --help               show this text\n"
-           "Without --headless a window opens and the game runs until it is closed.\n";
+           "Without --headless a window opens and the game runs until it is closed. Without --frames, a headless\n"
+           "run, and a run with --screenshot, end when the first screen is ready (loaded and its opening played).\n"
+           "The game keeps its portrait shape in any size, with bars beside or above and below it.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
@@ -69,7 +71,5 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (!options.Screenshot.empty() && options.Frames == 0)
-        options.Frames = 1;
     return result;
 }

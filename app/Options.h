@@ -9,7 +9,8 @@ struct Options {
     bool Help = false;
     // Where to write a picture of the last frame; empty for none.
     std::string Screenshot;
-    // Frames to run before exiting; 0 runs until the window is closed (headless: a short boot).
+    // Frames to run before exiting; 0 runs until the window is closed, or, headless or with a screenshot, until the
+    // first screen is ready.
     int Frames = 0;
     int Width = 540;
     int Height = 960;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ namespace {
 
 // Behind the first screen until the game draws its own.
 constexpr engine::Color Background{0.93f, 0.91f, 0.86f, 1.0f};
-// A headless run without --frames steps until the first screen is open, at most this many frames.
+// A run left to reach the first screen by itself steps until it is ready, at most this many frames.
 constexpr int MaxBootFrames = 60 * 60;
 
 // The content tree: the configured one when it exists, else the one in the source tree this was built from;
@@ -47,23 +48,30 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
-// One line on what the start bound (slots with behaviour apart from those that only hold their place) and how far
-// the start-up got.
-void Report(const engine::appfw::SceneConfig& config, int steps, const char* mode, int frames) {
+// How a run ended: the frames it ran and, when a picture was asked for and not written, why.
+struct RunResult {
+    int Frames = 0;
+    std::string PictureError;
+};
+
+// One line on what the start bound (slots with behaviour apart from those that only hold their place), how far the
+// start-up got and, when it could not be written, the picture.
+void Report(const engine::appfw::SceneConfig& config, int steps, const char* mode, const RunResult& run) {
     const std::vector<std::string> idle = VexaGameEntryBase::SlotsWithoutBehaviour();
     const std::string startup = DescribeStartup(ReadStartupState());
+    const std::string picture = run.PictureError.empty() ? "" : "; " + run.PictureError;
     std::printf("vexa-game %s: booted %s in %d binding steps; %zu of 19 framework slots with behaviour, %zu "
-                "holding their slot only (%s); after %d frames %s; the platform simulated without a native SDK; "
+                "holding their slot only (%s); after %d frames %s%s; the platform simulated without a native SDK; "
                 "content from %s, data in %s\n",
-                config.VersionName.c_str(), mode, steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(), frames,
-                startup.c_str(), engine::Application::ContentRoot().c_str(),
+                config.VersionName.c_str(), mode, steps, 19 - idle.size(), idle.size(), Joined(idle).c_str(),
+                run.Frames, startup.c_str(), picture.c_str(), engine::Application::ContentRoot().c_str(),
                 engine::Application::PersistentDataPath().c_str());
 }
 
-// The start-up has nothing more to do by itself: the first screen was requested, or it waits for the player's retry.
+// The start-up has nothing more to do by itself: the first screen is ready, or it waits for the player's retry.
 bool StartupSettled() {
     const StartupState state = ReadStartupState();
-    return state.Entered || state.WaitingForRetry;
+    return state.Ready || state.WaitingForRetry;
 }
 
 // The game asked the framework to quit (the loading layer's quit button).
@@ -72,29 +80,36 @@ bool QuitRequested() {
            engine::appfw::Framework::LastShutdownType() == engine::appfw::ShutdownType::Quit;
 }
 
-// Steps and draws off-screen, the frames asked for or until the start-up settles; writes the last frame when asked.
-// Answers the frames run, or -1 when the picture could not be written.
-int RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
-    engine::video::OffscreenTarget target(options.Width, options.Height);
-    target.drawer().SetFonts(fonts);
-    int frames = 0;
-    while (!QuitRequested() &&
-           (options.Frames > 0 ? frames < options.Frames : frames < MaxBootFrames && !StartupSettled())) {
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        target.DrawFrame(Background);
-        ++frames;
-    }
-    if (!options.Screenshot.empty() && !target.SavePng(options.Screenshot))
-        return -1;
-    return frames;
+std::string NotWritten(const std::string& path) {
+    return "the screenshot could not be written to " + path;
 }
 
-// Runs in a window until it is closed, or for the frames asked for; writes the last frame when asked.
-int RunWindow(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
+// Steps and draws off-screen, the frames asked for or until the start-up settles; writes the last frame when asked.
+RunResult RunHeadless(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
+    engine::video::OffscreenTarget target(options.Width, options.Height);
+    target.SetContentShape(GameEntry::ReferenceWidth, GameEntry::ReferenceHeight);
+    target.drawer().SetFonts(fonts);
+    RunResult run;
+    while (!QuitRequested() &&
+           (options.Frames > 0 ? run.Frames < options.Frames : run.Frames < MaxBootFrames && !StartupSettled())) {
+        engine::FrameLoop::Step(1.0f / 60.0f);
+        target.DrawFrame(Background);
+        ++run.Frames;
+    }
+    if (!options.Screenshot.empty() && !target.SavePng(options.Screenshot))
+        run.PictureError = NotWritten(options.Screenshot);
+    return run;
+}
+
+// Runs in a window until it is closed, for the frames asked for, or, for a screenshot without them, until the
+// start-up settles; writes the last frame when asked.
+RunResult RunWindow(const Options& options, const std::shared_ptr<engine::video::FontSystem>& fonts) {
     engine::video::WindowOptions windowOptions;
     windowOptions.Title = "Vexa";
     windowOptions.Width = options.Width;
     windowOptions.Height = options.Height;
+    windowOptions.ContentWidth = GameEntry::ReferenceWidth;
+    windowOptions.ContentHeight = GameEntry::ReferenceHeight;
     engine::video::Window window(windowOptions);
     window.Background = Background;
     if (const auto& base = VexaGameEntryBase::Base())
@@ -111,15 +126,21 @@ int RunWindow(const Options& options, const std::shared_ptr<engine::video::FontS
     });
     window.drawer().SetFonts(fonts);
     engine::video::SdlAudio::Open();
-    engine::video::ScreenImage last;
-    const int frames = window.Run(options.Frames, options.Screenshot.empty() ? nullptr : &last);
-    if (options.Screenshot.empty())
-        return frames;
-    if (last.Pixels.empty()) {
-        std::fprintf(stderr, "vexa-game: the window closed before frame %d; no screenshot\n", options.Frames);
-        return -1;
+    RunResult run;
+    if (options.Screenshot.empty()) {
+        run.Frames = window.Run(options.Frames);
+        return run;
     }
-    return last.SavePng(options.Screenshot) ? frames : -1;
+    engine::video::ScreenImage last;
+    if (options.Frames > 0)
+        run.Frames = window.Run(options.Frames, &last);
+    else
+        run.Frames = window.Run(MaxBootFrames, &last, StartupSettled);
+    if (last.Pixels.empty())
+        run.PictureError = "the window closed before the picture was taken; " + NotWritten(options.Screenshot);
+    else if (!last.SavePng(options.Screenshot))
+        run.PictureError = NotWritten(options.Screenshot);
+    return run;
 }
 
 } // namespace
@@ -157,12 +178,13 @@ int main(int argc, char** argv) {
         // Texts measure and draw with the installed fonts.
         const auto fonts = std::make_shared<engine::video::FontSystem>();
         engine::SetFontMetrics(std::make_shared<engine::video::FontSystemMetrics>(fonts));
-        const int frames = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
-        // A headless boot that could not reach the first screen by itself fails; a quit the player chose does not.
+        const RunResult run = options.Headless ? RunHeadless(options, fonts) : RunWindow(options, fonts);
+        // A boot left to reach the first screen by itself fails when it does not; a quit the player chose does not.
+        const bool waitedForTheFirstScreen = options.Frames == 0 && (options.Headless || !options.Screenshot.empty());
         const bool shown =
-            frames >= 0 && (!options.Headless || options.Frames > 0 || QuitRequested() || ReadStartupState().Entered);
+            run.PictureError.empty() && (!waitedForTheFirstScreen || QuitRequested() || ReadStartupState().Ready);
 
-        Report(config, steps, options.Headless ? "headless" : "in a window", frames);
+        Report(config, steps, options.Headless ? "headless" : "in a window", run);
         engine::video::SdlAudio::Close();
         engine::ResetFontMetrics();
         engine::Scene::SendApplicationQuit();

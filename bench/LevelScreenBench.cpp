@@ -1,5 +1,6 @@
 // One frame of the game (its logic step, and the step with the off-screen drawing) with the level screen open,
-// idle and during merge waves, against a frame of an empty scene.
+// idle and during merge waves, against a frame of an empty scene. draw:1 draws as the window does, leaving a frame
+// the same as the last one as it is; draw:2 draws every frame in full, as if something always changed.
 
 #include "engine/appfw/SceneConfig.h"
 #include "engine/scene/Scene.h"
@@ -63,18 +64,23 @@ public:
         entry.Start();
         if (!RunUntil(Playable, 30.0f))
             throw std::runtime_error("the level screen did not open");
+        // Level 1's finger guide plays until the first merge; without it the board at rest is still.
+        Form()->HideFingerGuide();
+        RunUntil([] { return false; }, 1.0f);
     }
 
-    void Frame(bool draw) {
+    void Frame(int draw) {
         world.Step(::Frame);
-        if (draw)
+        if (draw == 2)
+            screen->target.drawer().Invalidate();
+        if (draw != 0)
             screen->target.DrawFrame();
     }
     bool RunUntil(bool (*predicate)(), float seconds) {
         for (float t = 0.0f; t < seconds; t += ::Frame) {
             if (predicate())
                 return true;
-            Frame(false);
+            Frame(0);
         }
         return predicate();
     }
@@ -130,29 +136,33 @@ BootedGame& Game() {
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
+    const int draw = static_cast<int>(state.range(0));
     engine::testing::World world;
     engine::Scene::Reset();
     Screen screen;
     for (auto _ : state) {
         world.Step(Frame);
-        if (draw)
+        if (draw == 2)
+            screen.target.drawer().Invalidate();
+        if (draw != 0)
             screen.target.DrawFrame();
     }
 }
-BENCHMARK(BM_EmptyFrame)->ArgName("draw")->Arg(0)->Arg(1);
+BENCHMARK(BM_EmptyFrame)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2);
 
+// The board at rest after its reveal: nothing moves, so after the first frame nothing is drawn again (draw:1).
 void BM_LevelScreenIdleFrame(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
+    const int draw = static_cast<int>(state.range(0));
     BootedGame& game = Game();
     for (auto _ : state)
         game.Frame(draw);
+    state.counters["drawn"] = static_cast<double>(game.screen->target.drawer().framesDrawn());
 }
-BENCHMARK(BM_LevelScreenIdleFrame)->ArgName("draw")->Arg(0)->Arg(1);
+BENCHMARK(BM_LevelScreenIdleFrame)->ArgName("draw")->Arg(0)->Arg(1)->Arg(2);
 
 // Every frame of a run of merges: the collapse or the banner, the refill and the chain merges they start.
 void BM_LevelScreenMergeWaveFrame(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
+    const int draw = static_cast<int>(state.range(0));
     BootedGame& game = Game();
     for (auto _ : state) {
         state.PauseTiming();

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace engine::video {
 
@@ -67,23 +69,108 @@ void PlaceCanvases(const std::vector<Ref<Canvas>>& canvases) {
 
 CanvasDrawer::CanvasDrawer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Textures(renderer) {}
 
+bool CanvasDrawer::Frame::SameAs(const Frame& other) const {
+    if (Commands.size() != other.Commands.size() || Vertices.size() != other.Vertices.size() ||
+        Indices.size() != other.Indices.size())
+        return false;
+    for (std::size_t i = 0; i < Commands.size(); ++i) {
+        const Command& a = Commands[i];
+        const Command& b = other.Commands[i];
+        if (a.Texture != b.Texture || a.Blend != b.Blend || a.Area.Active != b.Area.Active ||
+            a.VertexCount != b.VertexCount ||
+            a.IndexCount != b.IndexCount ||
+            (a.Area.Active && (a.Area.Area.x != b.Area.Area.x || a.Area.Area.y != b.Area.Area.y ||
+                               a.Area.Area.w != b.Area.Area.w || a.Area.Area.h != b.Area.Area.h)))
+            return false;
+    }
+    // Bitwise: a vertex that moved by any amount draws differently.
+    return Commands.empty() ||
+           (std::memcmp(Vertices.data(), other.Vertices.data(), Vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+            std::memcmp(Indices.data(), other.Indices.data(), Indices.size() * sizeof(int)) == 0);
+}
+
+void CanvasDrawer::Frame::Clear() {
+    Commands.clear();
+    Vertices.clear();
+    Indices.clear();
+}
+
 DrawStats CanvasDrawer::DrawFrame(const Color& background) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    const std::uint64_t uploads = m_Textures.uploadCount();
+    DrawStats stats = Gather();
+    // A texture uploaded while gathering (new, or with new pixels) may change the picture under the same geometry.
+    const bool unchanged = m_LastValid && uploads == m_Textures.uploadCount() && background == m_LastBackground &&
+                           viewport.x == m_LastViewport.x && viewport.y == m_LastViewport.y &&
+                           viewport.w == m_LastViewport.w && viewport.h == m_LastViewport.h && m_Frame.SameAs(m_Last);
+    if (unchanged) {
+        stats.Drawn = false;
+        ++m_FramesUnchanged;
+        return stats;
+    }
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     m_ClipSet = false;
     SDL_SetRenderDrawColor(m_Renderer, Channel(background.r), Channel(background.g), Channel(background.b),
                            Channel(background.a));
     SDL_RenderClear(m_Renderer);
-    return Draw();
+    Replay();
+    std::swap(m_Frame, m_Last);
+    m_LastValid = true;
+    m_LastBackground = background;
+    m_LastViewport = viewport;
+    ++m_FramesDrawn;
+    return stats;
 }
 
 DrawStats CanvasDrawer::Draw() {
+    const DrawStats stats = Gather();
+    Replay();
+    // What is on the renderer is no longer the last frame DrawFrame drew.
+    m_LastValid = false;
+    return stats;
+}
+
+void CanvasDrawer::Replay() {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(m_Renderer, blend);
+    for (const Command& command : m_Frame.Commands) {
+        if (command.Blend != blend) {
+            blend = command.Blend;
+            SDL_SetRenderDrawBlendMode(m_Renderer, blend);
+        }
+        const Clip& clip = command.Area;
+        if (clip.Active != m_ClipSet || (clip.Active && (clip.Area.x != m_ClipArea.x || clip.Area.y != m_ClipArea.y ||
+                                                         clip.Area.w != m_ClipArea.w || clip.Area.h != m_ClipArea.h))) {
+            m_ClipSet = clip.Active;
+            m_ClipArea = clip.Area;
+            SDL_RenderSetClipRect(m_Renderer, clip.Active ? &clip.Area : nullptr);
+        }
+        SDL_RenderGeometry(m_Renderer, command.Texture, m_Frame.Vertices.data() + command.FirstVertex,
+                           static_cast<int>(command.VertexCount), m_Frame.Indices.data() + command.FirstIndex,
+                           static_cast<int>(command.IndexCount));
+    }
+    if (m_ClipSet) {
+        m_ClipSet = false;
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+    }
+    if (blend != SDL_BLENDMODE_BLEND)
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+DrawStats CanvasDrawer::Gather() {
+    m_Frame.Clear();
+    m_Clip = {};
     DrawStats stats;
-    if (SDL_GetRendererOutputSize(m_Renderer, &m_OutputWidth, &m_OutputHeight) != 0 || m_OutputWidth < 1 ||
-        m_OutputHeight < 1)
+    // The screen covers the viewport: the whole output, or the part of it a window letterboxes.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_Renderer, &viewport);
+    m_OutputWidth = viewport.w;
+    m_OutputHeight = viewport.h;
+    if (m_OutputWidth < 1 || m_OutputHeight < 1)
         return stats;
     m_Silhouettes.Collect();
     m_Textures.Collect();
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
     DrawSprites(stats);
 
@@ -375,11 +462,7 @@ void CanvasDrawer::DrawFlowLight(const Material& material, const std::shared_ptr
     light->Build(m_Vertices, m_Indices, m_PassVertices, m_PassIndices);
     m_Vertices.swap(m_PassVertices);
     m_Indices.swap(m_PassIndices);
-    if (!white)
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_ADD);
-    Submit(white, stats);
-    if (!white)
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    Submit(white, stats, SDL_BLENDMODE_ADD);
 }
 
 void CanvasDrawer::SetFonts(std::shared_ptr<FontSystem> fonts) {
@@ -436,23 +519,20 @@ void CanvasDrawer::DrawGlyphOutline(const GlyphOutline& outline, const Vector2& 
 }
 
 void CanvasDrawer::ApplyClip(const Clip& clip) {
-    if (clip.Active == m_ClipSet && (!clip.Active || (clip.Area.x == m_ClipArea.x && clip.Area.y == m_ClipArea.y &&
-                                                      clip.Area.w == m_ClipArea.w && clip.Area.h == m_ClipArea.h)))
-        return;
-    m_ClipSet = clip.Active;
-    m_ClipArea = clip.Area;
-    SDL_RenderSetClipRect(m_Renderer, clip.Active ? &clip.Area : nullptr);
+    m_Clip = clip;
 }
 
-void CanvasDrawer::Submit(SDL_Texture* texture, DrawStats& stats) {
+void CanvasDrawer::Submit(SDL_Texture* texture, DrawStats& stats, SDL_BlendMode blend) {
     if (m_Indices.empty())
         return;
     int width = 0;
     int height = 0;
     if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
         SplitLargeTriangles(std::max(width, height));
-    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Indices.data(),
-                       static_cast<int>(m_Indices.size()));
+    m_Frame.Commands.push_back({texture, m_Clip, m_Frame.Vertices.size(), m_Vertices.size(), m_Frame.Indices.size(),
+                                m_Indices.size(), blend});
+    m_Frame.Vertices.insert(m_Frame.Vertices.end(), m_Vertices.begin(), m_Vertices.end());
+    m_Frame.Indices.insert(m_Frame.Indices.end(), m_Indices.begin(), m_Indices.end());
     stats.Triangles += static_cast<int>(m_Indices.size() / 3);
 }
 

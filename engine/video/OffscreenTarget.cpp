@@ -1,7 +1,5 @@
 #include "engine/video/OffscreenTarget.h"
 
-#include "engine/scene/Screen.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -11,7 +9,8 @@
 
 namespace engine::video {
 
-OffscreenTarget::OffscreenTarget(int width, int height) : m_Width(std::max(1, width)), m_Height(std::max(1, height)) {
+OffscreenTarget::OffscreenTarget(int width, int height)
+    : m_Width(std::max(1, width)), m_Height(std::max(1, height)), m_ContentArea{0, 0, m_Width, m_Height} {
     m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!m_Surface)
         throw std::runtime_error(std::string("off-screen surface: ") + SDL_GetError());
@@ -21,8 +20,12 @@ OffscreenTarget::OffscreenTarget(int width, int height) : m_Width(std::max(1, wi
         throw std::runtime_error(std::string("off-screen renderer: ") + SDL_GetError());
     }
     m_Drawer = std::make_unique<CanvasDrawer>(m_Renderer);
-    Screen::SetResolution(m_Width, m_Height);
-    Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(m_Width), static_cast<float>(m_Height)});
+    SetScreenTo(m_ContentArea);
+}
+
+void OffscreenTarget::SetContentShape(int shapeWidth, int shapeHeight) {
+    m_ContentArea = FitContent(m_Width, m_Height, shapeWidth, shapeHeight);
+    SetScreenTo(m_ContentArea);
 }
 
 OffscreenTarget::~OffscreenTarget() {
@@ -32,7 +35,9 @@ OffscreenTarget::~OffscreenTarget() {
 }
 
 DrawStats OffscreenTarget::DrawFrame(const Color& background) {
+    SDL_RenderSetViewport(m_Renderer, &m_ContentArea);
     const DrawStats stats = m_Drawer->DrawFrame(background);
+    SDL_RenderSetViewport(m_Renderer, nullptr);
     SDL_RenderFlush(m_Renderer);
     return stats;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/video/CanvasDrawer.h"
+#include "engine/video/ContentArea.h"
 #include "engine/video/VideoImage.h"
 
 #include <filesystem>
@@ -12,7 +13,8 @@ struct SDL_Renderer;
 namespace engine::video {
 
 // Drawing without a display: an SDL software renderer on a surface in memory. Making one sets the screen
-// (Screen::SetResolution, safe area the whole screen) to its size.
+// (Screen::SetResolution, safe area the whole screen) to its size; content of another shape lies on a part of it,
+// as in a window (SetContentShape).
 class OffscreenTarget {
 public:
     // Sizes below 1 become 1. std::runtime_error when SDL can not make the surface or the renderer.
@@ -25,6 +27,12 @@ public:
     int height() const { return m_Height; }
     SDL_Renderer* renderer() const { return m_Renderer; }
     CanvasDrawer& drawer() { return *m_Drawer; }
+
+    // The shape the content is laid out for: the screen becomes the largest area of that shape on the target,
+    // centred, and frames draw there with bars of the background around it (FitContent). A side below 1 gives the
+    // whole target back.
+    void SetContentShape(int shapeWidth, int shapeHeight);
+    const SDL_Rect& contentArea() const { return m_ContentArea; }
 
     // Clears to the colour and draws the scene.
     DrawStats DrawFrame(const Color& background = Color::black());
@@ -39,6 +47,7 @@ private:
     SDL_Surface* m_Surface = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<CanvasDrawer> m_Drawer;
+    SDL_Rect m_ContentArea;
 };
 
 } // namespace engine::video

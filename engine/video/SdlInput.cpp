@@ -43,7 +43,10 @@ void SdlInput::Size(float& windowWidth, float& windowHeight, float& drawableWidt
 Vector2 SdlInput::ToScreenPoint(float x, float y) const {
     float windowWidth, windowHeight, drawableWidth, drawableHeight;
     Size(windowWidth, windowHeight, drawableWidth, drawableHeight);
-    return {x * drawableWidth / windowWidth, drawableHeight - y * drawableHeight / windowHeight};
+    const bool content = m_ContentArea.w > 0 && m_ContentArea.h > 0;
+    const float left = content ? static_cast<float>(m_ContentArea.x) : 0.0f;
+    const float bottom = content ? static_cast<float>(m_ContentArea.y + m_ContentArea.h) : drawableHeight;
+    return {x * drawableWidth / windowWidth - left, bottom - y * drawableHeight / windowHeight};
 }
 
 bool SdlInput::Handle(const SDL_Event& event) {

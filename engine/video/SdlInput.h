@@ -19,8 +19,10 @@ namespace engine::video {
 // - Each finger is its own pointer: the first finger down gets 0, the next the lowest id not in use, and a
 //   finger keeps its id until it lifts. With multi-touch off only the first finger down counts until it lifts.
 // - Window points (SDL's window coordinates, y down from the top-left) become screen points of the model: pixels
-//   of the drawable area with y up from the lower-left, scaled by drawable size / window size. Finger positions
-//   are fractions of the window.
+//   of the content area (the part of the drawable area the screen is drawn on, bars around it aside) with y up
+//   from its lower-left corner, scaled by drawable size / window size. Finger positions are fractions of the
+//   window. Points on the bars lie outside the screen, so that nothing is hit there while a drag that leaves the
+//   content still moves and lifts its pointer.
 // - Typed text goes to the selected object's input field while it is focused; Backspace removes its last
 //   character, Return ends a single-line edit (a new line in a multi-line field).
 // - Escape and the Android back key are presses of appfw::BackKey (repeats of a held key are not).
@@ -35,6 +37,9 @@ public:
     // owner sets them at start and after every size change.
     void SetWindowSize(int width, int height) { SetWindowSize(width, height, width, height); }
     void SetWindowSize(int width, int height, int drawableWidth, int drawableHeight);
+    // The content area in drawable pixels from the top-left corner; until set, or when empty, the whole drawable
+    // area.
+    void SetContentArea(const SDL_Rect& area) { m_ContentArea = area; }
 
     void SetMultiTouchEnabled(bool enabled) { m_MultiTouch = enabled; }
     bool multiTouchEnabled() const { return m_MultiTouch; }
@@ -61,6 +66,7 @@ private:
     int m_WindowHeight = 0;
     int m_DrawableWidth = 0;
     int m_DrawableHeight = 0;
+    SDL_Rect m_ContentArea{0, 0, 0, 0};
     bool m_MultiTouch = true;
     std::map<FingerKey, int> m_Fingers;
 };

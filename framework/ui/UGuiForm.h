@@ -18,6 +18,10 @@ public:
     // A routine, not started, that waits waitTime seconds of game time and then runs the action.
     engine::RoutineBody OpenWait(float waitTime, std::function<void()> action = {});
 
+    // The form's opening has played out and it takes input: forms with an opening of their own answer false from
+    // their open until it has ended; others are settled once open.
+    virtual bool IsOpeningSettled() const { return true; }
+
     // Keeps the font shared by every form, unless it is null.
     static void SetMainFont(std::shared_ptr<engine::Font> font);
     static const std::shared_ptr<engine::Font>& MainFont() { return m_MainFont; }

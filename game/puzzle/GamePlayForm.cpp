@@ -70,6 +70,7 @@ GamePlayForm::GamePlayForm(const GamePlayForm& other) : UGuiForm(other), IGamePl
     rowPoolForPropFlower.clear();
     wordPoolForPropButterfly.clear();
     m_FlightLocks = 0;
+    m_Dealing = false;
     m_Alive = std::make_shared<bool>(true);
     m_Opening = std::make_shared<bool>(true);
 }

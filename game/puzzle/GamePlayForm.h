@@ -53,6 +53,9 @@ public:
     void OnOpen(std::any userData) override;
     void OnClose(bool isShutdown, std::any userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    // The level is dealt (its tiles revealed) and the board takes input, or the screen says the level could not be
+    // set up.
+    bool IsOpeningSettled() const override;
 
     // ---- IGamePlayForm ----
     const std::vector<WordItemPtr>& WordItems() const override { return m_WordItems; }
@@ -289,6 +292,8 @@ private:
 
     bool haveForcePopup = false;
     bool m_PreloadAsyncFinTag = true;
+    // From the start of a level until its input opens.
+    bool m_Dealing = false;
     // Replaced tweens are killed first.
     engine::tween::TweenPtr superHintShowAni;
     engine::tween::TweenPtr firstSeedTipsAni;

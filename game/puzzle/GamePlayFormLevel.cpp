@@ -33,6 +33,7 @@ engine::Task<void> GamePlayForm::StartGame() {
                                          RacingDuelStep::InTheDuel);
     const auto& setting = VexaGameEntryBase::Setting();
     GamePlayManager::IsWordAllCap() = setting ? setting->GetBool(AllCapSetting, true) : true;
+    m_Dealing = true;
     TouchManager::SetCanBeInteracted(false);
     TouchManager::SetCanTapBtn(false);
     SetButtonActive(false);
@@ -139,6 +140,7 @@ engine::Task<void> GamePlayForm::RevealTiles(bool withLevelData) {
 }
 
 void GamePlayForm::OpenInput() {
+    m_Dealing = false;
     TouchManager::SetCanBeInteracted(true);
     TouchManager::SetCanTapBtn(true);
     SetButtonActive(true);
@@ -151,6 +153,10 @@ void GamePlayForm::ResetLevel() {
     ResetSettlementEffect();
     ShowStartFailed(false);
     StartGame().Forget();
+}
+
+bool GamePlayForm::IsOpeningSettled() const {
+    return !m_Dealing || (startFailed && startFailed->activeSelf());
 }
 
 void GamePlayForm::ShowStartFailed(bool show) {

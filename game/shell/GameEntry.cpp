@@ -63,9 +63,6 @@
 
 namespace {
 
-// The screen size the game's forms are laid out for.
-constexpr float ReferenceWidth = 1080.0f;
-constexpr float ReferenceHeight = 1920.0f;
 constexpr int TargetFrameRate = 60;
 constexpr const char* NeedOffLineNode = "play.needOffLine";
 constexpr const char* OffLineDataKey = "OffLineData";
@@ -195,7 +192,7 @@ void GameEntry::InitGame() {
     if (const engine::Ref<engine::Transform> root = ui->InstanceRoot()) {
         if (const engine::Ref<engine::CanvasScaler> scaler = root->GetComponent<engine::CanvasScaler>()) {
             scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-            scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
+            scaler->SetReferenceResolution({static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)});
             scaler->SetMatchWidthOrHeight(0.5f);
             OriginalMatchWidthOrHeight = scaler->matchWidthOrHeight();
         }

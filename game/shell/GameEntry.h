@@ -19,6 +19,10 @@ class VexaLoadingLayer;
 
 class GameEntry : public VexaGameEntryBase {
 public:
+    // The screen size the game's forms are laid out for: a screen of another shape shows it with bars.
+    static constexpr int ReferenceWidth = 1080;
+    static constexpr int ReferenceHeight = 1920;
+
     // What the first scene holds: the 19 framework components, the settings store on the back end the
     // configuration names (loaded), the configuration component, the game's platform component, the built-in data
     // and templates (read from the content root), the start-up loading layer and the object that passes the app's

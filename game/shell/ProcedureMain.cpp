@@ -3,13 +3,17 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
+#include "framework/ui/UGuiForm.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/pets/PetHomeData.h"
 #include "game/pets/PetManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/MissingScreens.h"
+#include "game/shell/VexaLoadingLayer.h"
 #include "game/tasks/SevenDaysTaskManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,22 @@ void ProcedureMain::OnEnter(engine::appfw::Fsm& fsm) {
 void ProcedureMain::OnDestroy(engine::appfw::Fsm& fsm) {
     m_Alive.reset();
     ProcedureBase::OnDestroy(fsm);
+}
+
+bool ProcedureMain::IsFirstScreenReady() const {
+    if (!m_Entered)
+        return false;
+    if (const auto& layer = GameEntry::LoadingLayer(); layer && layer->View() && layer->View()->activeInHierarchy())
+        return false;
+    const auto& ui = GameEntry::UI();
+    if (!ui || !ui->GetAllLoadingUIFormSerialIds().empty() || UIExtension::GetUIForm(ui, UIFormId::LoadingForm))
+        return false;
+    const std::vector<engine::Ref<engine::appfw::UIForm>> forms = ui->GetAllLoadedUIForms();
+    return !forms.empty() &&
+           std::all_of(forms.begin(), forms.end(), [](const engine::Ref<engine::appfw::UIForm>& form) {
+               const auto logic = form ? form->Logic().As<UGuiForm>() : engine::Ref<UGuiForm>();
+               return !logic || logic->IsOpeningSettled();
+           });
 }
 
 void ProcedureMain::OpenForm(int formId, std::any userData) {

@@ -21,6 +21,9 @@ public:
     const std::vector<int>& RequestedForms() const { return m_RequestedForms; }
     // The entry sequence has opened the first screen.
     bool IsEntered() const { return m_Entered; }
+    // The first screen is what the player sees: entered, the start-up loading layer and the loading form gone, no
+    // form still loading, and every open form's opening settled (UGuiForm::IsOpeningSettled).
+    bool IsFirstScreenReady() const;
 
 private:
     void OpenForm(int formId, std::any userData = {});

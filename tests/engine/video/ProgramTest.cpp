@@ -1,5 +1,6 @@
 // The program as it is run: its command line, its off-screen picture and, where an X server can be started, its
 // window.
+#include "engine/video/ContentArea.h"
 #include "engine/video/VideoImage.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,63 @@ void ExpectFramePicture(const ProgramRun& run, const std::filesystem::path& pict
     std::filesystem::remove(picture);
 }
 
+// An environment prefix that gives the run a data folder of its own (removed by the destructor), so that runs side
+// by side do not share the player's records.
+class OwnDataFolder {
+public:
+    explicit OwnDataFolder(const std::string& name)
+        : m_Folder(std::filesystem::temp_directory_path() / ("vexa-program-" + std::to_string(getpid()) + "-" + name)) {
+        std::filesystem::create_directories(m_Folder);
+    }
+    ~OwnDataFolder() { std::filesystem::remove_all(m_Folder); }
+    OwnDataFolder(const OwnDataFolder&) = delete;
+    OwnDataFolder& operator=(const OwnDataFolder&) = delete;
+
+    std::string Environment() const { return "XDG_DATA_HOME=" + m_Folder.string(); }
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+// The program's window colour, around what the game draws.
+constexpr engine::Color32 WindowColour(237, 232, 219, 255);
+
+// How a picture of a portrait game on an output of any shape splits into bars and the game's area.
+struct BarsAndContent {
+    int Bars = 0;
+    // Pixels of the bars in another colour than the window's.
+    int OffColourBars = 0;
+    int Content = 0;
+    // Pixels of the game's area in the window's colour.
+    int BareContent = 0;
+};
+
+BarsAndContent SplitIntoBarsAndContent(const engine::video::ScreenImage& image) {
+    const SDL_Rect area = engine::video::FitContent(image.Width, image.Height, 9, 16);
+    BarsAndContent split;
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            const bool background = image.At(x, y) == WindowColour;
+            if (x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h) {
+                ++split.Content;
+                split.BareContent += background ? 1 : 0;
+            } else {
+                ++split.Bars;
+                split.OffColourBars += background ? 0 : 1;
+            }
+        }
+    }
+    return split;
+}
+
+// The level screen's tiles are near white.
+int NearWhitePixels(const engine::video::ScreenImage& image) {
+    int count = 0;
+    for (const engine::Color32& pixel : image.Pixels)
+        count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
+    return count;
+}
+
 int Lines(const std::string& text) {
     int count = 0;
     for (char c : text)
@@ -119,6 +177,53 @@ TEST(Program, HeadlessItWritesAPictureOfTheFrameAndReportsItsBoot) {
     ExpectFramePicture(run, picture, "headless", 270, 480, 270 * 480 / 100);
 }
 
+TEST(Program, HeadlessWithoutFramesThePictureIsOfTheFirstScreenOnceItIsReady) {
+    const OwnDataFolder data("ready");
+    const std::filesystem::path picture = TempPicture("ready.png");
+
+    const ProgramRun run = RunProgram("--headless --size 270x480 --screenshot " + picture.string(), data.Environment());
+
+    EXPECT_NE(run.Output.find("(first screen ready)"), std::string::npos) << run.Output;
+    // Not the first frame, one colour: the level screen with its 24 tiles dealt.
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image) << run.Output;
+    EXPECT_GE(NearWhitePixels(*image), 270 * 480 / 5);
+    ExpectFramePicture(run, picture, "headless", 270, 480, 270 * 480 / 10);
+}
+
+struct UnwritablePicture {
+    const char* Name;
+    const char* Arguments;
+    bool Window;
+};
+
+class UnwritablePictureTable : public ::testing::TestWithParam<UnwritablePicture> {};
+
+TEST_P(UnwritablePictureTable, FailsTheRunAndTheReportSaysSo) {
+    const UnwritablePicture& c = GetParam();
+    const OwnDataFolder data(c.Name);
+    const std::string path = (TempPicture(c.Name) / "missing-folder" / "picture.png").string();
+    std::string environment = data.Environment();
+#ifdef VEXA_XVFB_RUN
+    if (c.Window)
+        environment += " ASAN_OPTIONS=detect_leaks=0 " VEXA_XVFB_RUN " -a";
+#else
+    if (c.Window)
+        GTEST_SKIP() << "no virtual X server";
+#endif
+
+    const ProgramRun run = RunProgram(std::string(c.Arguments) + " --screenshot " + path, environment);
+
+    EXPECT_NE(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("booted"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("the screenshot could not be written to " + path), std::string::npos) << run.Output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, UnwritablePictureTable,
+                         ::testing::Values(UnwritablePicture{"Headless", "--headless --frames 2", false},
+                                           UnwritablePicture{"Window", "--frames 2", true}),
+                         [](const ::testing::TestParamInfo<UnwritablePicture>& info) { return info.param.Name; });
+
 #ifdef VEXA_XVFB_RUN
 TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
     const std::filesystem::path picture = TempPicture("window.png");
@@ -147,6 +252,53 @@ TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
     // By then the loading form's closing mask covers the screen, as no first screen exists to follow it.
     ExpectFramePicture(run, picture, "in a window", 540, 960, 0);
 }
+
+// A window of another shape than the game's, opened so or resized by the X server: the game keeps its portrait
+// shape between bars of the window's colour, and its picture is taken once the first screen is ready.
+struct WindowShape {
+    const char* Name;
+    const char* Size;
+    // Empty: the window keeps the size it opened with.
+    const char* ResizeTo;
+    int Width, Height;
+};
+
+class WindowShapeTable : public ::testing::TestWithParam<WindowShape> {};
+
+TEST_P(WindowShapeTable, TheGameKeepsItsShapeBetweenBarsOfTheWindowColour) {
+    const WindowShape& c = GetParam();
+    const OwnDataFolder data(c.Name);
+    const std::filesystem::path picture = TempPicture(std::string(c.Name) + ".png");
+    std::string script = data.Environment() + " ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM " --size " + c.Size +
+                         " --screenshot " + picture.string() + " & game=$!; ";
+    // The picture waits for the first screen, which comes seconds after the window is mapped.
+    if (*c.ResizeTo)
+        script += "window=$(" VEXA_XDOTOOL " search --sync --onlyvisible --name Vexa | head -n 1); " VEXA_XDOTOOL
+                  " windowsize --sync \"$window\" " +
+                  std::string(c.ResizeTo) + "; ";
+    script += "wait $game";
+
+    const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("(first screen ready)"), std::string::npos) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image) << "no picture at " << picture;
+    std::filesystem::remove(picture);
+    ASSERT_EQ(image->Width, c.Width);
+    ASSERT_EQ(image->Height, c.Height);
+    const BarsAndContent split = SplitIntoBarsAndContent(*image);
+    EXPECT_GT(split.Bars, c.Width * c.Height / 10);
+    EXPECT_EQ(split.OffColourBars, 0) << "nothing of the game is drawn on the bars";
+    EXPECT_LT(split.BareContent, split.Content / 20) << "the game covers its area";
+    EXPECT_GE(NearWhitePixels(*image), split.Content / 5) << "the level screen's tiles show";
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, WindowShapeTable,
+                         ::testing::Values(WindowShape{"OpenedWide", "960x540", "", 960, 540},
+                                           WindowShape{"ResizedTall", "540x960", "480 1200", 480, 1200},
+                                           WindowShape{"ResizedWide", "540x960", "1000 400", 1000, 400}),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) { return info.param.Name; });
 #endif
 #endif
 

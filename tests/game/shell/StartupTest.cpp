@@ -27,8 +27,13 @@
 #include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
+#include "framework/ui/UGuiForm.h"
+#include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/pets/PetManager.h"
+#include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/state/CommonManager.h"
 #include "game/shell/FakeProgress.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/LoadingForm.h"
@@ -203,6 +208,25 @@ TEST_F(StartupTest, TheFirstScreenWaitsForTheLoadingFormsScript) {
     EXPECT_FALSE(Main()->IsEntered());
     world.RunFor(0.4f);
     EXPECT_TRUE(Main()->IsEntered());
+}
+
+TEST_F(StartupTest, TheFirstScreenIsReadyOnceTheLoadingIsGoneAndTheLevelIsDealt) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    EXPECT_FALSE(Main()->IsFirstScreenReady()) << "the loading form is still closing and the tiles are coming in";
+    const auto ready = [] { return Main()->IsFirstScreenReady(); };
+    ASSERT_TRUE(world.RunUntil(ready, 10.0f));
+
+    EXPECT_FALSE(GameEntry::LoadingLayer()->View()->activeInHierarchy());
+    EXPECT_FALSE(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::LoadingForm));
+    const auto level = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(TouchManager::CanBeInteracted()) << "the board takes input";
+
+    // Dealing the level again is an opening of the level screen again.
+    GamePlayManager::ResetLevel();
+    EXPECT_FALSE(Main()->IsFirstScreenReady());
+    EXPECT_TRUE(world.RunUntil(ready, 10.0f));
 }
 
 TEST_F(StartupTest, FirstPlayOpensTheLevelWithItsGuideAndCountsNoLogin) {
