@@ -31,7 +31,8 @@ std::string OptionsHelp() {
            "  --frames N           run N frames (N >= 1), then exit; with --screenshot, 1 when not given\n"
            "  --size WxH           window or off-screen size in pixels (default 540x960)\n"
            "  --help               show this text\n"
-           "Without --headless a window opens and the game runs until it is closed.\n";
+           "Without --headless a window opens and the game runs until it is closed.\n"
+           "One game runs per data folder: a second one says so and exits with code 3.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
