@@ -33,7 +33,8 @@ std::string OptionsHelp() {
            "  --help               show this text\n"
            "Without --headless a window opens and the game runs until it is closed. Without --frames, a headless\n"
            "run, and a run with --screenshot, end when the first screen is ready (loaded and its opening played).\n"
-           "The game keeps its portrait shape in any size, with bars beside or above and below it.\n";
+           "The game keeps its portrait shape in any size, with bars beside or above and below it.\n"
+           "One game runs per data folder: a second one says so and exits with code 3.\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {

@@ -1,3 +1,4 @@
+#include "app/DataFolderLock.h"
 #include "app/FirstScreen.h"
 #include "app/Options.h"
 #include "engine/appfw/AssetReader.h"
@@ -167,6 +168,15 @@ int main(int argc, char** argv) {
     try {
         FindContent();
         std::filesystem::create_directories(engine::Application::PersistentDataPath());
+        // One game per data folder; a folder that cannot be locked (not writable) still plays, its saves warn.
+        const DataFolderLock lock(engine::Application::PersistentDataPath());
+        if (lock.HeldElsewhere()) {
+            std::fprintf(stderr, "vexa-game: %s; close it first\n", lock.Error().c_str());
+            SDL_Quit();
+            return 3;
+        }
+        if (!lock.Held())
+            engine::Log::Warning("vexa-game: " + lock.Error() + "; a second game on this folder is not detected");
         const auto config = engine::appfw::SceneConfigLoader::LoadFirstScene();
         GameEntry::CreateFirstScene(config);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -49,8 +50,9 @@ inline float Seconds(const Json& object, const char* key, const std::string& whe
     if (!value)
         return fallback;
     const double seconds = value->get<double>();
-    if (!std::isfinite(seconds) || seconds < 0.0)
-        throw JsonException(where + ": '" + key + "' must be 0 or more");
+    // Past the float range the length would become infinite: a clip that never completes.
+    if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max())
+        throw JsonException(where + ": '" + key + "' must be 0 or more, within the float range");
     return static_cast<float>(seconds);
 }
 

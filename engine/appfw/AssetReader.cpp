@@ -64,15 +64,22 @@ std::filesystem::path AssetReader::ResolvePath(const std::string& assetName) {
         if (part == "..")
             return {};
     }
+    std::error_code ec;
+    auto updated = UpdatedResourcesRoot() / path;
+    if (std::filesystem::is_regular_file(updated, ec))
+        return updated;
     auto resolved = std::filesystem::path(Application::ContentRoot()) / path;
     const auto& generatedRoot = State().GeneratedRoot;
-    std::error_code ec;
     if (!generatedRoot.empty() && !std::filesystem::exists(resolved, ec)) {
         auto generated = generatedRoot / path;
         if (std::filesystem::exists(generated, ec))
             return generated;
     }
     return resolved;
+}
+
+std::filesystem::path AssetReader::UpdatedResourcesRoot() {
+    return std::filesystem::path(Application::PersistentDataPath()) / "Resources";
 }
 
 const std::filesystem::path& AssetReader::GeneratedContentRoot() {

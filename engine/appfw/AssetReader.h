@@ -33,9 +33,13 @@ class AssetReader {
 public:
     using Callback = std::function<void(const AssetReadResult& result)>;
 
-    // The file an asset name maps to: under the content root, or under the generated root when only that one
-    // holds it. Empty when the name is refused.
+    // The file an asset name maps to: a downloaded update of it in UpdatedResourcesRoot() first, then the packaged
+    // one under the content root, then the generated root. Empty when the name is refused (absolute, or leaving
+    // the folder).
     static std::filesystem::path ResolvePath(const std::string& assetName);
+
+    // Where resource updates are kept: "Resources" in the read-write (persistent data) folder.
+    static std::filesystem::path UpdatedResourcesRoot();
 
     // The generated root; empty (the default, and after Reset) means none.
     static const std::filesystem::path& GeneratedContentRoot();

@@ -34,9 +34,15 @@ std::optional<float> FloatOf(const Json& value) {
     if (!value.is_number_float())
         return std::nullopt;
     const double number = value.get<double>();
-    // Beyond the float range the narrowing is undefined; NaN fails the test too.
-    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+    // The shortest decimal of the largest float reads back a little above it: what rounds to it (up to half a step
+    // past it) is the largest float. Beyond that the narrowing is undefined; NaN fails the test too.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsToLargest = largest + 0x1p103;
+    const double size = std::fabs(number);
+    if (!(size < roundsToLargest))
         return std::nullopt;
+    if (size > largest)
+        return number > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return static_cast<float>(number);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/appfw/ResourceComponent.h"
 
 #include "engine/appfw/AnnounceEvent.h"
+#include "engine/appfw/AssetReader.h"
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/PathInside.h"
 #include "engine/appfw/ResourceUpdateEventArgs.h"
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <utility>
@@ -127,7 +129,7 @@ void ResourceComponent::SetUpdateTransport(std::shared_ptr<IWebRequestTransport>
 }
 
 std::filesystem::path ResourceComponent::UpdatedResourcesPath() const {
-    return std::filesystem::path(ReadWritePath()) / "Resources";
+    return AssetReader::UpdatedResourcesRoot();
 }
 
 ResourceComponent::Updater& ResourceComponent::Updates() {
@@ -177,12 +179,19 @@ bool ResourceComponent::IsUpToDate(const ResourceVersion& resource) const {
 void ResourceComponent::CheckResources(CheckResourcesCompleteCallback callback) {
     int updateCount = 0;
     std::int64_t updateLength = 0;
+    bool saturated = false;
     if (m_VersionList) {
         for (const ResourceVersion& resource : m_VersionList->Resources) {
             if (IsUpToDate(resource))
                 continue;
             ++updateCount;
-            updateLength += resource.Length;
+            // Lengths of a downloaded list are each in range; their total saturates instead of wrapping.
+            const std::int64_t room = std::numeric_limits<std::int64_t>::max() - updateLength;
+            if (resource.Length > room && !saturated)
+                Log::Write(LogLevel::Error, "The update's total length passes the 64-bit range at " + resource.Name +
+                                                "; it counts as the largest length.");
+            saturated = saturated || resource.Length > room;
+            updateLength += std::min(resource.Length, room);
         }
     } else {
         Log::Write(LogLevel::Error, "There is no version list to check the resources against.");

@@ -16,7 +16,8 @@ void SettingComponent::SetSettingHelper(std::shared_ptr<SettingHelperBase> helpe
 
 bool SettingComponent::Load() {
     m_LoadCalled = true;
-    if (m_SettingHelper->Load())
+    m_LoadFailed = !m_SettingHelper->Load();
+    if (!m_LoadFailed)
         return true;
     Log::Write(LogLevel::Error, "Load settings failure.");
     return false;
@@ -26,6 +27,8 @@ bool SettingComponent::Save() {
     if (m_SettingHelper->Save())
         return true;
     Log::Write(LogLevel::Error, "Save settings failure.");
+    if (m_SaveFailed)
+        m_SaveFailed();
     return false;
 }
 

@@ -3,8 +3,10 @@
 #include "engine/appfw/FrameworkComponent.h"
 #include "engine/appfw/SettingHelperBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::appfw {
@@ -24,6 +26,10 @@ public:
     bool Load();
     bool Save();
     bool IsLoadCalled() const { return m_LoadCalled; }
+    // The last Load failed (a damaged file: what read whole is used, the file is kept aside at the next save).
+    bool LoadFailed() const { return m_LoadFailed; }
+    // Called after each failed Save; the settings stay in memory and the next Save tries again.
+    void SetSaveFailedHandler(std::function<void()> handler) { m_SaveFailed = std::move(handler); }
 
     int Count() const { return m_SettingHelper->Count(); }
     bool HasSetting(const std::string& settingName) const { return m_SettingHelper->HasSetting(settingName); }
@@ -70,6 +76,8 @@ public:
 
 private:
     std::shared_ptr<SettingHelperBase> m_SettingHelper;
+    bool m_LoadFailed = false;
+    std::function<void()> m_SaveFailed;
     bool m_LoadCalled = false;
 };
 

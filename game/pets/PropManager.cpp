@@ -8,6 +8,9 @@
 #include "game/state/RewardItems.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 PropManager::PropData& PropManager::Data() {
     if (!propData)
@@ -57,7 +60,14 @@ void PropManager::FeedBoosterUse(int uses) {
 }
 
 void PropManager::Add(int PropData::*field, int amount) {
-    Data().*field += amount;
+    // A reward or table count past the int range saturates instead of wrapping: the stock is saved.
+    int& stock = Data().*field;
+    const std::int64_t sum = static_cast<std::int64_t>(stock) + amount;
+    const std::int64_t kept = std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max());
+    if (kept != sum)
+        VexaDebug::LogError("The booster stock " + std::to_string(stock) + " + " + std::to_string(amount) +
+                            " is out of range; kept at " + std::to_string(kept) + ".");
+    stock = static_cast<int>(kept);
     SavePropData();
 }
 

@@ -19,6 +19,9 @@
 #include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 
+#include <exception>
+#include <string>
+
 namespace {
 
 constexpr const char* AllCapSetting = "Setting.AllCap";
@@ -77,7 +80,13 @@ engine::Task<bool> GamePlayForm::HandleLevelData() {
     }
     GamePlayManager::ResetAutoHint();
     GamePlayManager::SetLevelData(*data);
-    LevelManager::StartLevel(*data);
+    try {
+        LevelManager::StartLevel(*data);
+    } catch (const std::exception& error) {
+        // The record reads but its relationships do not build: it is kept aside and the level starts fresh.
+        save->KeepLevelDataAside(std::string("the level does not resume: ") + error.what());
+        co_return false;
+    }
     SetVisualWithLevelData();
     SetGroupWithWordDatas(*data);
     co_await InitWordItemWithLevelData();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "game/puzzle/GameEditorManager.h"
 #include "game/puzzle/LevelManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -43,5 +46,20 @@ public:
 private:
     std::mt19937 m_Generator;
 };
+
+// The most middle words a level may ask for: far beyond what a board holds, and small enough to add to.
+inline constexpr int MostMiddleWords = 1000;
+
+// A middle-word count drawn from [min, max] (max below min draws min), kept in [0, MostMiddleWords]: a table row
+// past that is logged and held at the bound instead of overflowing where it is added.
+inline int DrawMiddleWordCount(int min, int max, int level) {
+    const int high = std::max(min, max);
+    const int low = std::clamp(min, 0, MostMiddleWords);
+    const int top = std::clamp(high, 0, MostMiddleWords);
+    if (low != min || top != high)
+        engine::Log::Error(Text("MiddleNum {0},{1} of level {2} is out of 0..{3}; the level counts {4} to {5}.", min,
+                                max, level, MostMiddleWords, low, top));
+    return engine::Random::Range(low, top + 1);
+}
 
 } // namespace level_build

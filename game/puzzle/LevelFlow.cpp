@@ -14,6 +14,7 @@
 #include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/GamePlayManager.h"
+#include "game/puzzle/LevelBuildSupport.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/shop/AdManager.h"
@@ -76,8 +77,8 @@ int DrawMiddleNum(const std::vector<int>& middleNum) {
     if (middleNum.empty())
         return 0;
     if (middleNum.size() == 1)
-        return middleNum[0];
-    return engine::Random::Range(middleNum[0], std::max(middleNum[0], middleNum[1]) + 1);
+        return std::clamp(middleNum[0], 0, level_build::MostMiddleWords);
+    return level_build::DrawMiddleWordCount(middleNum[0], middleNum[1], LevelManager::CurLevel());
 }
 
 void BuildRandomLevel(const std::vector<int>& middleNum, bool isMiddleWordSymmetrical, int firstSolutionNum,

@@ -55,7 +55,7 @@ int DrawMiddleNum(const VexaIntArray& middleNum, int level) {
             Text("MiddleNum of level {0} does not hold two values; the level counts no middle words.", level));
         return 0;
     }
-    return engine::Random::Range(middleNum[0], middleNum[1] + 1);
+    return level_build::DrawMiddleWordCount(middleNum[0], middleNum[1], level);
 }
 
 } // namespace

@@ -52,6 +52,7 @@
 #include "game/shell/ProcedurePreload.h"
 #include "game/shell/ProcedureUpdateResource.h"
 #include "game/shell/RemoteConfigEditorForm.h"
+#include "game/shell/SaveNotices.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
 #include "game/shell/VexaBuiltinDataComponentGame.h"
 #include "game/shell/VexaLoadingLayer.h"
@@ -95,6 +96,7 @@ void GameEntry::CreateFirstScene(const engine::appfw::SceneConfig& config) {
     auto settings = Framework::Get<SettingComponent>();
     settings->SetSettingHelper(CreateSettingHelper(config.SettingHelper));
     settings->Load();
+    save_notices::Watch(*settings);
     Framework::Get<LocalizationComponent>()->SetLocalizationHelper(std::make_shared<VexaLocalizationJsonHelper>());
     VexaConfigComponent::Create(config);
     GetOrRegister<PlatformComponent>();

@@ -10,6 +10,7 @@
 #include "game/pets/PetManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/MissingScreens.h"
+#include "game/shell/SaveNotices.h"
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
@@ -80,4 +81,5 @@ void ProcedureMain::EnterFirstScreen() {
         OpenForm(static_cast<int>(UIFormId::GuideForm), true);
     }
     m_Entered = true;
+    save_notices::FirstScreenOpened();
 }

@@ -180,6 +180,13 @@ void SaveManager::ClearLevelData() {
     Save(Slot::Level);
 }
 
+void SaveManager::KeepLevelDataAside(const std::string& reason) {
+    if (const auto& settings = VexaGameEntryBase::Setting(); settings && settings->HasSetting(levelDataKey))
+        VexaSettingRecord::KeepAside(VexaTextStore::Of(*settings), levelDataKey, settings->GetString(levelDataKey),
+                                     reason);
+    ClearLevelData();
+}
+
 DecorateData& SaveManager::_DecorateData() {
     return Load(m_DecorateData, decorateDataKey, [] { return DecorateData(); });
 }

@@ -50,6 +50,9 @@ public:
     void SaveLevelData(::LevelData live);
     // Empties the level record (LevelData::Clear) and saves it; nothing without a record.
     void ClearLevelData();
+    // A stored level record that reads but cannot be resumed: its text is kept aside (logged with the reason) and
+    // the record emptied, so the level starts fresh.
+    void KeepLevelDataAside(const std::string& reason);
 
     DecorateData& _DecorateData();
     void Set_DecorateData(DecorateData value);

@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadControllerCase{"LengthNotANumber", R"({"states": [{"name": "A", "length": "1"}]})",
                                         "states[0]: 'length'"},
                       BadControllerCase{"NegativeLength", R"({"states": [{"name": "A", "length": -1}]})", "0 or more"},
+                      BadControllerCase{"LengthPastTheFloatRange", R"({"states": [{"name": "A", "length": 1e39}]})",
+                                        "within the float range"},
                       BadControllerCase{"StateTwice", R"({"states": [{"name": "A"}, {"name": "A"}]})", "named twice"},
                       BadControllerCase{"UnknownDefault", R"({"defaultState": "B", "states": [{"name": "A"}]})", "'B'"},
                       BadControllerCase{"UnknownTarget", R"({"states": [{"name": "A"}], "transitions": [

@@ -235,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSkeletonCase{"NoName", R"({"animations": [{"duration": 1}]})", "animations[0]: 'name' is missing"},
         BadSkeletonCase{"DurationText", R"({"animations": [{"name": "Idle", "duration": "1"}]})", "'duration'"},
         BadSkeletonCase{"NegativeDuration", R"({"animations": [{"name": "Idle", "duration": -2}]})", "0 or more"},
+        BadSkeletonCase{"DurationPastTheFloatRange", R"({"animations": [{"name": "Idle", "duration": 1e39}]})",
+                        "within the float range"},
         BadSkeletonCase{"ClipTwice", R"({"animations": [{"name": "Idle"}, {"name": "Idle"}]})", "named twice"},
         BadSkeletonCase{"SkinNotText", R"({"skins": [1]})", "skins[0] must be a text"}),
     engine::testing::NameField());

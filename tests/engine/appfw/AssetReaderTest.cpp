@@ -98,6 +98,25 @@ TEST_F(AssetReaderTest, TheContentRootWinsOverTheGeneratedRoot) {
     EXPECT_NE(AssetReader::Read(kDictionary).Bytes, "stale copy");
 }
 
+TEST_F(AssetReaderTest, ADownloadedUpdateIsReadBeforeThePackagedContent) {
+    const auto updated = AssetReader::UpdatedResourcesRoot();
+    ASSERT_EQ(updated, world.DataPath() / "Resources");
+    ASSERT_TRUE(engine::appfw::WriteFileAtomically(updated / "AppfwTest/Localization/English/Dictionaries/Default.json",
+                                                   "updated copy"));
+    ASSERT_TRUE(engine::appfw::WriteFileAtomically(updated / "Fresh/only-updated.txt", "new"));
+
+    EXPECT_EQ(AssetReader::Read(kDictionary).Bytes, "updated copy");
+    EXPECT_EQ(AssetReader::Read("Assets/GameMain/Fresh/only-updated.txt").Bytes, "new");
+}
+
+TEST_F(AssetReaderTest, ANameLeavingTheUpdateFolderStaysRefused) {
+    ASSERT_TRUE(engine::appfw::WriteFileAtomically(world.DataPath() / "secret.txt", "private"));
+    for (const char* name : {"Assets/GameMain/../secret.txt", "../secret.txt", "/proc/self/environ"}) {
+        EXPECT_TRUE(AssetReader::ResolvePath(name).empty()) << name;
+        EXPECT_FALSE(AssetReader::Read(name).Success) << name;
+    }
+}
+
 struct PathCase {
     const char* assetName;
     const char* relative; // under the content root; "" when refused

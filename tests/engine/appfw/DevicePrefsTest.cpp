@@ -46,6 +46,19 @@ TEST_F(DevicePrefsTest, ValuesPersistAcrossAReload) {
     EXPECT_EQ(DevicePrefs::GetFloat("Whole"), 2.0f);
 }
 
+TEST_F(DevicePrefsTest, TheLargestFloatsAreWrittenAndReadBack) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    DevicePrefs::SetFloat("Top", largest);
+    DevicePrefs::SetFloat("Bottom", -largest);
+    EXPECT_EQ(DevicePrefs::GetFloat("Top"), largest);
+    EXPECT_EQ(DevicePrefs::GetFloat("Bottom"), -largest);
+    ASSERT_TRUE(DevicePrefs::Save());
+
+    DevicePrefs::Reset();
+    EXPECT_EQ(DevicePrefs::GetFloat("Top"), largest);
+    EXPECT_EQ(DevicePrefs::GetFloat("Bottom"), -largest);
+}
+
 TEST_F(DevicePrefsTest, ChangesStayInMemoryUntilSave) {
     DevicePrefs::SetInt("Gold", 1);
     ASSERT_TRUE(DevicePrefs::Save());

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,6 +311,22 @@ TEST_F(ResourceComponentUpdateTest, CheckResourcesCountsWhatIsMissingOrDiffersOn
     world.Step();
 
     EXPECT_EQ(counted, (std::vector<std::int64_t>{0, 0, 2, 5, 5}));
+}
+
+TEST_F(ResourceComponentUpdateTest, CheckResourcesHoldsATotalPastTheRangeAtTheLargestLength) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    Json big = VersionListEntry("big.bin", "home", "");
+    big["Length"] = largest;
+    Json list{{"InternalResourceVersion", 3},
+              {"Resources", Json::array({big, VersionListEntry("c.txt", "shop", "CCC")})}};
+    ASSERT_EQ(engine::testing::FetchVersionList(world, *resources, *fake, kPrefix, list.dump()), true);
+    std::optional<std::int64_t> total;
+    resources->CheckResources([&](int, int, int, std::int64_t length, std::int64_t) { total = length; });
+
+    world.Step();
+
+    EXPECT_EQ(total, largest);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "passes the 64-bit range at c.txt"), 1u);
 }
 
 } // namespace

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -33,9 +39,25 @@ ProgramRun RunCommand(const std::string& command) {
     return run;
 }
 
-// Runs the program with the arguments (and the environment prefix).
+// A data home of this test process's own: one game runs per data folder, and tests (or a player) running at the
+// same time must not meet in the default one. Removed when the process ends.
+const std::string& PrivateDataHome() {
+    struct Home {
+        std::filesystem::path Path =
+            std::filesystem::temp_directory_path() / ("vexa-program-home-" + std::to_string(getpid()));
+        ~Home() {
+            std::error_code ignored;
+            std::filesystem::remove_all(Path, ignored);
+        }
+    };
+    static const Home home;
+    static const std::string assignment = "XDG_DATA_HOME=" + home.Path.string();
+    return assignment;
+}
+
+// Runs the program with the arguments (and the environment prefix, which may give another data home).
 ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
-    return RunCommand(environment + " " VEXA_GAME_PROGRAM " " + arguments + " 2>&1");
+    return RunCommand(PrivateDataHome() + " " + environment + " " VEXA_GAME_PROGRAM " " + arguments + " 2>&1");
 }
 
 std::filesystem::path TempPicture(const std::string& name) {
@@ -224,6 +246,86 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritablePictureTable,
                                            UnwritablePicture{"Window", "--frames 2", true}),
                          [](const ::testing::TestParamInfo<UnwritablePicture>& info) { return info.param.Name; });
 
+// A data home of its own for a run, removed at the end; the game's folder is `Data()`.
+class ProgramDataFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        m_home = std::filesystem::temp_directory_path() / ("vexa-program-data-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_home);
+    }
+    void TearDown() override {
+        if (m_running > 0) {
+            kill(m_running, SIGKILL);
+            waitpid(m_running, nullptr, 0);
+        }
+        std::filesystem::remove_all(m_home);
+    }
+
+    std::string Environment() const { return "XDG_DATA_HOME=" + m_home.string(); }
+    std::filesystem::path LockFile() const { return m_home / "VexaWordGame" / ".vexa-game.lock"; }
+
+    // Starts the program headless for a long run in the background and waits until it holds the data folder.
+    void StartFirstGame() {
+        m_running = fork();
+        if (m_running == 0) {
+            setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execl(VEXA_GAME_PROGRAM, VEXA_GAME_PROGRAM, "--headless", "--frames", "1000000", nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(m_running, 0);
+        // A guard against a program that never locks; a started program locks before its first frame.
+        for (int tries = 0; tries < 6000 && !LockHeldElsewhere(); ++tries) {
+            ASSERT_EQ(waitpid(m_running, nullptr, WNOHANG), 0) << "the first game exited before locking";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(LockHeldElsewhere());
+    }
+
+    void KillFirstGame() {
+        kill(m_running, SIGKILL);
+        waitpid(m_running, nullptr, 0);
+        m_running = -1;
+    }
+
+    bool LockHeldElsewhere() const {
+        const int fd = open(LockFile().c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(fd);
+        return held;
+    }
+
+private:
+    std::filesystem::path m_home;
+    pid_t m_running = -1;
+};
+
+TEST_F(ProgramDataFolder, ASecondGameOnTheSameDataFolderSaysSoInOneLineAndDoesNotStart) {
+    StartFirstGame();
+
+    const ProgramRun second = RunProgram("--headless --frames 1", Environment());
+
+    EXPECT_EQ(second.ExitCode, 3) << second.Output;
+    EXPECT_EQ(Lines(second.Output), 1) << second.Output;
+    EXPECT_NE(second.Output.find("another vexa-game is running"), std::string::npos) << second.Output;
+    EXPECT_EQ(second.Output.find("booted"), std::string::npos) << second.Output;
+}
+
+TEST_F(ProgramDataFolder, TheLockLeftByAKilledGameIsTakenOver) {
+    StartFirstGame();
+    KillFirstGame();
+    ASSERT_TRUE(std::filesystem::exists(LockFile()));
+
+    const ProgramRun next = RunProgram("--headless --frames 1", Environment());
+
+    EXPECT_EQ(next.ExitCode, 0) << next.Output;
+    EXPECT_NE(next.Output.find("booted headless"), std::string::npos) << next.Output;
+}
+
 #ifdef VEXA_XVFB_RUN
 TEST(Program, InAWindowItWritesAPictureOfTheFrame) {
     const std::filesystem::path picture = TempPicture("window.png");
@@ -247,7 +349,7 @@ TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
                                " search --sync --onlyvisible --name Vexa | head -n 1); sleep 1; " VEXA_XDOTOOL
                                " mousemove --window \"$window\" 270 480; sleep 0.2; " VEXA_XDOTOOL
                                " click 1; wait $game";
-    const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
+    const ProgramRun run = RunCommand(PrivateDataHome() + " " VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
 
     // By then the loading form's closing mask covers the screen, as no first screen exists to follow it.
     ExpectFramePicture(run, picture, "in a window", 540, 960, 0);

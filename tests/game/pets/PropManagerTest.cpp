@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include <string>
@@ -139,6 +140,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropLimits,
                                            LimitCase{"MagicWandTwo", MagicWand, 2, 2},
                                            LimitCase{"ShortOfStock", Bee, 1, 1}, LimitCase{"NoStock", Butterfly, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PropManagerTest, AStockPastTheIntRangeSaturatesAndIsSavedSo) {
+    Props().AddBeeAmount(std::numeric_limits<int>::max());
+    Props().AddBeeAmount(5);
+    EXPECT_EQ(Props().BeeAmount(), std::numeric_limits<int>::max());
+    Restart();
+    EXPECT_EQ(Props().BeeAmount(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(Props().CheckCanUseBee());
+}
 
 TEST_F(PropManagerTest, AWandThatFoundNothingIsGivenBackAndRestsForTheLevel) {
     Props().AddMagicWandAmount(3);

@@ -1,4 +1,6 @@
 // The level screen's opening, resume, reset and header on the booted game.
+#include "engine/appfw/SettingComponent.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
 #include "game/content/LanguageManager.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -97,6 +99,33 @@ TEST_F(GamePlayFormTest, ASavedLevelOfAnotherLevelNumberIsClearedAndTheCurrentLe
     EXPECT_EQ(LevelManager::CurLevel(), 3);
     EXPECT_EQ(LevelManager::CurMergeNum(), 0);
     EXPECT_EQ(TextAt("Top/Level/Num"), "Level 3");
+}
+
+TEST_F(GamePlayFormTest, ASavedLevelWhoseRelationshipsDoNotBuildIsKeptAsideAndTheLevelStartsFresh) {
+    ASSERT_TRUE(StartToLevel());
+    ASSERT_TRUE(PlayOneGroup());
+    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+    const std::shared_ptr<LevelData> saved = SaveManager::Instance()->LevelData();
+    ASSERT_TRUE(saved);
+    const int level = saved->Level;
+    LevelData broken = *saved;
+    broken.RelationshipDatas.push_back(broken.RelationshipDatas.front());
+    SaveManager::Instance()->SaveLevelData(broken);
+    const auto& settings = VexaGameEntryBase::Setting();
+    const std::string brokenText = settings->GetString(SaveManager::levelDataKey);
+
+    Reopen();
+    ASSERT_TRUE(RunUntil(Playable, 5.0f));
+    EXPECT_EQ(LevelManager::CurLevel(), level);
+    EXPECT_EQ(LevelManager::CurMergeNum(), 0);
+    EXPECT_GT(LevelManager::MergeCount(), 0);
+    EXPECT_EQ(TextAt("Top/Level/Num"), "Level " + std::to_string(level));
+    for (const auto& tile : Form()->WordItems())
+        EXPECT_TRUE(tile->wordData) << "an empty tile";
+    const std::string aside = std::string(SaveManager::levelDataKey) + ".corrupt";
+    ASSERT_TRUE(settings->HasSetting(aside));
+    EXPECT_EQ(settings->GetString(aside), brokenText);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "the level does not resume"), 1u);
 }
 
 TEST_F(GamePlayFormTest, AHardLevelShowsTheHardHeader) {

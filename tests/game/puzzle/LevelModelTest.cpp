@@ -348,6 +348,14 @@ TEST_F(GeneratedLevelRules, MalformedMiddleNumCountsNoMiddleWordsWithAnError) {
               1u);
 }
 
+TEST_F(GeneratedLevelRules, AMiddleNumOfTheLargestIntIsHeldAtTheBoundWithAnError) {
+    LoadRules("\t1\t1,-1\t3,2147483647\tTrue\t1\t2\n");
+    const int merges = LevelManager::GetLevelMergeCount(4);
+    EXPECT_GE(merges, 9);
+    EXPECT_LE(merges, 1006);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Error, "MiddleNum 3,2147483647 of level 4 is out of"), 1u);
+}
+
 TEST_F(GeneratedLevelRules, NoRuleTableCountsSixMergesWithAnError) {
     EXPECT_EQ(LevelManager::ChooseRandomLevelRule(4), nullptr);
     EXPECT_EQ(LevelManager::GetLevelMergeCount(4), 6);
