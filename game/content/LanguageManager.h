@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,8 +21,8 @@ class EventComponent;
 class GameEventArgs;
 } // namespace engine::appfw
 
-// Everything that depends on the content language: the language list and switch, the current language's levels,
-// relationships, hard levels, middle-word icons and key texts.
+// Everything that depends on the content language: the language list and switch (LanguageManager.cpp), and the
+// current language's levels, relationships, hard levels, middle-word icons and key texts (LanguageManagerLookups.cpp).
 class LanguageManager : public VexaInstance<LanguageManager> {
 public:
     ~LanguageManager() override;
@@ -39,6 +40,15 @@ public:
     void OnLoadDictionaryFailure(std::any sender, engine::appfw::GameEventArgs& e);
     // Ends the watch of a dictionary load.
     void LanguageCallBack();
+
+    // The English level set the remote parameter levelType names: "A", "B" and "C" theirs, anything else none.
+    static std::optional<VexaDifficultLevelSet> EnglishLevelSetOf(std::string_view levelType);
+    // Handed over by whoever applies the remote configuration, at every apply. English, and any language without
+    // content of its own, plays the level table of EnB or EnC when that set is handed and of EnA otherwise; English
+    // levels are hard by the column of the handed set. While none is handed (the default, and the answer for an
+    // empty or unknown levelType) English plays EnA and has no hard level.
+    void SetEnglishLevelSet(std::optional<VexaDifficultLevelSet> levelSet);
+    std::optional<VexaDifficultLevelSet> EnglishLevelSet() const { return englishLevelSet; }
 
     // Authored levels of the current language (the level table's row count).
     int GetMaxLevel();
@@ -70,6 +80,8 @@ private:
     friend class VexaInstance<LanguageManager>;
     LanguageManager() = default;
 
+    // The localisation component's language; English while it is not bound.
+    static engine::appfw::Language CurrentLanguage();
     void SubscribeLoadEvents(bool subscribe);
 
     std::unordered_map<std::string, std::shared_ptr<VexaWordLanguageMappingInfo>> wordLanguageMappingInfo;
@@ -78,4 +90,5 @@ private:
     // The dictionary the watched switch asked for, and the event component its handlers are subscribed to.
     std::string watchedDictionary;
     std::weak_ptr<engine::appfw::EventComponent> watchedEvents;
+    std::optional<VexaDifficultLevelSet> englishLevelSet;
 };

@@ -1,5 +1,6 @@
 #include "game/shell/ManagerSteps.h"
 
+#include "game/content/LanguageManager.h"
 #include "game/content/PlayerInfoManager.h"
 #include "game/garden/DiggingManager.h"
 #include "game/garden/GardenManager.h"
@@ -26,6 +27,10 @@
 
 void RegisterManagerSteps() {
     RemoteConfigManager& steps = *RemoteConfigManager::Instance();
+    steps.HandOver = [] {
+        const std::string& levelType = RemoteConfigManager::Instance()->GetLevelType();
+        LanguageManager::Instance()->SetEnglishLevelSet(LanguageManager::EnglishLevelSetOf(levelType));
+    };
     steps.SetManagerStep("GamePlayManager::UpdateConfig", [] { GamePlayManager::UpdateConfig(); });
     steps.SetManagerStep("AdManager::UpdateConfig", [] { AdManager::Instance()->UpdateConfig(); });
     steps.SetManagerStep("ShopItemManager::Init", [] { ShopItemManager::Instance()->Init(); });

@@ -352,15 +352,18 @@ bool RemoteConfigManager::SetManagerStep(std::string_view name, std::function<vo
 }
 
 void RemoteConfigManager::UpdateManagerData() {
-    for (std::size_t i = 0; i < ManagerStepNames.size(); ++i) {
-        if (!m_ManagerSteps[i])
-            continue;
+    const auto run = [](std::string_view name, const std::function<void()>& step) {
+        if (!step)
+            return;
         try {
-            m_ManagerSteps[i]();
+            step();
         } catch (const std::exception& error) {
-            VexaDebug::Error("UpdateManagerData: " + std::string(ManagerStepNames[i]) + " failed: " + error.what());
+            VexaDebug::Error("UpdateManagerData: " + std::string(name) + " failed: " + error.what());
         }
-    }
+    };
+    run("the hand-over", HandOver);
+    for (std::size_t i = 0; i < ManagerStepNames.size(); ++i)
+        run(ManagerStepNames[i], m_ManagerSteps[i]);
 }
 
 void RemoteConfigManager::SyncNetworkRemoteConfig() {

@@ -87,8 +87,8 @@ public:
     // Takes every parameter from its stored copy or its default, then runs UpdateManagerData. Called once, when
     // preload has loaded the tables.
     void InitLocalRemoteConfig();
-    // Runs the feature managers' initialisation in ManagerStepNames order. A step that throws is logged and the
-    // next one still runs; a step nobody has registered is skipped.
+    // Runs HandOver, then the feature managers' initialisation in ManagerStepNames order. A step that throws is
+    // logged and the next one still runs; a step nobody has registered is skipped.
     void UpdateManagerData();
     // Returns at once. On the frame loop, once the local load is done, parses every key from the platform
     // component's remote-configuration cache, saves the settings store and runs UpdateManagerData.
@@ -105,6 +105,9 @@ public:
 
     // Registers what step `name` of ManagerStepNames runs; false for an unknown name.
     bool SetManagerStep(std::string_view name, std::function<void()> step);
+    // Runs at every UpdateManagerData before the manager steps: hands the parsed values to the rooms above that are
+    // given them rather than read them here (the content's English level set). Unset, nothing is handed.
+    std::function<void()> HandOver;
 
     // Parses `text` into the parameter, writes its stored copy and records the text in RemoteDatas. An empty text,
     // "null" and an empty list change nothing; a text that does not parse is logged and changes nothing. True

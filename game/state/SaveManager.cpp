@@ -4,26 +4,16 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/Clock.h"
 #include "engine/base/TimeSpan.h"
-#include "framework/core/Constant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
-#include "framework/core/VexaNotification.h"
 #include "framework/core/VexaSettingRecord.h"
-#include "framework/platform/VexaAnalyticsBase.h"
-#include "framework/platform/VexaAnalyticsService.h"
 #include "framework/platform/VexaGameProvider.h"
-#include "framework/ui/SoundExtension.h"
-#include "framework/ui/UIExtension.h"
-#include "framework/ui/UIFormId.h"
 #include "game/state/PlayerStateHooks.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/tables/VexaGameTables.h"
 
 #include <algorithm>
 #include <exception>
-#include <limits>
-
-using Notification = Constant::Notification;
 
 namespace {
 
@@ -117,10 +107,6 @@ void SaveManager::Save(Slot slot) {
         return;
     }
     std::fill(std::begin(m_Pending), std::end(m_Pending), false);
-}
-
-void SaveManager::Notify(int eventId, const char* eventType) {
-    VexaNotification::Push(this, eventId, std::string(eventType), {});
 }
 
 // ---- Records ----
@@ -246,138 +232,11 @@ void SaveManager::RegisterGameProvider() {
 
 // ---- The player record ----
 
-int SaveManager::Level() {
-    return _PlayerData().Level;
-}
-
-void SaveManager::SetLevel(int value) {
-    auto& data = _PlayerData();
-    data.Level = std::max(value, 1);
-    if (const auto& analytics = VexaAnalyticsService::Analytics())
-        analytics->DynamicCommonProperties("level_id", static_cast<double>(data.Level), true);
-    SavePlayerData();
-}
-
-std::int64_t SaveManager::Gold() {
-    return _PlayerData().Gold;
-}
-
-void SaveManager::SetGold(std::int64_t value) {
-    auto& data = _PlayerData();
-    const std::int64_t before = data.Gold;
-    data.Gold = value;
-    if (value > 0) {
-        if (const auto& sound = VexaGameEntryBase::Sound())
-            SoundExtension::PlaySound(*sound, SoundType::GoldFly);
-        // The counter sums gains; a spend or an unchanged total adds nothing.
-        if (value > before) {
-            const std::int64_t gained = std::min<std::int64_t>(value - before, std::numeric_limits<int>::max());
-            if (const auto& feed = PlayerStateHooks::Instance()->GoldGained)
-                feed(static_cast<int>(gained));
-        }
-    }
-    VexaAnalyticsService::Instance()->SetHaveCoin();
-    Notify(Notification::EventId_RefreshProp, Notification::RefreshGroup);
-    Notify(Notification::EventId_RefreshProp, Notification::RefreshWord);
-    SavePlayerData();
-}
-
-bool SaveManager::NoAd() {
-    return _PlayerData().NoAd;
-}
-
-void SaveManager::SetNoAd(bool value) {
-    _PlayerData().NoAd = value;
-    SavePlayerData();
-}
-
-int SaveManager::UserTag() {
-    return _PlayerData().UserTag;
-}
-
-void SaveManager::SetUserTag(int value) {
-    _PlayerData().UserTag = value;
-    SavePlayerData();
-}
-
-int SaveManager::PackageVersion() {
-    return _PlayerData().PackageVersion;
-}
-
-void SaveManager::SetPackageVersion(int value) {
-    _PlayerData().PackageVersion = value;
-    SavePlayerData();
-}
-
-int SaveManager::WordPropCount() {
-    return _PlayerData().WordPropCount;
-}
-
-void SaveManager::SetWordPropCount(int value) {
-    _PlayerData().WordPropCount = value;
-    SavePlayerData();
-}
-
-int SaveManager::GroupPropCount() {
-    return _PlayerData().GroupPropCount;
-}
-
-void SaveManager::SetGroupPropCount(int value) {
-    _PlayerData().GroupPropCount = value;
-    SavePlayerData();
-}
-
-int SaveManager::SuperHintCollectProgress() {
-    return _PlayerData().SuperHintCollectProgress;
-}
-
-void SaveManager::SetSuperHintCollectProgress(int value) {
-    _PlayerData().SuperHintCollectProgress = value;
-    SavePlayerData();
-}
-
-int SaveManager::SuperHintActiveTime() {
-    return _PlayerData().SuperHintActiveTime;
-}
-
-void SaveManager::SetSuperHintActiveTime(int value) {
-    auto& data = _PlayerData();
-    if (data.SuperHintActiveTime == value)
-        return;
-    data.SuperHintActiveTime = value;
-    SavePlayerData();
-}
-
-bool SaveManager::IsFirstAutoHint() {
-    return _PlayerData().IsFirstAutoHint;
-}
-
-void SaveManager::SetIsFirstAutoHint(bool value) {
-    auto& data = _PlayerData();
-    if (data.IsFirstAutoHint == value)
-        return;
-    data.IsFirstAutoHint = value;
-    SavePlayerData();
-}
-
-int SaveManager::Integral() {
-    return _PlayerData().Integral;
-}
-
-void SaveManager::SetIntegral(int value) {
-    _PlayerData().Integral = value;
-    SavePlayerData();
-}
-
 std::string SaveManager::ABTestType() const {
     return RemoteConfigManager::Instance()->GetABTestTag();
 }
 
 // ---- Decoration ----
-
-int SaveManager::CurBackground() {
-    return _DecorateData().CurBackground;
-}
 
 void SaveManager::SetCurBackground(int value) {
     const auto& tables = VexaGameEntryBase::DataTable();
@@ -391,72 +250,6 @@ void SaveManager::SetCurBackground(int value) {
 }
 
 // ---- Daily tasks ----
-
-int SaveManager::CurrentDailyTaskProgress() {
-    return _DailyTaskData().CurrentProgress;
-}
-
-void SaveManager::SetCurrentDailyTaskProgress(int value) {
-    auto& data = _DailyTaskData();
-    if (value < 0 || value == data.CurrentProgress)
-        return;
-    data.CurrentProgress = value;
-    SaveDailyTaskData();
-}
-
-int SaveManager::CurRewardId() {
-    return _DailyTaskData().CurRewardId;
-}
-
-void SaveManager::SetCurRewardId(int value) {
-    _DailyTaskData().CurRewardId = value;
-    SaveDailyTaskData();
-}
-
-engine::DateTime SaveManager::DailyTaskActiveTime() {
-    return TimestampToDateTime(_DailyTaskData().ActiveTimeStamp);
-}
-
-void SaveManager::SetDailyTaskActiveTime(engine::DateTime value) {
-    _DailyTaskData().ActiveTimeStamp = DateTimeToTimestamp(value);
-    SaveDailyTaskData();
-}
-
-bool SaveManager::HaveCollectToday() {
-    return _DailyTaskData().HaveCollectToday;
-}
-
-void SaveManager::SetHaveCollectToday(bool value) {
-    _DailyTaskData().HaveCollectToday = value;
-    SaveDailyTaskData();
-}
-
-bool SaveManager::IsFirstActiveDailyTask() {
-    return _DailyTaskData().IsFirstActive;
-}
-
-void SaveManager::SetIsFirstActiveDailyTask(bool value) {
-    _DailyTaskData().IsFirstActive = value;
-    SaveDailyTaskData();
-}
-
-engine::DateTime SaveManager::DoubleExpirationTime() {
-    return TimestampToDateTime(_DailyTaskData().DoubleExpirationTimeStamp);
-}
-
-void SaveManager::SetDoubleExpirationTime(engine::DateTime value) {
-    _DailyTaskData().DoubleExpirationTimeStamp = DateTimeToTimestamp(value);
-    SaveDailyTaskData();
-}
-
-int SaveManager::LastProgress() {
-    return _DailyTaskData().LastProgress;
-}
-
-void SaveManager::SetLastProgress(int value) {
-    _DailyTaskData().LastProgress = value;
-    SaveDailyTaskData();
-}
 
 void SaveManager::ResetDailyTaskData() {
     auto& data = _DailyTaskData();
@@ -538,160 +331,7 @@ std::vector<int> SaveManager::EquipedFlowers() {
     return slots;
 }
 
-void SaveManager::SetFlowers(int id, FlowerData data, ActivityName activity) {
-    auto& flowers = Flowers();
-    if (!flowers.ContainsKey(id))
-        flowers.Add(id, std::move(data));
-    VexaAnalyticsService::Instance()->TrackItemGet(5001, id, -1, activity, -1);
-    SaveGardenData();
-}
-
-VexaSerializableDictionary<int, FlowerData>& SaveManager::Flowers() {
-    return _gardenData().Flowers;
-}
-
-void SaveManager::AddFlowersIDs(int id) {
-    _gardenData().FlowersIDs.push_back(id);
-    if (const auto& collected = PlayerStateHooks::Instance()->FlowerCollected)
-        collected();
-    SaveGardenData();
-}
-
-std::vector<int>& SaveManager::FlowersIDs() {
-    return _gardenData().FlowersIDs;
-}
-
-void SaveManager::SetEquipedScene(int value) {
-    _gardenData().EquipedScene = value;
-    SaveGardenData();
-}
-
-int SaveManager::EquipedScene() {
-    return _gardenData().EquipedScene;
-}
-
 void SaveManager::AddGardenScenes(int value) {
     _gardenData().Scenes.push_back(value);
     SaveGardenData();
-}
-
-std::vector<int>& SaveManager::GardenScenes() {
-    return _gardenData().Scenes;
-}
-
-void SaveManager::SetGardenGold(int value) {
-    _gardenData().GardenGold = value;
-    Notify(Notification::EventId_ShowGoldEffect, Notification::RefreshGardenGoldAni);
-    SaveGardenData();
-}
-
-void SaveManager::AddGardenGold(int value) {
-    _gardenData().GardenGold += value;
-    SaveGardenData();
-    if (!IsFirstGetGardenGold())
-        return;
-    if (const auto& ui = VexaGameEntryBase::UI())
-        UIExtension::OpenUIForm(ui, UIFormId::GardenFlowerGuideForm);
-    SetIsFirstGetGardenGold(false);
-}
-
-int SaveManager::GardenGold() {
-    return _gardenData().GardenGold;
-}
-
-void SaveManager::SetIsFirstGetGardenGold(bool value) {
-    _gardenData().IsFirstGetGardenGold = value;
-    SaveGardenData();
-}
-
-bool SaveManager::IsFirstGetGardenGold() {
-    return _gardenData().IsFirstGetGardenGold;
-}
-
-void SaveManager::AddTempSeedCount(int value) {
-    _gardenData().TempSeedCount += value;
-    SaveGardenData();
-}
-
-void SaveManager::SetTempSeedCount(int value) {
-    _gardenData().TempSeedCount = value;
-    SaveGardenData();
-}
-
-int SaveManager::TempSeedCount() {
-    return _gardenData().TempSeedCount;
-}
-
-void SaveManager::AddSeedCount(int value) {
-    _gardenData().SeedCount += value;
-    SaveGardenData();
-}
-
-int SaveManager::SeedCount() {
-    return _gardenData().SeedCount;
-}
-
-void SaveManager::AddSeedEnoughLevel(int value) {
-    _gardenData().SeedEnoughLevel += value;
-    SaveGardenData();
-}
-
-int SaveManager::SeedEnoughLevel() {
-    return _gardenData().SeedEnoughLevel;
-}
-
-void SaveManager::SetActiveGardenHomePage(bool value) {
-    _gardenData().ActiveGardenHomePage = value;
-    SaveGardenData();
-}
-
-bool SaveManager::ActiveGardenHomePage() {
-    return _gardenData().ActiveGardenHomePage;
-}
-
-void SaveManager::SetIsFirstOpenGarden(bool value) {
-    _gardenData().IsFirstOpenGarden = value;
-    SaveGardenData();
-}
-
-bool SaveManager::IsFirstOpenGarden() {
-    return _gardenData().IsFirstOpenGarden;
-}
-
-void SaveManager::SetMarkIllustration(bool value) {
-    _gardenData().MarkIllustration = value;
-    Notify(Notification::EventId_Garden, Notification::RefreshGardenRedDot);
-    SaveGardenData();
-}
-
-bool SaveManager::MarkIllustration() {
-    return _gardenData().MarkIllustration;
-}
-
-void SaveManager::SetMarkDecorate(bool value) {
-    _gardenData().MarkDecorate = value;
-    Notify(Notification::EventId_Garden, Notification::RefreshGardenRedDot);
-    SaveGardenData();
-}
-
-bool SaveManager::MarkDecorate() {
-    return _gardenData().MarkDecorate;
-}
-
-void SaveManager::AddFlowerNumb() {
-    ++_gardenData().FlowerNumb;
-    SaveGardenData();
-}
-
-int SaveManager::FlowerNumb() {
-    return _gardenData().FlowerNumb;
-}
-
-void SaveManager::AddFlowerTimes() {
-    ++_gardenData().FlowerTimes;
-    SaveGardenData();
-}
-
-int SaveManager::FlowerTimes() {
-    return _gardenData().FlowerTimes;
 }

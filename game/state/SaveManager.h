@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Owns the player's core records and keeps them in the settings store as JSON objects under fixed keys. Each
@@ -23,6 +24,9 @@
 // record reader and a new one is used; a record read while the settings slot is not bound is a stand-in that is
 // neither held nor written, so it can never replace what the store holds. A save that fails is logged and the
 // record is written again with the next save of any record.
+//
+// SaveManager.cpp holds the storage and the records; SaveManagerEffects.cpp the setters with effects beyond the
+// record. A plain field setter is one call of Set, SetChanged or Add below.
 class SaveManager : public VexaInstance<SaveManager> {
 public:
     static constexpr const char* playerDataKey = "PlayerData";
@@ -71,61 +75,71 @@ public:
     static void RegisterGameProvider();
 
     // ---- The player record ----
+    //
+    // The setters whose change reaches beyond the record (sounds, the features' feeds, analytics, notifications,
+    // forms) live in SaveManagerEffects.cpp; every other setter stores the field and saves its record.
 
-    int Level();
+    int Level() { return _PlayerData().Level; }
     // A value below 1 is stored as 1; reports the stored level as the analytics property "level_id".
     void SetLevel(int value);
-    std::int64_t Gold();
+    std::int64_t Gold() { return _PlayerData().Gold; }
     // Stores the new total. A positive total plays the gold sound and feeds the seven-day gold counter with what
     // was gained (nothing for a spend); any total reports "haveCoin" and pushes 11000 "RefreshGroup" and
     // "RefreshWord".
     void SetGold(std::int64_t value);
-    bool NoAd();
-    void SetNoAd(bool value);
-    int UserTag();
-    void SetUserTag(int value);
-    int PackageVersion();
-    void SetPackageVersion(int value);
-    int WordPropCount();
-    void SetWordPropCount(int value);
-    int GroupPropCount();
-    void SetGroupPropCount(int value);
-    int SuperHintCollectProgress();
-    void SetSuperHintCollectProgress(int value);
-    int SuperHintActiveTime();
+    bool NoAd() { return _PlayerData().NoAd; }
+    void SetNoAd(bool value) { Set(&PlayerData::NoAd, value); }
+    int UserTag() { return _PlayerData().UserTag; }
+    void SetUserTag(int value) { Set(&PlayerData::UserTag, value); }
+    int PackageVersion() { return _PlayerData().PackageVersion; }
+    void SetPackageVersion(int value) { Set(&PlayerData::PackageVersion, value); }
+    int WordPropCount() { return _PlayerData().WordPropCount; }
+    void SetWordPropCount(int value) { Set(&PlayerData::WordPropCount, value); }
+    int GroupPropCount() { return _PlayerData().GroupPropCount; }
+    void SetGroupPropCount(int value) { Set(&PlayerData::GroupPropCount, value); }
+    int SuperHintCollectProgress() { return _PlayerData().SuperHintCollectProgress; }
+    void SetSuperHintCollectProgress(int value) { Set(&PlayerData::SuperHintCollectProgress, value); }
+    int SuperHintActiveTime() { return _PlayerData().SuperHintActiveTime; }
     // Writes only a changed value.
-    void SetSuperHintActiveTime(int value);
-    bool IsFirstAutoHint();
+    void SetSuperHintActiveTime(int value) { SetChanged(&PlayerData::SuperHintActiveTime, value); }
+    bool IsFirstAutoHint() { return _PlayerData().IsFirstAutoHint; }
     // Writes only a changed value.
-    void SetIsFirstAutoHint(bool value);
-    int Integral();
-    void SetIntegral(int value);
+    void SetIsFirstAutoHint(bool value) { SetChanged(&PlayerData::IsFirstAutoHint, value); }
+    int Integral() { return _PlayerData().Integral; }
+    void SetIntegral(int value) { Set(&PlayerData::Integral, value); }
     // The remote A/B test tag.
     std::string ABTestType() const;
 
     // ---- Decoration ----
 
-    int CurBackground();
+    int CurBackground() { return _DecorateData().CurBackground; }
     // Ignored unless 0 <= value < the "BackgroundInfo" row count and different from the current value.
     void SetCurBackground(int value);
 
     // ---- Daily tasks ----
 
-    int CurrentDailyTaskProgress();
+    int CurrentDailyTaskProgress() { return _DailyTaskData().CurrentProgress; }
     // Ignored for a negative or unchanged value.
-    void SetCurrentDailyTaskProgress(int value);
-    int CurRewardId();
-    void SetCurRewardId(int value);
-    engine::DateTime DailyTaskActiveTime();
-    void SetDailyTaskActiveTime(engine::DateTime value);
-    bool HaveCollectToday();
-    void SetHaveCollectToday(bool value);
-    bool IsFirstActiveDailyTask();
-    void SetIsFirstActiveDailyTask(bool value);
-    engine::DateTime DoubleExpirationTime();
-    void SetDoubleExpirationTime(engine::DateTime value);
-    int LastProgress();
-    void SetLastProgress(int value);
+    void SetCurrentDailyTaskProgress(int value) {
+        if (value >= 0)
+            SetChanged(&DailyTaskData::CurrentProgress, value);
+    }
+    int CurRewardId() { return _DailyTaskData().CurRewardId; }
+    void SetCurRewardId(int value) { Set(&DailyTaskData::CurRewardId, value); }
+    engine::DateTime DailyTaskActiveTime() { return TimestampToDateTime(_DailyTaskData().ActiveTimeStamp); }
+    void SetDailyTaskActiveTime(engine::DateTime value) {
+        Set(&DailyTaskData::ActiveTimeStamp, DateTimeToTimestamp(value));
+    }
+    bool HaveCollectToday() { return _DailyTaskData().HaveCollectToday; }
+    void SetHaveCollectToday(bool value) { Set(&DailyTaskData::HaveCollectToday, value); }
+    bool IsFirstActiveDailyTask() { return _DailyTaskData().IsFirstActive; }
+    void SetIsFirstActiveDailyTask(bool value) { Set(&DailyTaskData::IsFirstActive, value); }
+    engine::DateTime DoubleExpirationTime() { return TimestampToDateTime(_DailyTaskData().DoubleExpirationTimeStamp); }
+    void SetDoubleExpirationTime(engine::DateTime value) {
+        Set(&DailyTaskData::DoubleExpirationTimeStamp, DateTimeToTimestamp(value));
+    }
+    int LastProgress() { return _DailyTaskData().LastProgress; }
+    void SetLastProgress(int value) { Set(&DailyTaskData::LastProgress, value); }
     // Progress 0, reward 1, active since the device's local now, last progress 0, nothing collected; one save.
     void ResetDailyTaskData();
 
@@ -143,38 +157,42 @@ public:
     std::vector<int> EquipedFlowers();
     // Adds the flower when its id is not owned yet, reports the item, saves.
     void SetFlowers(int id, FlowerData data, ActivityName activity);
-    VexaSerializableDictionary<int, FlowerData>& Flowers();
+    VexaSerializableDictionary<int, FlowerData>& Flowers() { return _gardenData().Flowers; }
+    // Tells the features of the new flower, saves.
     void AddFlowersIDs(int id);
-    std::vector<int>& FlowersIDs();
-    void SetEquipedScene(int value);
-    int EquipedScene();
+    std::vector<int>& FlowersIDs() { return _gardenData().FlowersIDs; }
+    void SetEquipedScene(int value) { Set(&GardenData::EquipedScene, value); }
+    int EquipedScene() { return _gardenData().EquipedScene; }
     void AddGardenScenes(int value);
-    std::vector<int>& GardenScenes();
+    std::vector<int>& GardenScenes() { return _gardenData().Scenes; }
+    // Pushes 10001 "RefreshGardenGoldAni".
     void SetGardenGold(int value);
     // The first gain opens the first-garden-gold guide.
     void AddGardenGold(int value);
-    int GardenGold();
-    void SetIsFirstGetGardenGold(bool value);
-    bool IsFirstGetGardenGold();
-    void AddTempSeedCount(int value);
-    void SetTempSeedCount(int value);
-    int TempSeedCount();
-    void AddSeedCount(int value);
-    int SeedCount();
-    void AddSeedEnoughLevel(int value);
-    int SeedEnoughLevel();
-    void SetActiveGardenHomePage(bool value);
-    bool ActiveGardenHomePage();
-    void SetIsFirstOpenGarden(bool value);
-    bool IsFirstOpenGarden();
+    int GardenGold() { return _gardenData().GardenGold; }
+    void SetIsFirstGetGardenGold(bool value) { Set(&GardenData::IsFirstGetGardenGold, value); }
+    bool IsFirstGetGardenGold() { return _gardenData().IsFirstGetGardenGold; }
+    void AddTempSeedCount(int value) { Add(&GardenData::TempSeedCount, value); }
+    void SetTempSeedCount(int value) { Set(&GardenData::TempSeedCount, value); }
+    int TempSeedCount() { return _gardenData().TempSeedCount; }
+    void AddSeedCount(int value) { Add(&GardenData::SeedCount, value); }
+    int SeedCount() { return _gardenData().SeedCount; }
+    void AddSeedEnoughLevel(int value) { Add(&GardenData::SeedEnoughLevel, value); }
+    int SeedEnoughLevel() { return _gardenData().SeedEnoughLevel; }
+    void SetActiveGardenHomePage(bool value) { Set(&GardenData::ActiveGardenHomePage, value); }
+    bool ActiveGardenHomePage() { return _gardenData().ActiveGardenHomePage; }
+    void SetIsFirstOpenGarden(bool value) { Set(&GardenData::IsFirstOpenGarden, value); }
+    bool IsFirstOpenGarden() { return _gardenData().IsFirstOpenGarden; }
+    // Pushes 7003 "RefreshGardenRedDot".
     void SetMarkIllustration(bool value);
-    bool MarkIllustration();
+    bool MarkIllustration() { return _gardenData().MarkIllustration; }
+    // Pushes 7003 "RefreshGardenRedDot".
     void SetMarkDecorate(bool value);
-    bool MarkDecorate();
-    void AddFlowerNumb();
-    int FlowerNumb();
-    void AddFlowerTimes();
-    int FlowerTimes();
+    bool MarkDecorate() { return _gardenData().MarkDecorate; }
+    void AddFlowerNumb() { Add(&GardenData::FlowerNumb, 1); }
+    int FlowerNumb() { return _gardenData().FlowerNumb; }
+    void AddFlowerTimes() { Add(&GardenData::FlowerTimes, 1); }
+    int FlowerTimes() { return _gardenData().FlowerTimes; }
 
     // 1 once the native side reported an owned remove-ads purchase; -1 until then. Never saved by itself.
     int NoAdTemp = -1;
@@ -195,6 +213,38 @@ private:
     // Writes the record, and every record whose last write failed, then saves the settings store.
     void Save(Slot slot);
     void WriteSlot(Slot slot);
+    // The held record of a field's record type, and the save of that record.
+    template <class R> R& Record() {
+        if constexpr (std::is_same_v<R, PlayerData>)
+            return _PlayerData();
+        else if constexpr (std::is_same_v<R, GardenData>)
+            return _gardenData();
+        else
+            return _DailyTaskData();
+    }
+    template <class R> void SaveRecord() {
+        if constexpr (std::is_same_v<R, PlayerData>)
+            SavePlayerData();
+        else if constexpr (std::is_same_v<R, GardenData>)
+            SaveGardenData();
+        else
+            SaveDailyTaskData();
+    }
+    // Stores a field of the player, garden or daily-task record and saves that record.
+    template <class R, class T> void Set(T R::*field, std::type_identity_t<T> value) {
+        Record<R>().*field = value;
+        SaveRecord<R>();
+    }
+    // As Set, but an unchanged value writes nothing.
+    template <class R, class T> void SetChanged(T R::*field, std::type_identity_t<T> value) {
+        if (Record<R>().*field != value)
+            Set(field, value);
+    }
+    template <class R, class T> void Add(T R::*field, std::type_identity_t<T> amount) {
+        Record<R>().*field += amount;
+        SaveRecord<R>();
+    }
+
     void MigrateGarden();
     std::vector<int>& SceneSlots();
     void Notify(int eventId, const char* eventType);

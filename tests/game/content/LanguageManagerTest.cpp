@@ -90,8 +90,9 @@ protected:
         ASSERT_TRUE(tables->CreateDataTable<TRow>()->ParseData(std::string_view(text), {}, &error)) << error;
     }
 
+    // Hands the language service the English level set of the levelType, as the apply of remote configuration does.
     static void SetLevelType(const std::string& levelType) {
-        RemoteConfigManager::Instance()->ParseLevelTypeConfigData(levelType);
+        Manager()->SetEnglishLevelSet(LanguageManager::EnglishLevelSetOf(levelType));
     }
 
     static std::string FinalWordOf(const VexaBaseLevelInfo& level) {
@@ -249,6 +250,25 @@ const HardCase kHardCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HardLevel, ::testing::ValuesIn(kHardCases),
                          [](const ::testing::TestParamInfo<HardCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(LanguageManagerTest, UntilALevelSetIsHandedEnglishPlaysSetAWithNoHardLevelWhateverRemoteConfigurationHolds) {
+    RemoteConfigManager::Instance()->ParseLevelTypeConfigData("B");
+    EXPECT_EQ(Manager()->EnglishLevelSet(), std::nullopt);
+    EXPECT_EQ(Manager()->GetMaxLevel(), 3);
+    EXPECT_EQ(FinalWordOf(Manager()->GetLevelInfo(1)), "A1");
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_FALSE(Manager()->CheckIsDifficultLevel(level)) << level;
+
+    SetLevelType("B");
+    EXPECT_EQ(Manager()->EnglishLevelSet(), VexaDifficultLevelSet::EnB);
+    EXPECT_EQ(Manager()->GetMaxLevel(), 2);
+    EXPECT_TRUE(Manager()->CheckIsDifficultLevel(2));
+    // A later hand-over replaces it, an unknown levelType with none.
+    SetLevelType("Z");
+    EXPECT_EQ(Manager()->EnglishLevelSet(), std::nullopt);
+    EXPECT_EQ(Manager()->GetMaxLevel(), 3);
+    EXPECT_FALSE(Manager()->CheckIsDifficultLevel(1));
+}
 
 TEST_F(LanguageManagerTest, HardLevelTableNotLoadedGivesNotHardWithTheLog) {
     SetLevelType("A");

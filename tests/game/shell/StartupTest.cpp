@@ -30,6 +30,7 @@
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
+#include "game/content/LanguageManager.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/TouchManager.h"
@@ -154,6 +155,25 @@ TEST_F(StartupTest, TheShippedContentBootsToTheMainProcedureWithNothingFailed) {
     EXPECT_TRUE(GameEntry::Localization()->HasRawString("OK"));
     EXPECT_FALSE(GameEntry::LoadingLayer()->IsShowingError());
     EXPECT_FALSE(LogsMention("device-7c3e91"));
+}
+
+TEST_F(StartupTest, EveryApplyOfRemoteConfigurationHandsTheLanguageServiceTheEnglishLevelSet) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    const auto& language = LanguageManager::Instance();
+    const auto& remote = RemoteConfigManager::Instance();
+    ASSERT_EQ(remote->GetLevelType(), "A");
+    EXPECT_EQ(language->EnglishLevelSet(), VexaDifficultLevelSet::EnA);
+
+    remote->ParseLevelTypeConfigData("C");
+    EXPECT_EQ(language->EnglishLevelSet(), VexaDifficultLevelSet::EnA) << "handed at the apply, not at the parse";
+    remote->UpdateManagerData();
+    EXPECT_EQ(language->EnglishLevelSet(), VexaDifficultLevelSet::EnC);
+    EXPECT_EQ(language->GetMaxLevel(), GameEntry::DataTable()->GetDataTable<VexaLevelInfoEnC>()->Count());
+
+    remote->RemoteDatas.Set(static_cast<int>(RemoteParamType::LevelType), "Z");
+    remote->SyncRemoteItemData();
+    EXPECT_EQ(language->EnglishLevelSet(), std::nullopt);
 }
 
 TEST_F(StartupTest, PreloadRequestsEveryTableAtlasFormAndTheDictionaryInOneFrame) {

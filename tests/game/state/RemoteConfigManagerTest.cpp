@@ -461,6 +461,24 @@ TEST_F(RemoteConfigManagerTest, AFailingManagerIsLoggedAndTheOthersStillRunInOrd
     EXPECT_NE(Errors()[0].find("no shop table"), std::string::npos) << Errors()[0];
 }
 
+TEST_F(RemoteConfigManagerTest, TheHandOverRunsBeforeTheManagersAtEveryApplyAndAFailingOneStopsNothing) {
+    LoadShippedDefaults();
+    std::vector<std::string> ran;
+    Manager()->HandOver = [&ran] { ran.push_back("hand-over " + Manager()->levelType); };
+    Manager()->SetManagerStep("GamePlayManager::UpdateConfig", [&ran] { ran.emplace_back("GamePlayManager"); });
+    Manager()->InitLocalRemoteConfig();
+    Push({{"levelType", "C"}});
+    world.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"hand-over A", "GamePlayManager", "hand-over C", "GamePlayManager"}));
+
+    ran.clear();
+    Manager()->HandOver = [] { throw std::runtime_error("no language service"); };
+    Manager()->UpdateManagerData();
+    EXPECT_EQ(ran, std::vector<std::string>{"GamePlayManager"});
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("the hand-over failed: no language service"), std::string::npos) << Errors()[0];
+}
+
 TEST_F(RemoteConfigManagerTest, TheDebugApplyParsesTheEditedTexts) {
     LoadShippedDefaults();
     Manager()->InitLocalRemoteConfig();
