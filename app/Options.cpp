@@ -30,6 +30,7 @@ std::string OptionsHelp() {
            "  --screenshot FILE    write a PNG of the last frame to FILE\n"
            "  --frames N           run N frames (N >= 1), then exit; with --screenshot, 1 when not given\n"
            "  --size WxH           window or off-screen size in pixels (default 540x960)\n"
+           "  --auto-play          debug: turn debug mode on and let the auto-player play the levels\n"
            "  --help               show this text\n"
            "Without --headless a window opens and the game runs until it is closed.\n";
 }
@@ -46,6 +47,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (option == "--headless") {
             options.Headless = true;
+        } else if (option == "--auto-play") {
+            options.AutoPlay = true;
         } else if (option == "--help" || option == "-h") {
             options.Help = true;
         } else if (option == "--screenshot") {

@@ -58,52 +58,33 @@ const char* ToString(EntityStatus status) {
 EntityComponentSettings EntityComponentSettings::Read(const std::string& text, const std::string& sourceName) {
     EntityComponentSettings settings;
     auto error = [&](const std::string& what) { Log::Error("Entity settings in '" + sourceName + "': " + what); };
-    const auto section = SceneConfigLoader::FindSection(
-        text, kSettingsKey, [&](const std::string& what) { error(what + "; no group is made."); });
-    if (!section)
-        return settings;
-    auto groups = section->is_object() ? section->find("EntityGroups") : section->end();
-    if (!section->is_object() || groups == section->end() || !groups->is_array()) {
-        error(std::string("'") + kSettingsKey + "' must be an object with an array 'EntityGroups'; no group is made.");
-        return settings;
-    }
-    for (std::size_t i = 0; i < groups->size(); ++i) {
-        const auto& group = (*groups)[i];
-        const std::string where = "'EntityGroups[" + std::to_string(i) + "]'";
-        auto name = group.is_object() ? group.find("Name") : group.end();
-        if (!group.is_object() || name == group.end() || !name->is_string() || name->get<std::string>().empty()) {
-            error(where + " is not an object with a text 'Name'; it is left out.");
-            continue;
-        }
-        EntityGroupSetting setting;
-        setting.Name = name->get<std::string>();
-        if (auto capacity = group.find("InstanceCapacity"); capacity != group.end()) {
-            const std::optional<int> value = engine::json::IntInRange(*capacity);
-            if (!value || *value < 0) {
-                error(where + " ('" + setting.Name +
-                      "') has an 'InstanceCapacity' that is not a 32-bit integer of 0 or more; it is left out.");
-                continue;
+    SceneConfigLoader::ReadNamedGroups(
+        text, kSettingsKey, "EntityGroups", error,
+        [&](const engine::json::Json& group, const std::string& name, const std::string& where) {
+            EntityGroupSetting setting;
+            setting.Name = name;
+            if (auto capacity = group.find("InstanceCapacity"); capacity != group.end()) {
+                const std::optional<int> value = engine::json::IntInRange(*capacity);
+                if (!value || *value < 0) {
+                    error(where + " ('" + name +
+                          "') has an 'InstanceCapacity' that is not a 32-bit integer of 0 or more; it is left out.");
+                    return false;
+                }
+                setting.InstanceCapacity = *value;
             }
-            setting.InstanceCapacity = *value;
-        }
-        if (auto expire = group.find("InstanceExpireTime"); expire != group.end()) {
-            const double seconds = expire->is_number() ? expire->get<double>() : -1.0;
-            if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) {
-                error(where + " ('" + setting.Name +
-                      "') has an 'InstanceExpireTime' that is not a number of seconds of 0 or more; it is left out.");
-                continue;
+            if (auto expire = group.find("InstanceExpireTime"); expire != group.end()) {
+                const double seconds = expire->is_number() ? expire->get<double>() : -1.0;
+                if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max()) {
+                    error(where + " ('" + name +
+                          "') has an 'InstanceExpireTime' that is not a number of seconds of 0 or more; it is left "
+                          "out.");
+                    return false;
+                }
+                setting.InstanceExpireTime = static_cast<float>(seconds);
             }
-            setting.InstanceExpireTime = static_cast<float>(seconds);
-        }
-        const bool repeated =
-            std::any_of(settings.EntityGroups.begin(), settings.EntityGroups.end(),
-                        [&](const EntityGroupSetting& earlier) { return earlier.Name == setting.Name; });
-        if (repeated) {
-            error(where + " repeats the name '" + setting.Name + "'; it is left out.");
-            continue;
-        }
-        settings.EntityGroups.push_back(std::move(setting));
-    }
+            settings.EntityGroups.push_back(std::move(setting));
+            return true;
+        });
     return settings;
 }
 

@@ -5,8 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace engine::appfw {
 
@@ -292,6 +294,38 @@ std::optional<engine::json::Json> SceneConfigLoader::FindSection(const std::stri
     if (section == root->end())
         return std::nullopt;
     return *section;
+}
+
+void SceneConfigLoader::ReadNamedGroups(const std::string& text, std::string_view sectionKey, std::string_view arrayKey,
+                                        const std::function<void(const std::string&)>& error,
+                                        const NamedGroupReader& read) {
+    const auto section =
+        FindSection(text, sectionKey, [&](const std::string& what) { error(what + "; no group is made."); });
+    if (!section)
+        return;
+    auto groups = section->is_object() ? section->find(arrayKey) : section->end();
+    if (!section->is_object() || groups == section->end() || !groups->is_array()) {
+        error("'" + std::string(sectionKey) + "' must be an object with an array '" + std::string(arrayKey) +
+              "'; no group is made.");
+        return;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < groups->size(); ++i) {
+        const auto& group = (*groups)[i];
+        const std::string where = "'" + std::string(arrayKey) + "[" + std::to_string(i) + "]'";
+        auto name = group.is_object() ? group.find("Name") : group.end();
+        if (!group.is_object() || name == group.end() || !name->is_string() || name->get<std::string>().empty()) {
+            error(where + " is not an object with a text 'Name'; it is left out.");
+            continue;
+        }
+        const std::string groupName = name->get<std::string>();
+        if (std::find(names.begin(), names.end(), groupName) != names.end()) {
+            error(where + " repeats the name '" + groupName + "'; it is left out.");
+            continue;
+        }
+        if (read(group, groupName, where))
+            names.push_back(groupName);
+    }
 }
 
 std::optional<SceneConfigLoader::FirstSceneText> SceneConfigLoader::ReadFirstSceneText(const std::string& readerName) {

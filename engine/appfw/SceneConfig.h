@@ -87,6 +87,18 @@ public:
     // (reported through `error`, which the reader ends with what it does then).
     static std::optional<engine::json::Json> FindSection(const std::string& text, std::string_view key,
                                                          const std::function<void(const std::string&)>& error);
+
+    // One entry of a section's group list, as ReadNamedGroups hands it on: the entry, its non-empty name and where
+    // it stands ("'Groups[2]'") for error messages.
+    using NamedGroupReader =
+        std::function<bool(const engine::json::Json& entry, const std::string& name, const std::string& where)>;
+    // Reads the section `sectionKey` of such a text as an object with an array of named groups under `arrayKey`
+    // ({"Name": text, ...}) and hands each entry with a name not used by an earlier one to `read`, which answers
+    // false for an entry it leaves out (having reported why). An entry that is no object with a non-empty text
+    // "Name", or that repeats a name, is reported and left out. An absent section reads nothing; a section of
+    // another shape is reported ("; no group is made.") and reads nothing. Never throws.
+    static void ReadNamedGroups(const std::string& text, std::string_view sectionKey, std::string_view arrayKey,
+                                const std::function<void(const std::string&)>& error, const NamedGroupReader& read);
 };
 
 } // namespace engine::appfw

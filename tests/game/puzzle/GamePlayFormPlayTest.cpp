@@ -1,4 +1,6 @@
 // The game played as a player plays it: drawn off-screen every frame, the tiles dragged with pointer events.
+#include "engine/appfw/SoundComponent.h"
+#include "engine/appfw/SoundGroup.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
@@ -41,6 +43,31 @@ TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNex
 
     ASSERT_TRUE(RunUntil([] { return Playable() && LevelManager::CurLevel() == 2; }, 20.0f));
     SaveShot("level-2-dealt.png");
+}
+
+// The sound group's agent that plays the asset, or null.
+std::shared_ptr<engine::appfw::SoundAgent> AgentPlaying(const char* group, const std::string& asset) {
+    const auto soundGroup = GameEntry::Sound()->GetSoundGroup(group);
+    if (!soundGroup)
+        return nullptr;
+    for (const auto& agent : soundGroup->GetAllSoundAgents())
+        if (agent->SoundAssetName() == asset && agent->AudioSource() && agent->AudioSource()->isPlaying())
+            return agent;
+    return nullptr;
+}
+
+TEST_F(GamePlayFormPlayTest, TheWordsDroppedAndTheirMergePlayTheirSoundsInTheConfiguredSoundGroup) {
+    Draw = false;
+    ASSERT_TRUE(StartToLevel());
+    const std::string sounds = "Assets/GameMain/VexaResources/Sounds/";
+
+    ASSERT_TRUE(PlayOneGroup());
+
+    EXPECT_TRUE(RunUntil([&] { return AgentPlaying("Sound", sounds + "MergeWord.mp3") != nullptr; }, 3.0f));
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Warning, "is not exist"), 0u);
+    const auto merge = AgentPlaying("Sound", sounds + "MergeWord.mp3");
+    ASSERT_TRUE(merge);
+    EXPECT_GT(merge->AudioSource()->clip()->length(), 0.0f);
 }
 
 } // namespace
