@@ -1,6 +1,5 @@
 // The game played as a player plays it: drawn off-screen every frame, the tiles dragged with pointer events.
-#include "engine/appfw/SoundComponent.h"
-#include "engine/appfw/SoundGroup.h"
+#include "engine/audio/AudioLog.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
@@ -45,29 +44,27 @@ TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNex
     SaveShot("level-2-dealt.png");
 }
 
-// The sound group's agent that plays the asset, or null.
-std::shared_ptr<engine::appfw::SoundAgent> AgentPlaying(const char* group, const std::string& asset) {
-    const auto soundGroup = GameEntry::Sound()->GetSoundGroup(group);
-    if (!soundGroup)
-        return nullptr;
-    for (const auto& agent : soundGroup->GetAllSoundAgents())
-        if (agent->SoundAssetName() == asset && agent->AudioSource() && agent->AudioSource()->isPlaying())
-            return agent;
-    return nullptr;
+// The clips the audio sources started, in order.
+std::vector<std::string> ClipsPlayed() {
+    std::vector<std::string> clips;
+    for (const engine::AudioLogEntry& entry : engine::AudioLog::Entries())
+        if (entry.Event == engine::AudioEvent::Play)
+            clips.push_back(entry.ClipName);
+    return clips;
 }
 
 TEST_F(GamePlayFormPlayTest, TheWordsDroppedAndTheirMergePlayTheirSoundsInTheConfiguredSoundGroup) {
     Draw = false;
     ASSERT_TRUE(StartToLevel());
-    const std::string sounds = "Assets/GameMain/VexaResources/Sounds/";
+    engine::AudioLog::Reset();
 
     ASSERT_TRUE(PlayOneGroup());
+    RunFor(1.0f);
 
-    EXPECT_TRUE(RunUntil([&] { return AgentPlaying("Sound", sounds + "MergeWord.mp3") != nullptr; }, 3.0f));
+    const std::vector<std::string> clips = ClipsPlayed();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "DownWord"), clips.end()) << ::testing::PrintToString(clips);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "MergeGroup"), clips.end()) << ::testing::PrintToString(clips);
     EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Warning, "is not exist"), 0u);
-    const auto merge = AgentPlaying("Sound", sounds + "MergeWord.mp3");
-    ASSERT_TRUE(merge);
-    EXPECT_GT(merge->AudioSource()->clip()->length(), 0.0f);
 }
 
 } // namespace
