@@ -30,6 +30,7 @@ std::string OptionsHelp() {
            "  --screenshot FILE    write a PNG of the last frame to FILE, then exit\n"
            "  --frames N           run N frames (N >= 1), then exit\n"
            "  --size WxH           window or off-screen size in pixels (default 540x960)\n"
+           "  --auto-play          debug: turn debug mode on and let the auto-player play the levels\n"
            "  --help               show this text\n"
            "Without --headless a window opens and the game runs until it is closed. Without --frames, a headless\n"
            "run, and a run with --screenshot, end when the first screen is ready (loaded and its opening played).\n"
@@ -49,6 +50,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         }
         if (option == "--headless") {
             options.Headless = true;
+        } else if (option == "--auto-play") {
+            options.AutoPlay = true;
         } else if (option == "--help" || option == "-h") {
             options.Help = true;
         } else if (option == "--screenshot") {

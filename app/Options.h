@@ -7,6 +7,8 @@
 struct Options {
     bool Headless = false;
     bool Help = false;
+    // Debug: the auto-player plays the levels (--auto-play).
+    bool AutoPlay = false;
     // Where to write a picture of the last frame; empty for none.
     std::string Screenshot;
     // Frames to run before exiting; 0 runs until the window is closed, or, headless or with a screenshot, until the

@@ -184,6 +184,8 @@ int main(int argc, char** argv) {
         int steps = 0;
         entry.Start([&steps](const char*) { ++steps; });
         entry.OnEnable();
+        if (options.AutoPlay)
+            GameEntry::StartDebugAutoPlay();
 
         // Texts measure and draw with the installed fonts.
         const auto fonts = std::make_shared<engine::video::FontSystem>();

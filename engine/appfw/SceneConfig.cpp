@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace engine::appfw {
 

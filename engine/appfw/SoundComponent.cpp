@@ -4,17 +4,25 @@
 #include "engine/appfw/EventComponent.h"
 #include "engine/appfw/Framework.h"
 #include "engine/appfw/LoadAssetCallbacks.h"
+#include "engine/appfw/NamedGroups.h"
 #include "engine/appfw/PlaySoundEventArgs.h"
 #include "engine/appfw/ReferencePool.h"
 #include "engine/appfw/ResourceComponent.h"
+#include "engine/appfw/SceneConfig.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace engine::appfw {
 
 namespace {
+
+constexpr const char* kSettingsKey = "SoundComponent";
+// Each agent is a scene object with an audio source; a configuration asks for a handful.
+constexpr int MaxSoundAgentCount = 256;
 
 // Loads clips through the resource component registered with the framework, which pools them by asset name and
 // counts their uses.
@@ -57,6 +65,58 @@ public:
 
 } // namespace
 
+SoundComponentSettings SoundComponentSettings::Read(const std::string& text, const std::string& sourceName) {
+    SoundComponentSettings settings;
+    auto error = [&](const std::string& what) {
+        engine::Log::Error("Sound settings in '" + sourceName + "': " + what);
+    };
+    const auto section = SceneConfigLoader::FindSection(
+        text, kSettingsKey, [&](const std::string& what) { error(what + "; no group is made."); });
+    if (!section)
+        return settings;
+    auto groups = section->is_object() ? section->find("SoundGroups") : section->end();
+    if (!section->is_object() || groups == section->end() || !groups->is_array()) {
+        error(std::string("'") + kSettingsKey + "' must be an object with an array 'SoundGroups'; no group is made.");
+        return settings;
+    }
+    settings.SoundGroups = ReadNamedGroupSettings<SoundGroupSetting>(
+        *groups, "SoundGroups", error,
+        [&](const engine::json::Json& group, SoundGroupSetting& setting, const std::string& where) {
+            const auto refuse = [&](const std::string& key, const std::string& what) {
+                error(where + " has a '" + key + "' that is not " + what + "; it is left out.");
+                return false;
+            };
+            if (auto count = group.find("SoundAgentCount"); count != group.end()) {
+                const std::optional<int> value = engine::json::IntInRange(*count);
+                if (!value || *value < 0 || *value > MaxSoundAgentCount)
+                    return refuse("SoundAgentCount", "an integer from 0 to " + std::to_string(MaxSoundAgentCount));
+                setting.SoundAgentCount = *value;
+            }
+            for (auto [key, flag] :
+                 {std::pair{"AvoidBeingReplacedBySamePriority", &setting.AvoidBeingReplacedBySamePriority},
+                  std::pair{"Mute", &setting.Mute}}) {
+                if (auto value = group.find(key); value != group.end()) {
+                    if (!value->is_boolean())
+                        return refuse(key, "true or false");
+                    *flag = value->get<bool>();
+                }
+            }
+            if (auto volume = group.find("Volume"); volume != group.end()) {
+                const double value = volume->is_number() ? volume->get<double>() : -1.0;
+                if (!(value >= 0.0 && value <= 1.0))
+                    return refuse("Volume", "a number from 0 to 1");
+                setting.Volume = static_cast<float>(value);
+            }
+            return true;
+        });
+    return settings;
+}
+
+SoundComponentSettings SoundComponentSettings::LoadFirstScene() {
+    const auto file = SceneConfigLoader::ReadFirstSceneText("Sound settings");
+    return file ? Read(file->Text, file->SourceName) : SoundComponentSettings{};
+}
+
 struct SoundComponent::PendingSound {
     int SerialId = 0;
     std::string SoundAssetName;
@@ -68,6 +128,21 @@ struct SoundComponent::PendingSound {
 SoundComponent::SoundComponent() : m_SoundAssetLoader(std::make_shared<ResourceSoundAssetLoader>()) {}
 
 SoundComponent::~SoundComponent() = default;
+
+void SoundComponent::Start() {
+    if (!m_SettingsGiven)
+        m_Settings = SoundComponentSettings::LoadFirstScene();
+    for (const SoundGroupSetting& group : m_Settings.SoundGroups) {
+        if (!HasSoundGroup(group.Name))
+            AddSoundGroup(group.Name, group.SoundAgentCount, group.AvoidBeingReplacedBySamePriority, group.Mute,
+                          group.Volume);
+    }
+}
+
+void SoundComponent::SetSettings(SoundComponentSettings settings) {
+    m_Settings = std::move(settings);
+    m_SettingsGiven = true;
+}
 
 void SoundComponent::SetInstanceRoot(engine::Ref<engine::Transform> instanceRoot) {
     const engine::Ref<engine::Transform> previous = m_InstanceRoot;

@@ -35,6 +35,27 @@ public:
     virtual void UnloadAsset(const std::shared_ptr<engine::AudioClip>& soundAsset) = 0;
 };
 
+// A sound group as the configuration names it; the rest as AddSoundGroup takes it.
+struct SoundGroupSetting {
+    std::string Name;
+    int SoundAgentCount = 1;
+    bool AvoidBeingReplacedBySamePriority = false;
+    bool Mute = false;
+    float Volume = 1.0f;
+};
+
+// The sound groups made at start. Read from the "SoundComponent" object of the first scene's configuration
+// (content/Config/README.md).
+struct SoundComponentSettings {
+    std::vector<SoundGroupSetting> SoundGroups;
+
+    // Never throws: a missing "SoundComponent" object gives no groups, a malformed one logs an error and gives no
+    // groups, a bad or repeated group logs an error and is left out.
+    static SoundComponentSettings Read(const std::string& text, const std::string& sourceName);
+    // From content/Config/FirstScene.json under the content root; a missing file gives no groups.
+    static SoundComponentSettings LoadFirstScene();
+};
+
 // The framework's sound component: named sound groups of agents, and sounds played in them by asset name.
 //
 // PlaySound answers a serial id at once and loads the clip asynchronously (the asset-load priority is handed to the
@@ -52,6 +73,12 @@ public:
 
     SoundComponent();
     ~SoundComponent() override;
+
+    // Reads the settings (unless SetSettings was called) and makes the configured groups that are missing.
+    void Start() override;
+    const SoundComponentSettings& Settings() const { return m_Settings; }
+    // Replaces the settings Start would read; groups already made are kept.
+    void SetSettings(SoundComponentSettings settings);
 
     // The scene object under which the groups' objects are made. Unless one is set, the first group makes
     // "Sound Instances" at the top of the scene.
@@ -119,6 +146,8 @@ private:
     engine::Ref<engine::Transform> m_InstanceRoot;
     bool m_OwnsInstanceRoot = false;
     std::shared_ptr<SoundAssetLoader> m_SoundAssetLoader;
+    SoundComponentSettings m_Settings;
+    bool m_SettingsGiven = false;
 };
 
 } // namespace engine::appfw

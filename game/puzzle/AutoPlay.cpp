@@ -119,7 +119,9 @@ void AutoPlay::StartAutoPlay() {
     RegisterReset();
     IsAutoPlay = true;
     SetSpeed(AutoSpeed);
-    GetSameGroupWordItems();
+    // Without a level screen the next level start plans the first group.
+    if (GamePlayManager::Form())
+        GetSameGroupWordItems();
 }
 
 void AutoPlay::StopAutoPlay() {

@@ -19,7 +19,7 @@ public:
     inline static bool IsAutoPlay = false;
     static constexpr int AutoSpeed = 8;
 
-    // Refused, with a log line, outside debug mode.
+    // Refused, with a log line, outside debug mode. Plays the open level, or from the next level start.
     static void StartAutoPlay();
     static void StopAutoPlay();
     // The engine's time scale, through the framework's base component.

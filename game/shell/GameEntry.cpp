@@ -155,6 +155,11 @@ void GameEntry::OnOnlineTick() {
         currentOLTime = 0.0f;
 }
 
+void GameEntry::StartDebugAutoPlay() {
+    CommonManager::Instance()->IsGMActive = true;
+    AutoPlay::StartAutoPlay();
+}
+
 void GameEntry::GamePause() {
     if (const auto& base = Base())
         base->PauseGame();

@@ -38,6 +38,10 @@ public:
     void OnDisable() override;
 
     // Pauses the game speed, the music and every sound group; GameResume brings them back.
+    // The command line's debug auto-play: turns debug mode on for the run and starts the auto-player, which plays
+    // every level from its start at its own speed. Called after Start.
+    static void StartDebugAutoPlay();
+
     static void GamePause();
     static void GameResume();
     // The app's focus: all audio pauses while the app is paused.

@@ -4,6 +4,8 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/appfw/SoundComponent.h"
 #include "engine/appfw/SoundGroup.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Format.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/platform/PlatformComponentBase.h"
 #include "framework/ui/SoundExtension.h"
@@ -12,23 +14,33 @@
 #include "game/shell/ProcedureCheckVersion.h"
 #include "game/shell/VexaBuiltinDataComponent.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr const char* LanguageSetting = "Setting.Language";
+// Music and effects start below full volume until the player sets them.
+constexpr float DefaultVolume = 0.7f;
 
-void InitSoundGroup(const std::string& group, const std::string& mutedKey, const std::string& volumeKey) {
+// The stored mute and volume of a group; a volume never stored is `defaultVolume`, or the configured one without it.
+void InitSoundGroup(const std::string& group, std::optional<float> defaultVolume = std::nullopt) {
     const auto& sound = GameEntry::Sound();
     const auto& setting = GameEntry::Setting();
     if (!sound || !setting)
         return;
     // The groups come with the sound settings of the first scene; without them there is nothing to set.
-    if (!sound->HasSoundGroup(group)) {
-        VexaDebug::Log("Sound group '" + group + "' does not exist; its settings wait for it.");
+    const auto soundGroup = sound->GetSoundGroup(group);
+    if (!soundGroup) {
+        VexaDebug::LogWarning0("Sound group '" + group + "' is not configured; it plays nothing.");
         return;
     }
-    SoundExtension::Mute(*sound, group, setting->GetBool(mutedKey, false));
-    if (const auto soundGroup = sound->GetSoundGroup(group))
-        soundGroup->SetVolume(setting->GetFloat(volumeKey, 0.7f));
+    SoundExtension::Mute(
+        *sound, group,
+        setting->GetBool(engine::Format(engine::Culture::Invariant(), SoundExtension::SoundGroupMuted, group), false));
+    soundGroup->SetVolume(
+        setting->GetFloat(engine::Format(engine::Culture::Invariant(), SoundExtension::SoundGroupVolume, group),
+                          defaultVolume.value_or(soundGroup->Volume())));
 }
 
 } // namespace
@@ -71,8 +83,9 @@ void ProcedureLaunch::InitLanguageSettings() {
 }
 
 void ProcedureLaunch::InitSoundSettings() {
-    InitSoundGroup("Music", "Setting.MusicMuted", "Setting.MusicVolume");
-    InitSoundGroup("Sound", "Setting.SoundMuted", "Setting.SoundVolume");
+    InitSoundGroup(SoundExtension::MusicGroupName, DefaultVolume);
+    InitSoundGroup(SoundExtension::SoundGroupName, DefaultVolume);
+    InitSoundGroup(SoundExtension::UISoundGroupName);
     VexaDebug::Log("Init sound settings complete.");
 }
 

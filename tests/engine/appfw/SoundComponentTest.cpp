@@ -45,6 +45,8 @@ protected:
         engine::Scene::Reset();
         AudioLog::Reset();
         sound = Framework::Get<SoundComponent>();
+        // The groups each test makes, not those of the shipped configuration.
+        sound->SetSettings({});
         loader = std::make_shared<FakeSoundAssetLoader>();
         sound->SetSoundAssetLoader(loader);
     }
@@ -135,6 +137,124 @@ TEST_F(SoundComponentTest, GroupsMoveUnderTheInstanceRootTheGameSets) {
     EXPECT_TRUE(engine::GameObject::Find("Builtin/Sound/Sound Group - Music/Sound Agent - Music - 0"));
     EXPECT_TRUE(engine::GameObject::Find("Builtin/Sound/Sound Group - Sound/Sound Agent - Sound - 0"));
     EXPECT_FALSE(engine::GameObject::Find("Sound Instances"));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Groups from the first scene's configuration
+
+struct SoundSettingsCase {
+    const char* Name;
+    const char* Text;
+    // "name:agents:avoid:mute:volume×10" of every group read.
+    std::vector<std::string> Groups;
+    std::size_t Errors;
+};
+
+std::string Describe(const std::string& name, int agents, bool avoid, bool mute, float volume) {
+    return name + ":" + std::to_string(agents) + ":" + (avoid ? "avoid" : "-") + ":" + (mute ? "mute" : "-") + ":" +
+           std::to_string(static_cast<int>(volume * 10.0f + 0.5f));
+}
+
+std::vector<std::string> Describe(const SoundComponentSettings& settings) {
+    std::vector<std::string> groups;
+    for (const SoundGroupSetting& group : settings.SoundGroups)
+        groups.push_back(Describe(group.Name, group.SoundAgentCount, group.AvoidBeingReplacedBySamePriority, group.Mute,
+                                  group.Volume));
+    return groups;
+}
+
+const SoundSettingsCase kSoundSettings[] = {
+    {"AllKeys",
+     R"({"SoundComponent": {"SoundGroups": [{"Name": "Music", "SoundAgentCount": 2,
+         "AvoidBeingReplacedBySamePriority": true, "Mute": true, "Volume": 0.5}]}})",
+     {"Music:2:avoid:mute:5"},
+     0},
+    {"AbsentKeysTakeTheDefaults", R"({"SoundComponent": {"SoundGroups": [{"Name": "Sound"}]}})", {"Sound:1:-:-:10"}, 0},
+    {"NoSectionMakesNoGroup", R"({"EntityComponent": {}})", {}, 0},
+    {"BadEntriesAreLeftOutAndTheRestKept",
+     R"({"SoundComponent": {"SoundGroups": [
+         {"Name": "Sound"}, {"Name": "Sound", "SoundAgentCount": 2}, {"SoundAgentCount": 2}, {"Name": ""}, 7,
+         {"Name": "Minus", "SoundAgentCount": -1}, {"Name": "Many", "SoundAgentCount": 100000},
+         {"Name": "Half", "SoundAgentCount": 1.5}, {"Name": "Flag", "Mute": "yes"},
+         {"Name": "Avoid", "AvoidBeingReplacedBySamePriority": 1}, {"Name": "Loud", "Volume": 1.5},
+         {"Name": "Quiet", "Volume": -0.1}, {"Name": "Text", "Volume": "full"},
+         {"Name": "Silent", "SoundAgentCount": 0, "Volume": 0}]}})",
+     {"Sound:1:-:-:10", "Silent:0:-:-:0"},
+     12},
+    {"ASectionThatIsNoObject", R"({"SoundComponent": []})", {}, 1},
+    {"GroupsThatAreNoArray", R"({"SoundComponent": {"SoundGroups": {"Name": "Sound"}}})", {}, 1},
+    {"NotJson", "{", {}, 1},
+};
+
+class SoundComponentSettingsRead : public ::testing::TestWithParam<SoundSettingsCase> {};
+
+TEST_P(SoundComponentSettingsRead, ReadsTheGroupsAndLeavesOutBadOnes) {
+    const SoundSettingsCase& c = GetParam();
+    engine::testing::World world;
+    EXPECT_EQ(Describe(SoundComponentSettings::Read(c.Text, "test")), c.Groups);
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), c.Errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SoundComponentSettingsRead, ::testing::ValuesIn(kSoundSettings),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+std::vector<std::string> Describe(const SoundComponent& sound) {
+    std::vector<std::string> groups;
+    for (const auto& group : sound.GetAllSoundGroups())
+        groups.push_back(Describe(group->Name(), group->SoundAgentCount(), group->AvoidBeingReplacedBySamePriority(),
+                                  group->Mute(), group->Volume()));
+    return groups;
+}
+
+class SoundComponentStart : public ::testing::Test {
+protected:
+    SoundComponentStart() {
+        engine::Scene::Reset();
+        AudioLog::Reset();
+        sound->SetSoundAssetLoader(loader);
+    }
+    ~SoundComponentStart() override {
+        engine::Scene::Reset();
+        AudioLog::Reset();
+    }
+
+    engine::testing::World world{engine::testing::WorldOptions{.CreateComponents = true}};
+    std::shared_ptr<SoundComponent> sound = Framework::Get<SoundComponent>();
+    std::shared_ptr<FakeSoundAssetLoader> loader = std::make_shared<FakeSoundAssetLoader>();
+};
+
+TEST_F(SoundComponentStart, TheShippedConfigurationMakesTheGroupsTheGameNamesAndTheirSoundsReachAnAgent) {
+    SoundEvents events;
+    const int early = sound->PlaySound("Assets/GameMain/Sounds/Early.wav", "Sound");
+    world.Step();
+
+    EXPECT_THAT(Describe(*sound), ElementsAre("Music:1:-:-:10", "Sound:8:-:-:10", "UISound:4:-:-:10"));
+    EXPECT_TRUE(engine::GameObject::Find("Sound Instances/Sound Group - Sound/Sound Agent - Sound - 7"));
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
+    // Before the start there was no group to play in.
+    ASSERT_TRUE(events.For(early));
+    EXPECT_EQ(events.For(early)->ErrorCode, PlaySoundErrorCode::SoundGroupNotExist);
+
+    for (const char* group : {"Music", "Sound", "UISound"}) {
+        const int serialId = sound->PlaySound(std::string("Assets/GameMain/Sounds/") + group + ".wav", group);
+        loader->Succeed();
+        const auto agent = sound->GetSoundGroup(group)->FindSoundAgent(serialId);
+        ASSERT_TRUE(agent) << group;
+        EXPECT_TRUE(agent->AudioSource()->isPlaying()) << group;
+        EXPECT_EQ(AudioLog::Entries().back().Event, AudioEvent::Play) << group;
+        EXPECT_EQ(AudioLog::Entries().back().ClipName, group);
+    }
+}
+
+TEST_F(SoundComponentStart, GivenSettingsReplaceTheConfigurationAndKeepGroupsAlreadyMade) {
+    ASSERT_TRUE(sound->AddSoundGroup("Sound", 2));
+    SoundComponentSettings settings;
+    settings.SoundGroups = {{"Sound", 6, false, false, 1.0f}, {"Voice", 3, true, true, 0.4f}};
+    sound->SetSettings(settings);
+    world.Step();
+
+    EXPECT_THAT(Describe(*sound), ElementsAre("Sound:2:-:-:10", "Voice:3:avoid:mute:4"));
+    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

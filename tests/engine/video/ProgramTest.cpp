@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -156,7 +158,7 @@ TEST(Program, HelpListsTheOptions) {
     const ProgramRun run = RunProgram("--help");
 
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char* option : {"--headless", "--screenshot", "--frames", "--size", "--help"})
+    for (const char* option : {"--headless", "--screenshot", "--frames", "--size", "--auto-play", "--help"})
         EXPECT_NE(run.Output.find(option), std::string::npos) << option;
 }
 
@@ -324,6 +326,36 @@ TEST_F(ProgramDataFolder, TheLockLeftByAKilledGameIsTakenOver) {
 
     EXPECT_EQ(next.ExitCode, 0) << next.Output;
     EXPECT_NE(next.Output.find("booted headless"), std::string::npos) << next.Output;
+
+// How many 16-bit samples of a raw capture stand out of silence.
+std::size_t AudibleSamples(const std::filesystem::path& capture) {
+    std::ifstream file(capture, std::ios::binary);
+    std::size_t audible = 0;
+    std::int16_t sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample))
+        audible += std::abs(static_cast<int>(sample)) > 1000;
+    return audible;
+}
+
+TEST(Program, TheMergesOfTheAutoPlayedLevelSoundThroughTheAudioDevice) {
+    const std::filesystem::path folder = TempPicture("sound");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path capture = folder / "device.raw";
+
+    // A fresh data folder starts at level 1. The dummy video driver gives a window without a display, whose frames
+    // step the game's clock by the time they took and at least a 60th of a second, as the device plays by the clock:
+    // a sound lives on the device as long as it lives in the game. 150 frames are then at least 2.5 s of play; the
+    // auto-player finishes level 1 in less than 1.5 s. The disk driver writes what the device plays (16-bit stereo).
+    const std::string environment = "XDG_DATA_HOME=" + (folder / "data").string() +
+                                    " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + capture.string();
+    const ProgramRun run = RunProgram("--auto-play --frames 150", environment);
+
+    EXPECT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Level Completed!"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find("is not exist"), std::string::npos) << run.Output;
+    // At least a tenth of a second of sound (44100 frames of two samples a second).
+    EXPECT_GT(AudibleSamples(capture), 44100u / 10u * 2u);
+    std::filesystem::remove_all(folder);
 }
 
 #ifdef VEXA_XVFB_RUN

@@ -207,10 +207,18 @@ TEST_F(CustomActions, JoinQQGroupReadsTheWordsTrueAndFalse) {
     EXPECT_THROW(platform->JoinQQGroup("key"), engine::FormatException);
 }
 
+// The group at the volume, made when the configuration did not make it.
+void GroupAtVolume(const std::string& name, float volume) {
+    const auto& sound = VexaGameEntryBase::Sound();
+    if (!sound->HasSoundGroup(name))
+        sound->AddSoundGroup(name, 1);
+    sound->GetSoundGroup(name)->SetVolume(volume);
+}
+
 TEST_F(CustomActions, ABackgroundSimulationRestoresTheVolumesOfBeforeEvenWhenSentTwice) {
     const auto& sound = VexaGameEntryBase::Sound();
-    sound->AddSoundGroup("Music", 1, false, false, 0.6f);
-    sound->AddSoundGroup("Sound", 1, false, false, 0.3f);
+    GroupAtVolume("Music", 0.6f);
+    GroupAtVolume("Sound", 0.3f);
     const auto& gameBase = VexaGameEntryBase::Base();
 
     Native("SimulateBackgroundAction", "1");
@@ -226,7 +234,7 @@ TEST_F(CustomActions, ABackgroundSimulationRestoresTheVolumesOfBeforeEvenWhenSen
 }
 
 TEST_F(CustomActions, AResumeWithoutAPauseKeepsTheVolumes) {
-    VexaGameEntryBase::Sound()->AddSoundGroup("Music", 1, false, false, 0.8f);
+    GroupAtVolume("Music", 0.8f);
     Native("SimulateBackgroundAction", "0");
     EXPECT_EQ(VexaGameEntryBase::Sound()->GetSoundGroup("Music")->Volume(), 0.8f);
 }

@@ -1,4 +1,5 @@
 // The game played as a player plays it: drawn off-screen every frame, the tiles dragged with pointer events.
+#include "engine/audio/AudioLog.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
@@ -41,6 +42,29 @@ TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNex
 
     ASSERT_TRUE(RunUntil([] { return Playable() && LevelManager::CurLevel() == 2; }, 20.0f));
     SaveShot("level-2-dealt.png");
+}
+
+// The clips the audio sources started, in order.
+std::vector<std::string> ClipsPlayed() {
+    std::vector<std::string> clips;
+    for (const engine::AudioLogEntry& entry : engine::AudioLog::Entries())
+        if (entry.Event == engine::AudioEvent::Play)
+            clips.push_back(entry.ClipName);
+    return clips;
+}
+
+TEST_F(GamePlayFormPlayTest, TheWordsDroppedAndTheirMergePlayTheirSoundsInTheConfiguredSoundGroup) {
+    Draw = false;
+    ASSERT_TRUE(StartToLevel());
+    engine::AudioLog::Reset();
+
+    ASSERT_TRUE(PlayOneGroup());
+    RunFor(1.0f);
+
+    const std::vector<std::string> clips = ClipsPlayed();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "DownWord"), clips.end()) << ::testing::PrintToString(clips);
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "MergeGroup"), clips.end()) << ::testing::PrintToString(clips);
+    EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Warning, "is not exist"), 0u);
 }
 
 } // namespace

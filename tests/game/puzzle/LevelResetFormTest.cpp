@@ -124,14 +124,14 @@ TEST_F(LevelResetFormTest, ItOpensOverADimmedScreenWithItsPanelGrownAndItsDictio
 
 TEST_F(LevelResetFormTest, ItOpensWithThePopupSound) {
     const auto& sound = VexaGameEntryBase::Sound();
-    sound->AddSoundGroup(SoundExtension::SoundGroupName, 1);
+    ASSERT_TRUE(sound->HasSoundGroup(SoundExtension::SoundGroupName));
     ASSERT_TRUE(VexaGameEntryBase::DataTable()->CreateDataTable<VexaSoundInfo>()->ParseData(
         std::string_view("\t12\tPopupOpen\t1\t2\t0\tFalse\n")));
 
     Open();
 
     const auto& agents = sound->GetSoundGroup(SoundExtension::SoundGroupName)->GetAllSoundAgents();
-    ASSERT_EQ(agents.size(), 1u);
+    ASSERT_FALSE(agents.empty());
     EXPECT_EQ(agents[0]->SoundAssetName(), "Assets/GameMain/VexaResources/Sounds/PopupOpen.mp3");
 }
 

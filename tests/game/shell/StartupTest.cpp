@@ -524,18 +524,39 @@ TEST_F(StartupTest, PausingTheAppPausesAllAudioUntilItResumes) {
     EXPECT_FALSE(engine::AudioListener::pause());
 }
 
+// "name:muted:volume×100" of every sound group.
+std::vector<std::string> SoundGroups() {
+    std::vector<std::string> groups;
+    for (const auto& group : GameEntry::Sound()->GetAllSoundGroups())
+        groups.push_back(group->Name() + ":" + (group->Mute() ? "muted" : "-") + ":" +
+                         std::to_string(static_cast<int>(group->Volume() * 100.0f + 0.5f)));
+    return groups;
+}
+
+TEST_F(StartupTest, TheLaunchFindsTheConfiguredSoundGroupsAndGivesThemTheStoredMuteAndVolume) {
+    Settings()->SetBool("Setting.MusicMuted", true);
+    Settings()->SetFloat("Setting.SoundVolume", 0.4f);
+    Settings()->SetBool("Setting.UISoundMuted", true);
+    Settings()->SetFloat("Setting.UISoundVolume", 0.25f);
+    Start();
+    ASSERT_TRUE(world.RunUntil([] { return GameEntry::Procedure()->CurrentProcedureName() == "ProcedureSplash"; }));
+
+    // Volumes never stored: 0.7 for music and effects.
+    EXPECT_EQ(SoundGroups(), (std::vector<std::string>{"Music:muted:70", "Sound:-:40", "UISound:muted:25"}));
+    EXPECT_FALSE(world.Logs().Contains(engine::LogLevel::Warning, "Sound group"));
+}
+
 TEST_F(StartupTest, GamePauseStopsTheGameAndSilencesTheGroupsUntilGameResume) {
     Start();
-    ASSERT_TRUE(GameEntry::Sound()->AddSoundGroup("Music", 1, false, false, 0.7f));
-    const auto music = GameEntry::Sound()->GetSoundGroup("Music");
+    ASSERT_TRUE(world.RunUntil([] { return GameEntry::Procedure()->CurrentProcedureName() == "ProcedureSplash"; }));
 
     GameEntry::GamePause();
     EXPECT_TRUE(GameEntry::Base()->IsGamePaused());
-    EXPECT_EQ(music->Volume(), 0.0f);
+    EXPECT_EQ(SoundGroups(), (std::vector<std::string>{"Music:-:0", "Sound:-:0", "UISound:-:0"}));
 
     GameEntry::GameResume();
     EXPECT_FALSE(GameEntry::Base()->IsGamePaused());
-    EXPECT_EQ(music->Volume(), 1.0f);
+    EXPECT_EQ(SoundGroups(), (std::vector<std::string>{"Music:-:100", "Sound:-:100", "UISound:-:100"}));
 }
 
 TEST_F(StartupTest, QuittingStoresTheTimeAsOffLineDataInTheSavedSettings) {
