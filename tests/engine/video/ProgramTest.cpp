@@ -326,6 +326,7 @@ TEST_F(ProgramDataFolder, TheLockLeftByAKilledGameIsTakenOver) {
 
     EXPECT_EQ(next.ExitCode, 0) << next.Output;
     EXPECT_NE(next.Output.find("booted headless"), std::string::npos) << next.Output;
+}
 
 // How many 16-bit samples of a raw capture stand out of silence.
 std::size_t AudibleSamples(const std::filesystem::path& capture) {
