@@ -681,11 +681,11 @@ TEST(UIComponentStart, UsesAnExistingInstanceRootAndFallsBackToTheDefaultHelper)
     ui->SetSettings(settings);
     world.Step();
     EXPECT_EQ(ui->InstanceRoot(), forms->transform());
-    // No second UI root; the entity manager's groups of the shipped configuration have a root of their own.
+    // No second UI root; the entity and sound managers' groups of the shipped configuration have roots of their own.
     std::vector<std::string> roots;
     for (const Ref<engine::GameObject>& top : engine::Scene::GetRootGameObjects())
         roots.push_back(top->name());
-    EXPECT_EQ(roots, (std::vector<std::string>{"Builtin", "Entity Instances"}));
+    EXPECT_EQ(roots, (std::vector<std::string>{"Builtin", "Entity Instances", "Sound Instances"}));
     ASSERT_TRUE(ui->HasUIGroup("Only"));
     EXPECT_TRUE(ui->GetUIGroup("Only")->Helper().As<DefaultUIGroupHelper>());
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "'NoSuchHelper' is not registered"));
