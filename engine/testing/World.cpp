@@ -67,15 +67,23 @@ int StepsFor(float seconds, float delta) {
 } // namespace
 
 std::filesystem::path World::SourceDir() {
-    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env) return env;
-    // Tests run from the repository root; a test started from a build folder finds it above.
+    if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env)
+        return env;
+#ifdef VEXA_SOURCE_DIR
+    // The folder the build was configured from: a test or tool finds the content from any working folder, also
+    // when its build folder lies outside the source tree.
+    return VEXA_SOURCE_DIR;
+#else
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
     for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec)) return folder;
-        if (folder == folder.root_path()) break;
+        if (std::filesystem::exists(folder / "content" / "Config" / "FirstScene.json", ec))
+            return folder;
+        if (folder == folder.root_path())
+            break;
     }
     return start;
+#endif
 }
 
 std::filesystem::path World::DefaultContentRoot() {
