@@ -17,6 +17,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/state/LevelData.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -70,7 +71,8 @@ int RowOf(int id) {
 
 std::string LanguageReport::Describe() const {
     std::string text = engine::appfw::ToString(Language) + ": " + std::to_string(Played) + " levels played (" +
-                       std::to_string(AuthoredLevels) + " authored), " + std::to_string(Completed) + " completed";
+                       std::to_string(AuthoredPlayed) + " of " + std::to_string(AuthoredLevels) + " authored, " +
+                       std::to_string(GeneratedPlayed) + " generated), " + std::to_string(Completed) + " completed";
     int stalls = 0;
     int buildErrors = 0;
     for (const auto& fault : Faults)
@@ -84,7 +86,7 @@ std::string LanguageReport::Describe() const {
 
 Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
-Session::Session(const SessionOptions& options) {
+Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
     m_World = std::make_unique<engine::testing::World>(
         engine::testing::WorldOptions{.CreateComponents = true, .Seed = options.Seed, .DataPath = options.DataPath});
     engine::Scene::Reset();
@@ -258,6 +260,8 @@ LevelResult Session::PlayStarted(LevelResult result) {
                             DescribeBoard();
             return result;
         }
+        if (m_OnSwap)
+            m_OnSwap();
     }
     // The completion sequence runs to its end: it closes the level screen.
     const bool closed = m_World->RunUntil([&] { return m_LevelScreenCloses > closesBefore; }, 30.0f, FrameSeconds);
@@ -268,19 +272,26 @@ LevelResult Session::PlayStarted(LevelResult result) {
     return result;
 }
 
-LanguageReport Session::PlayLanguage(engine::appfw::Language language, int generatedLevels) {
+LanguageReport Session::PlayLanguage(engine::appfw::Language language, int generatedLevels,
+                                     std::optional<int> authoredLevels) {
     UseLanguage(language);
     LanguageReport report;
     report.Language = language;
     report.AuthoredLevels = LanguageManager::Instance()->GetMaxLevel();
-    for (int level = 1; level <= report.AuthoredLevels + generatedLevels; ++level) {
+    const auto play = [&](int level) {
         LevelResult result = PlayLevel(level);
         ++report.Played;
         if (result.Result == Outcome::Completed)
             ++report.Completed;
         else
             report.Faults.push_back(std::move(result));
-    }
+    };
+    report.AuthoredPlayed = std::clamp(authoredLevels.value_or(report.AuthoredLevels), 0, report.AuthoredLevels);
+    for (int level = 1; level <= report.AuthoredPlayed; ++level)
+        play(level);
+    report.GeneratedPlayed = std::max(generatedLevels, 0);
+    for (int level = report.AuthoredLevels + 1; level <= report.AuthoredLevels + report.GeneratedPlayed; ++level)
+        play(level);
     return report;
 }
 

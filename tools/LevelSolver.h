@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ struct LevelResult {
 struct LanguageReport {
     engine::appfw::Language Language = engine::appfw::Language::English;
     int AuthoredLevels = 0;
+    // Of the levels played, the authored ones (the first of them) and the generated ones.
+    int AuthoredPlayed = 0;
+    int GeneratedPlayed = 0;
     int Played = 0;
     int Completed = 0;
     std::vector<LevelResult> Faults;
@@ -51,6 +56,8 @@ struct SessionOptions {
     // The persistent data folder, kept at the end so that a later session reads its saves; empty takes a fresh
     // temporary folder.
     std::filesystem::path DataPath{};
+    // Called after each swap the solver makes, before the frames that play it out.
+    std::function<void()> OnSwap{};
 };
 
 // A booted game to play levels in. One per process: the game's state is process-wide.
@@ -68,8 +75,10 @@ public:
     LevelResult PlayLevel(int level);
     // Resumes the saved level as the level screen resumes it and plays it to its end.
     LevelResult PlayLevel(const LevelData& saved);
-    // Every authored level of the language, then the first generatedLevels levels past them.
-    LanguageReport PlayLanguage(engine::appfw::Language language, int generatedLevels);
+    // The authored levels of the language (only the first authoredLevels when given), then the first
+    // generatedLevels levels past them.
+    LanguageReport PlayLanguage(engine::appfw::Language language, int generatedLevels,
+                                std::optional<int> authoredLevels = std::nullopt);
 
 private:
     // Plays the started level to its end.
@@ -82,6 +91,7 @@ private:
     std::unique_ptr<GameEntry> m_Entry;
     std::shared_ptr<HeadlessGamePlayForm> m_Board;
     int m_LevelScreenCloses = 0;
+    std::function<void()> m_OnSwap;
 };
 
 } // namespace LevelSolver

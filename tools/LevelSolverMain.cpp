@@ -1,24 +1,28 @@
 // Plays every shipped level of every content language through the real rules headless:
-// LevelSolver [--generated N] [--seed S] [--language NAME]. Prints one report per language and exits with 1 when a
-// level stalled or could not be built (tools/README.md).
+// LevelSolver [--authored N] [--generated N] [--seed S] [--language NAME]. Prints one report per language and
+// exits with 1 when a level stalled or could not be built (tools/README.md).
 
 #include "game/content/StartupLanguage.h"
 #include "tools/LevelSolver.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     int generated = 200;
+    std::optional<int> authored;
     std::uint32_t seed = 1;
     std::vector<engine::appfw::Language> languages(StartupLanguage::ContentLanguages.begin(),
                                                    StartupLanguage::ContentLanguages.end());
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (option == "--generated" && hasValue) {
+        if (option == "--authored" && hasValue) {
+            authored = std::atoi(argv[++i]);
+        } else if (option == "--generated" && hasValue) {
             generated = std::atoi(argv[++i]);
         } else if (option == "--seed" && hasValue) {
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
@@ -30,7 +34,7 @@ int main(int argc, char** argv) {
             }
             languages = {*language};
         } else {
-            std::fprintf(stderr, "usage: %s [--generated N] [--seed S] [--language NAME]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--authored N] [--generated N] [--seed S] [--language NAME]\n", argv[0]);
             return 2;
         }
     }
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
         LevelSolver::Session session(seed);
         bool clean = true;
         for (const auto language : languages) {
-            const auto report = session.PlayLanguage(language, generated);
+            const auto report = session.PlayLanguage(language, generated, authored);
             std::printf("%s", report.Describe().c_str());
             std::fflush(stdout);
             clean = clean && report.Clean();

@@ -71,6 +71,11 @@ int StepsFor(float seconds, float delta) {
 std::filesystem::path World::SourceDir() {
     if (const char* env = std::getenv("VEXA_SOURCE_DIR"); env && *env)
         return env;
+#ifdef VEXA_SOURCE_DIR
+    // The folder the build was configured from: a test or tool finds the content from any working folder, also
+    // when its build folder lies outside the source tree.
+    return VEXA_SOURCE_DIR;
+#else
     // Tests run from the repository root; a test started from a build folder finds it above.
     std::error_code ec;
     const std::filesystem::path start = std::filesystem::current_path(ec);
@@ -81,6 +86,7 @@ std::filesystem::path World::SourceDir() {
             break;
     }
     return start;
+#endif
 }
 
 std::filesystem::path World::DefaultContentRoot() {

@@ -59,8 +59,9 @@ public:
     // What the build generates from the content tree: $VEXA_GENERATED_CONTENT_DIR, else the build's own folder
     // for it, else empty.
     static std::filesystem::path DefaultGeneratedContentRoot();
-    // The repository root: $VEXA_SOURCE_DIR, else the nearest of the working folder and its parents that holds
-    // content/Config/FirstScene.json, else the working folder.
+    // The repository root: $VEXA_SOURCE_DIR, else the source folder the build was configured from; built without
+    // one, the nearest of the working folder and its parents that holds content/Config/FirstScene.json, else the
+    // working folder.
     static std::filesystem::path SourceDir();
 
 private:

@@ -16,7 +16,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -24,11 +23,12 @@
 
 namespace {
 
-// What a player child writes through its pipe: first what it found stored, then each level it completed.
+// What a player child writes through its pipe: first what it found stored, then each swap it made and each level it
+// completed.
 struct Report {
-    enum Kind : int { Started = 1, Completed = 2 };
+    enum Kind : int { Started = 1, Completed = 2, Swapped = 3 };
     int Type = 0;
-    // Started: the stored player level; Completed: the level.
+    // Started: the stored player level; Completed and Swapped: the level in play.
     int Level = 0;
     // Started: the level of the stored level record, 0 when none is stored.
     int RecordLevel = 0;
@@ -54,17 +54,23 @@ Report WhatIsStored() {
 }
 
 // The child: boots the game on the data folder, reports what is stored and, when asked to, plays level after level
-// from the stored player level with the game's own saves until it is killed.
+// from the stored player level with the game's own saves until it is killed, reporting each swap as it makes it.
 [[noreturn]] void Player(const std::filesystem::path& data, std::uint32_t seed, bool playOn, int fd) {
     int code = 0;
     try {
-        LevelSolver::Session session(LevelSolver::SessionOptions{.Seed = seed, .KeepSaves = true, .DataPath = data});
+        int level = 0;
+        const auto reportSwap = [&] {
+            if (!Send(fd, Report{Report::Swapped, level}))
+                _exit(2);
+        };
+        LevelSolver::Session session(
+            LevelSolver::SessionOptions{.Seed = seed, .KeepSaves = true, .DataPath = data, .OnSwap = reportSwap});
         session.UseLanguage(engine::appfw::Language::English);
         if (!Send(fd, WhatIsStored()))
             _exit(2);
         while (playOn) {
             // The level in play resumes from its record, as the game resumes it.
-            const int level = SaveManager::Instance()->Level();
+            level = SaveManager::Instance()->Level();
             const auto record = SaveManager::Instance()->LevelData();
             const bool resume = record && record->Level == level && !record->RelationshipDatas.empty();
             const auto result = resume ? session.PlayLevel(*record) : session.PlayLevel(level);
@@ -107,7 +113,7 @@ public:
     PlayerProcess(const PlayerProcess&) = delete;
     PlayerProcess& operator=(const PlayerProcess&) = delete;
 
-    // The next report; none when the child ended or wrote nothing for the time given.
+    // The next report; none when the child ended or wrote nothing for the time given (a hang).
     std::optional<Report> Next(std::chrono::milliseconds timeout) {
         pollfd fd{m_Fd, POLLIN, 0};
         if (m_Fd < 0 || poll(&fd, 1, static_cast<int>(timeout.count())) <= 0)
@@ -134,15 +140,20 @@ private:
     bool m_Reaped = false;
 };
 
+// Each round kills the child at a seeded moment of its play: after its first or second completed level, right at
+// the report or a seeded number of swaps later (the child plays on meanwhile, so the kill may land in a save). The
+// moments are counted in the child's reports, not in time, so the rounds test the same on a slow machine.
 TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlwaysLoads) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexa-kill-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path data = pattern;
 
     constexpr int kRounds = 6;
-    const auto bootTimeout = std::chrono::seconds(60);
+    // Only a hung child takes this long to report: booting and a level take seconds even under the sanitizers.
+    const auto hangTimeout = std::chrono::minutes(5);
     std::mt19937 random(20261229);
-    std::uniform_int_distribution<int> killAfterMs(0, 800);
+    std::uniform_int_distribution<int> completionsBeforeKill(1, 2);
+    std::uniform_int_distribution<int> swapsBeforeKill(0, 12);
     // The level the last child started from and the last level reported completed; 0 before the first.
     int startedAt = 0;
     int lastCompleted = 0;
@@ -154,7 +165,7 @@ TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlway
         const bool last = round == kRounds;
         PlayerProcess child(data, static_cast<std::uint32_t>(round + 1), !last);
         ASSERT_TRUE(child.Started());
-        const auto stored = child.Next(bootTimeout);
+        const auto stored = child.Next(hangTimeout);
         ASSERT_TRUE(stored && stored->Type == Report::Started) << "the game did not boot";
 
         EXPECT_FALSE(stored->Damaged) << "the stored records did not load";
@@ -178,17 +189,30 @@ TEST(LevelSolverKill, AKilledGameNeverLosesACompletedLevelAndItsLevelRecordAlway
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
             break;
         }
-        // The levels come one after the other from the stored one.
+        // The levels come one after the other from the stored one, and each swap is of the level in play.
+        int completions = 0;
+        int swapsSinceCompletion = 0;
         const auto take = [&](const Report& report) {
+            if (report.Type == Report::Swapped) {
+                EXPECT_EQ(report.Level, playsNext());
+                ++swapsSinceCompletion;
+                return;
+            }
             EXPECT_EQ(report.Type, Report::Completed);
             EXPECT_EQ(report.Level, playsNext());
             lastCompleted = report.Level;
             ++completedInAll;
+            ++completions;
+            swapsSinceCompletion = 0;
         };
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(random));
-        for (auto now = std::chrono::steady_clock::now(); now < killAt; now = std::chrono::steady_clock::now()) {
-            if (const auto report = child.Next(std::chrono::duration_cast<std::chrono::milliseconds>(killAt - now)))
-                take(*report);
+        const int killAfterCompletions = completionsBeforeKill(random);
+        const int killAfterSwaps = swapsBeforeKill(random);
+        SCOPED_TRACE("kill after " + std::to_string(killAfterCompletions) + " levels and " +
+                     std::to_string(killAfterSwaps) + " swaps");
+        while (completions < killAfterCompletions || swapsSinceCompletion < killAfterSwaps) {
+            const auto report = child.Next(hangTimeout);
+            ASSERT_TRUE(report) << "the game ended or hung while it played: " << child.End(true);
+            take(*report);
         }
         const int status = child.End(true);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself: " << status;

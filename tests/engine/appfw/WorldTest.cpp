@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,6 +35,26 @@ TEST(World, PointsTheDataFolderAtAFreshTemporaryFolderAndRemovesIt) {
         std::ofstream(folder / "left.txt") << "x";
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// A build folder outside the source tree runs its tools and tests from a working folder with no content above it.
+TEST(World, FindsTheContentOfTheConfiguredSourceFolderFromAnyWorkingFolder) {
+    const auto elsewhere = std::filesystem::temp_directory_path() / ("vexa-world-cwd-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(elsewhere);
+    const auto workingFolder = std::filesystem::current_path();
+    const char* fromEnvironment = std::getenv("VEXA_SOURCE_DIR");
+    const std::string savedEnvironment = fromEnvironment ? fromEnvironment : "";
+    unsetenv("VEXA_SOURCE_DIR");
+    std::filesystem::current_path(elsewhere);
+    {
+        World world;
+        EXPECT_EQ(World::SourceDir(), std::filesystem::path(VEXA_SOURCE_DIR));
+        EXPECT_TRUE(std::filesystem::exists(world.ContentRoot() / "Config" / "FirstScene.json")) << world.ContentRoot();
+    }
+    std::filesystem::current_path(workingFolder);
+    if (fromEnvironment)
+        setenv("VEXA_SOURCE_DIR", savedEnvironment.c_str(), 1);
+    std::filesystem::remove_all(elsewhere);
 }
 
 TEST(World, KeepsAGivenDataFolderForTheNextWorld) {

@@ -11,7 +11,11 @@ using level_screen_test::LevelScreenTest;
 
 class GamePlayFormPlayTest : public LevelScreenTest {
 protected:
-    GamePlayFormPlayTest() { Draw = true; }
+    // Drawing every frame is what the test is about and what costs: frames of a phone at 30 frames a second.
+    GamePlayFormPlayTest() {
+        Draw = true;
+        FrameSeconds = 1.0f / 30.0f;
+    }
 };
 
 TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNextOneOpens) {

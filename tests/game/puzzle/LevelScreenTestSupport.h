@@ -60,12 +60,12 @@ protected:
     }
 
     void Step() {
-        world.Step(Frame);
+        world.Step(FrameSeconds);
         if (Draw)
             target.DrawFrame();
     }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        for (float t = 0.0f; t < seconds; t += Frame) {
+        for (float t = 0.0f; t < seconds; t += FrameSeconds) {
             if (predicate())
                 return true;
             Step();
@@ -73,7 +73,7 @@ protected:
         return predicate();
     }
     void RunFor(float seconds) {
-        for (float t = 0.0f; t < seconds; t += Frame)
+        for (float t = 0.0f; t < seconds; t += FrameSeconds)
             Step();
     }
 
@@ -162,6 +162,8 @@ protected:
     }
 
     bool Draw = false;
+    // The fake clock's step per frame.
+    float FrameSeconds = Frame;
     std::shared_ptr<engine::video::FontSystem> fonts = std::make_shared<engine::video::FontSystem>();
     engine::video::OffscreenTarget target;
     GameEntry entry;
