@@ -47,6 +47,26 @@ Vector4 FitBorder(Vector4 border, const Rect& r) {
     return border;
 }
 
+// The three columns and rows a sprite's border cuts a rectangle into: their edges in UI units (the border drawn at
+// `scale` pixels per unit, shrunk where it does not fit) and in texture coordinates.
+struct BorderCells {
+    float xs[4];
+    float ys[4];
+    float us[4];
+    float vs[4];
+};
+
+BorderCells CutByBorder(const Sprite& sprite, float scale, const Rect& r, const Rect& uv) {
+    const Vector4& pixels = sprite.border();
+    const Vector2 texture{static_cast<float>(sprite.texture()->width()),
+                          static_cast<float>(sprite.texture()->height())};
+    const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);
+    return {{r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()},
+            {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()},
+            {uv.xMin(), uv.xMin() + pixels.x / texture.x, uv.xMax() - pixels.z / texture.x, uv.xMax()},
+            {uv.yMin(), uv.yMin() + pixels.y / texture.y, uv.yMax() - pixels.w / texture.y, uv.yMax()}};
+}
+
 // The point where a ray from `centre` (inside or on the edge of the unit square) at `angle` (radians, counter-
 // clockwise from +x) leaves the square.
 Vector2 ExitOfUnitSquare(const Vector2& centre, float angle) {
@@ -346,17 +366,8 @@ Rect Image::PreserveAspect(Rect r, const Vector2& spriteSize) const {
 }
 
 void Image::PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
-    const std::shared_ptr<Sprite>& shown = activeSprite();
-    const Vector4& pixels = shown->border();
-    const Vector2 texture{static_cast<float>(shown->texture()->width()),
-                          static_cast<float>(shown->texture()->height())};
-    // The border in UI units, as drawn at the image's pixels per unit.
-    const float scale = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
-    const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);
-    const float xs[] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
-    const float ys[] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
-    const float us[] = {uv.xMin(), uv.xMin() + pixels.x / texture.x, uv.xMax() - pixels.z / texture.x, uv.xMax()};
-    const float vs[] = {uv.yMin(), uv.yMin() + pixels.y / texture.y, uv.yMax() - pixels.w / texture.y, uv.yMax()};
+    // The border as drawn at the image's pixels per unit.
+    const auto [xs, ys, us, vs] = CutByBorder(*activeSprite(), pixelsPerUnit() * m_PixelsPerUnitMultiplier, r, uv);
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
             if (!m_FillCenter && column == 1 && row == 1)
@@ -372,15 +383,9 @@ void Image::PopulateSliced(VertexHelper& vertices, const Rect& r, const Rect& uv
 void Image::PopulateTiled(VertexHelper& vertices, const Rect& r, const Rect& uv, const Color32& tint) const {
     const std::shared_ptr<Sprite>& shown = activeSprite();
     const Vector4& pixels = shown->border();
-    const Vector2 texture{static_cast<float>(shown->texture()->width()),
-                          static_cast<float>(shown->texture()->height())};
     const float scale = pixelsPerUnit() * m_PixelsPerUnitMultiplier;
-    const Vector4 border = FitBorder({pixels.x / scale, pixels.y / scale, pixels.z / scale, pixels.w / scale}, r);
     // The border's corners keep their size, its edges repeat along their length and the centre repeats both ways.
-    const float xs[] = {r.xMin(), r.xMin() + border.x, r.xMax() - border.z, r.xMax()};
-    const float ys[] = {r.yMin(), r.yMin() + border.y, r.yMax() - border.w, r.yMax()};
-    const float us[] = {uv.xMin(), uv.xMin() + pixels.x / texture.x, uv.xMax() - pixels.z / texture.x, uv.xMax()};
-    const float vs[] = {uv.yMin(), uv.yMin() + pixels.y / texture.y, uv.yMax() - pixels.w / texture.y, uv.yMax()};
+    const auto [xs, ys, us, vs] = CutByBorder(*shown, scale, r, uv);
     const Vector2 centre{(shown->rect().width - pixels.x - pixels.z) / scale,
                          (shown->rect().height - pixels.y - pixels.w) / scale};
     for (int column = 0; column < 3; ++column) {
