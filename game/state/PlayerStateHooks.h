@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/VexaInstance.h"
+#include "game/state/TaskTypes.h"
 
 #include <functional>
 
@@ -16,6 +17,14 @@ public:
     std::function<int()> CurrentFlowerMaxCount;
     // A flower joined the collection; unset unlocks nothing.
     std::function<void()> FlowerCollected;
+    // Progress of a seven-day task counter (a purchase, a rewarded ad, a flower, ...); unset counts nothing.
+    std::function<void(TaskType type, int value)> TaskProgress;
+
+    // Reports value to the counter of type through TaskProgress.
+    void ReportTaskProgress(TaskType type, int value) const {
+        if (TaskProgress)
+            TaskProgress(type, value);
+    }
 
 private:
     friend class VexaInstance<PlayerStateHooks>;

@@ -12,6 +12,7 @@ void SevenDaysTaskManager::InitData() {
     auto& hooks = *PlayerStateHooks::Instance();
     hooks.GoldGained = [](int gained) { Instance()->UpdateTaskProgress(TaskType::GoldCount, gained); };
     hooks.BoosterUsed = [](int uses) { Instance()->UpdateTaskProgress(TaskType::UseAllProps, uses); };
+    hooks.TaskProgress = [](TaskType type, int value) { Instance()->UpdateTaskProgress(type, value); };
 }
 
 void SevenDaysTaskManager::TryLogin() {

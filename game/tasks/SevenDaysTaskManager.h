@@ -2,20 +2,10 @@
 
 #include "engine/base/OrderedMap.h"
 #include "framework/core/VexaInstance.h"
+#include "game/state/TaskTypes.h"
 
 #include <cstdint>
 #include <optional>
-
-// Kinds of task progress.
-enum class TaskType : int {
-    SevenDayTaskPoint = 0,
-    CategoryCount = 1,
-    GoldCount = 2,
-    TypeHintProp = 6,
-    UseWordHintProp = 7,
-    UseAllProps = 8,
-    LevelPassCount = 9,
-};
 
 // The seven-day tasks: the login days counted so far and the progress of each task kind.
 class SevenDaysTaskManager : public VexaInstance<SevenDaysTaskManager> {
