@@ -48,7 +48,27 @@ function(vexa_tests module)
                 set(pch_owner ${target})
             endif()
         endif()
-        # NO_PRETTY_VALUES: a parameterised case is named by its generated name, not by a dump of its value.
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        vexa_test_suites(${target})
     endforeach()
+endfunction()
+
+# vexa_test_suites(<target>): registers each test suite of the program as one CTest test, <target>/<Suite>, found
+# when CTest runs (the list is made again whenever the program is newer than it); see TestSuitesDiscover.cmake.
+function(vexa_test_suites target)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+    set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${ctest_file}]==] OR
+     NOT [==[${ctest_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake]==])
+    vexa_discover_suites(TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==] TEST_WORKING_DIR [==[${PROJECT_SOURCE_DIR}]==]
+                         TEST_PREFIX [==[${target}]==] CTEST_FILE [==[${ctest_file}]==])
+  endif()
+  include([==[${ctest_file}]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
