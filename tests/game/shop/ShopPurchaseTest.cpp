@@ -3,7 +3,9 @@
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopRowTypes.h"
 
+#include "engine/appfw/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -495,6 +497,26 @@ TEST_F(ShopPurchaseTest, AGiftRowIsHiddenWhilePetsAreLocked) {
     EXPECT_FALSE(row->gameObject()->activeSelf());
     row->OnShow(true);
     EXPECT_TRUE(row->gameObject()->activeSelf());
+}
+
+// ---- Templates ----
+
+TEST_F(ShopPurchaseTest, ALayoutPlacesEveryRowTypeAndSetsAGiftRowsPayId) {
+    RegisterShopRowTypes();
+    auto object = GameObject::Create("Row");
+    for (const char* name : {"RemoveAdsItem", "ShopItem", "ShopPropItem"}) {
+        const auto type = engine::appfw::ComponentRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(type->AddTo(*object)) << name;
+    }
+    const auto gift = engine::appfw::ComponentRegistry::Find("GiftPackItem");
+    ASSERT_NE(gift, nullptr);
+    const Ref<GiftPackItem> row = gift->AddTo(*object).As<GiftPackItem>();
+    ASSERT_TRUE(row);
+    const auto* payId = gift->FindProperty("mPayID");
+    ASSERT_NE(payId, nullptr);
+    payId->Read(*row, nlohmann::ordered_json(3011));
+    EXPECT_EQ(row->mPayID, 3011);
 }
 
 } // namespace
