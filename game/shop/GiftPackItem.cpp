@@ -25,13 +25,11 @@ bool IsBundle(int payId) {
 }
 
 // The world position of each reward's origin while the row is on screen.
-std::vector<std::optional<engine::Vector2>> Origins(const engine::Ref<GiftPackItem>& row, std::size_t count) {
-    std::vector<std::optional<engine::Vector2>> origins(count);
-    if (!row)
-        return origins;
-    for (std::size_t i = 0; i < count && i < row->rewardItems.size(); ++i)
-        if (const auto& item = row->rewardItems[i])
-            origins[i] = engine::Vector2(item->position());
+std::vector<std::optional<engine::Vector2>> Origins(const engine::Ref<GiftPackItem>& row) {
+    std::vector<std::optional<engine::Vector2>> origins;
+    if (row)
+        for (const auto& item : row->rewardItems)
+            origins.push_back(item ? std::optional(engine::Vector2(item->position())) : std::nullopt);
     return origins;
 }
 
@@ -116,7 +114,7 @@ void GiftPackItem::OnBuyClick() {
         itemData->Id, [self = engine::Ref<GiftPackItem>(this), product = itemData](const VexaPayData& result) {
             auto& shop = *ShopManager::Instance();
             if (IsBundle(result.mPayId))
-                CompleteBundle(*product, Origins(self, shop.ConvertShopItemRewardToDic(product->Reward).Count()));
+                CompleteBundle(*product, Origins(self));
             else if (result.mPayId == PiggyBankPayId)
                 ++PiggyBankManager::Instance()->BuyTimes;
             shop.AddReturnPayData(result.mPayId);
