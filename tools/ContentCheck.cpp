@@ -7,6 +7,7 @@
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
+#include "tools/ContentCheckShop.h"
 
 #include <algorithm>
 #include <map>
@@ -450,6 +451,13 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    CheckShopTables(
+        *component,
+        [&](const std::string& table, int id) {
+            const auto it = texts.find(table);
+            return it == texts.end() ? 0 : it->second.LineOf(id);
+        },
+        faults);
     return faults;
 }
 

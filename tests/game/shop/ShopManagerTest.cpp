@@ -10,6 +10,7 @@
 #include "game/pets/PropManager.h"
 #include "game/shop/DecorateManager.h"
 #include "game/shop/PiggyBankManager.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -44,6 +45,7 @@ protected:
                                     "\t3011\t1\tTrue\t2002_2,\t0\t2\n"
                                     "\t3015\t2\tFalse\t2008_1|2009_1\t50\t2\n"
                                     "\t3020\t1\tFalse\tjunk\t0\t1\n");
+        ShopItemManager::Instance()->Init();
         Save().SetGold(1000);
         Save().SetGroupPropCount(0);
         Save().SetWordPropCount(0);
