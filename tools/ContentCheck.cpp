@@ -7,6 +7,7 @@
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
+#include "tools/ContentCheckGarden.h"
 
 #include <algorithm>
 #include <map>
@@ -450,6 +451,11 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    for (auto& fault : CheckGarden(*component, [&](std::string_view name, int id) {
+             const auto it = texts.find(name);
+             return it == texts.end() ? 0 : it->second.LineOf(id);
+         }))
+        faults.push_back(std::move(fault));
     return faults;
 }
 
