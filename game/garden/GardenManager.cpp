@@ -1,12 +1,12 @@
 #include "game/garden/GardenManager.h"
 
 #include "engine/appfw/DataTableComponent.h"
-#include "engine/base/Random.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/Constant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
+#include "framework/core/VexaMath.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/state/PlayerStateHooks.h"
@@ -17,7 +17,6 @@
 #include "game/tables/VexaGameTables.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 namespace {
@@ -152,24 +151,14 @@ int GardenManager::SeedConvertToFlower() {
 
 int GardenManager::GetRandomFlower() {
     const auto rows = FlowerRows();
-    long long total = 0;
-    for (const auto& row : rows)
-        total += std::max(row->Weight(), 0);
-    if (total <= 0 || total > std::numeric_limits<int>::max()) {
+    // A negative weight (bad content) draws as 0.
+    const int index = VexaMath::WeightRandom(rows, [](const auto& row) { return std::max(row->Weight(), 0); });
+    if (index < 0) {
         VexaDebug::Error("No flower is drawn: the flower table " +
-                         std::string(rows.empty() ? "is empty" : "has no usable total weight") + ".");
+                         std::string(rows.empty() ? "is empty" : "has no flower of positive weight") + ".");
         return -1;
     }
-    const int r = engine::Random::Range(0, static_cast<int>(total));
-    int id = -1;
-    long long sum = 0;
-    for (const auto& row : rows) {
-        sum += std::max(row->Weight(), 0);
-        if (r < sum) {
-            id = row->Id();
-            break;
-        }
-    }
+    const int id = rows[static_cast<std::size_t>(index)]->Id();
     PlayerStateHooks::Instance()->ReportTaskProgress(TaskType::FlowerCount, 1);
     if (Save().Flowers().ContainsKey(id))
         PayDuplicate(id);
