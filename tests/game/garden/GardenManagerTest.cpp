@@ -1,5 +1,6 @@
 #include "game/garden/GardenManager.h"
 
+#include "engine/appfw/AtomicFile.h"
 #include "engine/base/Random.h"
 #include "framework/core/Constant.h"
 #include "framework/platform/VexaAnalyticsBase.h"
@@ -526,6 +527,48 @@ TEST_F(GardenManagerTest, TheFirstSeedTipIsShownOnceAcrossARestart) {
     Garden().SetNotFirstShowSeed();
     Restart();
     EXPECT_FALSE(GardenManager::Instance()->IsFirstShowSeed());
+}
+
+// ---- The shipped content ----
+
+class ShippedGardenTest : public GardenManagerTest {
+protected:
+    ShippedGardenTest() {
+        LoadTable<VexaFlowerInfo>(Shipped("FlowerInfo"));
+        LoadTable<VexaGardenSceneInfo>(Shipped("GardenSceneInfo"));
+        LoadTable<VexaRemoteConfigInfo>(Shipped("RemoteConfigInfo"));
+        Garden().SetupFlowerInfo();
+        auto& remote = *RemoteConfigManager::Instance();
+        remote.gardenControl.reset();
+        remote.ParseGardenControlConfigData(remote.GetDatatableRemoteConfig(RemoteParamType::GardenControl));
+    }
+    static std::string Shipped(const std::string& table) {
+        std::string text;
+        EXPECT_TRUE(engine::appfw::ReadWholeFile(
+            engine::testing::World::DefaultContentRoot() / "VexaResources/DataTables/Txt" / (table + ".txt"), text));
+        return text;
+    }
+};
+
+TEST_F(ShippedGardenTest, AFreshSaveOpensTheGardenWithinTheFirstLevels) {
+    int first = 0;
+    for (int level = 1; level <= 10 && first == 0; ++level)
+        first = Garden().CheckIsActive(level) ? level : 0;
+    EXPECT_GE(first, 2);
+    EXPECT_LE(first, 5);
+}
+
+TEST_F(ShippedGardenTest, GrowingLongEnoughOwnsEveryFlowerAndFillsTheFirstScene) {
+    Save().AddSeedCount(100000);
+    for (int grow = 0; grow < 300; ++grow)
+        ASSERT_NE(Garden().SeedConvertToFlower(), -1);
+
+    EXPECT_EQ(Save().FlowersIDs().size(), Garden().FlowerInfos.size());
+    EXPECT_EQ(Save().GardenScenes(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Garden().GetEquipedFlowersCount(), Garden().GetCurrentFlowerMaxCount());
+    EXPECT_EQ(RedDots().size(), Garden().FlowerInfos.size() - Garden().GetCurrentFlowerMaxCount());
+    EXPECT_GT(Save().GardenGold(), 0);
+    EXPECT_TRUE(Errors().empty());
 }
 
 } // namespace
