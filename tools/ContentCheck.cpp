@@ -8,6 +8,7 @@
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
 #include "tools/ContentCheckShop.h"
+#include "tools/ContentCheckGarden.h"
 
 #include <algorithm>
 #include <map>
@@ -458,6 +459,11 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
             return it == texts.end() ? 0 : it->second.LineOf(id);
         },
         faults);
+    for (auto& fault : CheckGarden(*component, [&](std::string_view name, int id) {
+             const auto it = texts.find(name);
+             return it == texts.end() ? 0 : it->second.LineOf(id);
+         }))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

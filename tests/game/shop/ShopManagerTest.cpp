@@ -4,7 +4,6 @@
 #include "framework/core/Constant.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PetPoolTimeLimitManager.h"
 #include "game/pets/PropManager.h"
@@ -148,8 +147,8 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
     EXPECT_EQ(PetManager::Instance()->PetCoin(), 4);
     EXPECT_EQ(Save().GroupPropCount(), 2);
     EXPECT_EQ(Save().WordPropCount(), 3);
-    EXPECT_EQ(GardenManager::Instance()->Seed, 6);
-    EXPECT_EQ(GardenManager::Instance()->TempSeed, 0);
+    EXPECT_EQ(Save().SeedCount(), 6);
+    EXPECT_EQ(Save().TempSeedCount(), 0);
     auto& props = *PropManager::Instance();
     EXPECT_EQ(
         (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),
