@@ -452,17 +452,14 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
-    CheckShopTables(
-        *component,
-        [&](const std::string& table, int id) {
-            const auto it = texts.find(table);
-            return it == texts.end() ? 0 : it->second.LineOf(id);
-        },
-        faults);
-    for (auto& fault : CheckGarden(*component, [&](std::string_view name, int id) {
-             const auto it = texts.find(name);
-             return it == texts.end() ? 0 : it->second.LineOf(id);
-         }))
+
+    // The feature tables: each check names its faults by table and row id; lineOf finds the row's line.
+    const auto lineOf = [&](std::string_view table, int id) {
+        const auto it = texts.find(std::string(table));
+        return it == texts.end() ? 0 : it->second.LineOf(id);
+    };
+    CheckShopTables(*component, lineOf, faults);
+    for (auto& fault : CheckGarden(*component, lineOf))
         faults.push_back(std::move(fault));
     return faults;
 }
