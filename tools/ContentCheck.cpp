@@ -7,6 +7,7 @@
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
+#include "tools/ContentCheckAds.h"
 
 #include <algorithm>
 #include <map>
@@ -450,6 +451,7 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    CheckAdRemoteDefaults(*component, faults);
     return faults;
 }
 
