@@ -43,8 +43,9 @@ public:
     void ShowInterstitialAd(const std::string& placeId, AdCallBack callback = {});
 
     // The rewarded-video wrapper every placement uses. Any answer of the platform restarts the interstitial
-    // cool-down; a success (mStatus 1 only) also counts a rewarded view for the seven-day tasks. Not ready: the
-    // callback gets mStatus 2 at once and the cool-down is left alone.
+    // cool-down; a success (mStatus 1 only) also counts a rewarded view for the seven-day tasks, so placements
+    // grant their own reward and send their own analytics but never count the view. Not ready: the callback gets
+    // mStatus 2 at once and the cool-down is left alone.
     void ShowRewardAd(const std::string& placeId, AdCallBack callback);
 
     // Opens the remove-ads pack offer when two interstitials were asked for today, the level-end ads are unlocked
