@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ContentCheck {
 
@@ -25,52 +26,49 @@ bool ReadInt(const std::string& text, int& value) {
     return error == std::errc() && ptr == end;
 }
 
-// start..end with 1 <= start and end = -1 or end >= start.
-template <class Entry> void CheckRange(const Entry& entry, std::size_t index, const Report& report) {
-    if (entry.start < 1 || (entry.end != -1 && entry.end < entry.start))
-        report("entry " + std::to_string(index) + " needs 1 <= start and end = -1 or end >= start");
-}
-
-template <class Wrapper>
-bool ReadList(const std::string& text, const char* listKey, Wrapper& list, const Report& report) {
+// The bare array of a list parameter, each entry within 1 <= start and end = -1 or end >= start, then checked by
+// checkEntry with its text "entry <n>". An empty array is a fault: the reader ignores it.
+template <class Wrapper, class Entry>
+void CheckIntervals(const std::string& text, std::vector<Entry> Wrapper::*entries, const Report& report,
+                    void (*checkEntry)(const Entry& entry, const std::string& where, const Report& report)) {
+    Wrapper list;
     try {
-        list = engine::json::FromJson<Wrapper>("{\"" + std::string(listKey) + "\":" + text + "}");
+        list = engine::json::FromJson<Wrapper>("{\"" + std::string(Wrapper::ListKey) + "\":" + text + "}");
     } catch (const std::exception& error) {
         report(std::string("not a JSON array of intervals: ") + error.what());
-        return false;
+        return;
     }
-    return true;
+    if ((list.*entries).empty())
+        report("an empty list is ignored when it is read");
+    for (std::size_t i = 0; i < (list.*entries).size(); ++i) {
+        const Entry& entry = (list.*entries)[i];
+        const std::string where = "entry " + std::to_string(i);
+        if (entry.start < 1 || (entry.end != -1 && entry.end < entry.start))
+            report(where + " needs 1 <= start and end = -1 or end >= start");
+        checkEntry(entry, where, report);
+    }
+}
+
+void CheckLevelInterval(const LevelIntervalData& entry, const std::string& where, const Report& report) {
+    if (entry.interval < -1)
+        report(where + " needs an interval of -1 (every level), 0 (its start) or more");
+}
+
+void CheckTimeInterval(const TimeIntervalData& entry, const std::string& where, const Report& report) {
+    if (entry.triggerCD < 0 || entry.maxTime < 0)
+        report(where + " needs triggerCD and maxTime of 0 or more");
+    for (float threshold : entry.triggerProgress) {
+        if (!(threshold > 0.0f && threshold <= 1.0f))
+            report(where + " has a triggerProgress outside (0, 1]");
+    }
 }
 
 void CheckLevelIntervals(const std::string& text, const Report& report) {
-    LevelIntervalConfigData list;
-    if (!ReadList(text, LevelIntervalConfigData::ListKey, list, report))
-        return;
-    if (list.levelIntervals.empty())
-        report("an empty list is ignored when it is read");
-    for (std::size_t i = 0; i < list.levelIntervals.size(); ++i) {
-        CheckRange(list.levelIntervals[i], i, report);
-        if (list.levelIntervals[i].interval < -1)
-            report("entry " + std::to_string(i) + " needs an interval of -1 (every level), 0 (its start) or more");
-    }
+    CheckIntervals(text, &LevelIntervalConfigData::levelIntervals, report, &CheckLevelInterval);
 }
 
 void CheckTimeIntervals(const std::string& text, const Report& report) {
-    TimeIntervalConfigData list;
-    if (!ReadList(text, TimeIntervalConfigData::ListKey, list, report))
-        return;
-    if (list.timeIntervals.empty())
-        report("an empty list is ignored when it is read");
-    for (std::size_t i = 0; i < list.timeIntervals.size(); ++i) {
-        const TimeIntervalData& entry = list.timeIntervals[i];
-        CheckRange(entry, i, report);
-        if (entry.triggerCD < 0 || entry.maxTime < 0)
-            report("entry " + std::to_string(i) + " needs triggerCD and maxTime of 0 or more");
-        for (float threshold : entry.triggerProgress) {
-            if (!(threshold > 0.0f && threshold <= 1.0f))
-                report("entry " + std::to_string(i) + " has a triggerProgress outside (0, 1]");
-        }
-    }
+    CheckIntervals(text, &TimeIntervalConfigData::timeIntervals, report, &CheckTimeInterval);
 }
 
 void CheckSeconds(const std::string& text, const Report& report) {
