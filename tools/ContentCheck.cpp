@@ -9,6 +9,7 @@
 #include "game/tables/VexaZemDataTableNameList.h"
 #include "tools/ContentCheckShop.h"
 #include "tools/ContentCheckGarden.h"
+#include "tools/ContentCheckAds.h"
 
 #include <algorithm>
 #include <map>
@@ -461,6 +462,7 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     CheckShopTables(*component, lineOf, faults);
     for (auto& fault : CheckGarden(*component, lineOf))
         faults.push_back(std::move(fault));
+    CheckAdRemoteDefaults(*component, faults);
     return faults;
 }
 

@@ -12,6 +12,8 @@
 #include "framework/platform/VexaGameProvider.h"
 #include "game/content/LanguageManager.h"
 #include "game/puzzle/LevelBuildSupport.h"
+#include "game/puzzle/TouchManager.h"
+#include "game/shop/AdManagerHooks.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +26,8 @@ void LevelManager::RegisterGameProvider() {
     auto& entries = VexaGameProvider::Registered();
     entries.CurMergeNum = &CurMergeNum;
     entries.MergeCount = &MergeCount;
+    // The ad break locks the board while its interstitial comes up.
+    AdManagerHooks::SetLevelInput = [](bool canBeInteracted) { TouchManager::SetCanBeInteracted(canBeInteracted); };
 }
 
 namespace {

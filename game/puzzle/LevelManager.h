@@ -128,7 +128,8 @@ public:
     static std::vector<RelationshipData>& RelationshipDatas() { return S().RelationshipDatas; }
     static bool& haveHandleCheckCompleted() { return S().haveHandleCheckCompleted; }
 
-    // Answers the framework's questions about the level in play (its merge counts).
+    // Answers the framework's questions about the level in play (its merge counts) and gives the ad break the
+    // board's input gate.
     static void RegisterGameProvider();
 
 private:

@@ -60,6 +60,15 @@ public:
     std::vector<BridgeCall> Calls;
 };
 
+// The names of the events among the calls, in order.
+inline std::vector<std::string> TrackedNames(const std::vector<BridgeCall>& calls) {
+    std::vector<std::string> names;
+    for (const auto& call : calls)
+        if (call.Operation == "OnTrack")
+            names.push_back(call.Name);
+    return names;
+}
+
 // The platform component as the game places it, talking to the recording bridge.
 class AnalyticsTestPlatform : public PlatformComponentBase {
 public:

@@ -10,6 +10,7 @@
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/game/puzzle/LevelTestSupport.h"
 #include "tests/game/puzzle/PuzzleTestSupport.h"
+#include "tests/game/shop/AdManagerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,21 @@ protected:
 };
 
 TEST_F(LevelFlow, MergeCountOffersTheInLevelInterstitialWithTheProgress) {
+    AdPlatformStandIn ads;
     LevelManager::SetMergeCount(8);
     LevelManager::SetCurMergeNum(3);
     SaveManager::Instance()->_PlayerData().Level = 7;
+    // An ad break at level 7 only, once half of the level is merged.
+    AdManager::Instance()->playingAdConfig.intervals = {{7, 7, 0, {0.5f}, 1}};
+    AdManager::Instance()->OnLevelStart();
 
     LevelManager::AddMergeCount();
 
-    const auto& ads = AdManager::Instance();
     EXPECT_EQ(LevelManager::CurMergeNum(), 4);
-    EXPECT_EQ(ads->PlayingOfferCount, 1);
-    EXPECT_EQ(ads->LastPlayingPlaceId, "timeInts");
-    EXPECT_EQ(ads->LastPlayingLevel, 7);
-    EXPECT_FLOAT_EQ(ads->LastPlayingProgress, 0.5f);
+    EXPECT_EQ(ads.Opened, (std::vector<int>{110})) << "progress 4 / 8, taken after the count was raised";
     EXPECT_EQ(board->ProgressUpdates, 1);
+    world.RunFor(3.25f);
+    EXPECT_EQ(ads.Shows(), (std::vector<AdShow>{{AdsType::AT_Interstitial, "timeInts"}}));
 }
 
 // The supply of new words: groups on the board first, then the middle queue grouped by parent from its end, then
@@ -120,6 +123,9 @@ TEST_F(LevelFlow, FinalQueueIsDrawnUntilEnough) {
 }
 
 TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
+    AdPlatformStandIn ads;
+    // A level-end ad due at level 5 only: the level won, not the one after it.
+    AdManager::Instance()->endingAdConfig.intervals = {{5, 5, 0}};
     AtLastMerge();
     LevelManager::CheckMergeConfirm().Forget();
     LevelManager::CheckMergeConfirm().Forget();
@@ -139,11 +145,9 @@ TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
     EXPECT_EQ(board->SettlementEffects, 1);
     EXPECT_EQ(opened, (std::vector<int>{105}));
     EXPECT_EQ(closed, (std::vector<int>{101}));
-    EXPECT_EQ(AdManager::Instance()->EndingOfferCount, 0);
+    EXPECT_TRUE(ads.Shows().empty());
     world.RunFor(0.3f);
-    EXPECT_EQ(AdManager::Instance()->EndingOfferCount, 1) << "2.6 s after completion";
-    EXPECT_EQ(AdManager::Instance()->LastEndingPlaceId, "gameInts");
-    EXPECT_EQ(AdManager::Instance()->LastEndingLevel, 5);
+    EXPECT_EQ(ads.Shows(), (std::vector<AdShow>{{AdsType::AT_Interstitial, "gameInts"}})) << "2.6 s after completion";
     EXPECT_TRUE(world.Logs().Contains("Level Completed!"));
 
     TouchManager::SetCanBeInteracted(true);
