@@ -81,7 +81,7 @@ void CheckScenes(GardenChecker& check, const std::vector<std::shared_ptr<VexaGar
 void CheckControl(GardenChecker& check, const VexaRemoteConfigInfo* row) {
     constexpr int id = static_cast<int>(RemoteParamType::GardenControl);
     if (!row) {
-        check.AddToTable("RemoteConfigInfo", "the garden control default (" + std::to_string(id) + ") is missing");
+        check.Add("RemoteConfigInfo", id, "Id", "the garden control default (" + std::to_string(id) + ") is missing");
         return;
     }
     GardenControlConfigData control;

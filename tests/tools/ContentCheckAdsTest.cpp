@@ -29,9 +29,15 @@ std::vector<ContentCheck::Fault> Check(const std::map<int, std::string>& rows) {
     std::string text = kHeader;
     for (const auto& [id, value] : rows)
         text += "\t" + std::to_string(id) + "\tparam\t" + value + "\n";
-    return ContentCheck::CheckTables([&](std::string_view name) -> std::optional<std::string> {
+    const auto faults = ContentCheck::CheckTables([&](std::string_view name) -> std::optional<std::string> {
         return name == "RemoteConfigInfo" ? std::optional<std::string>(text) : std::nullopt;
     });
+    // Only the ad rows' faults: the other features' checks report their own rows missing from this table.
+    std::vector<ContentCheck::Fault> ads;
+    for (const auto& fault : faults)
+        if (fault.RowId && GoodRows().count(*fault.RowId))
+            ads.push_back(fault);
+    return ads;
 }
 
 TEST(ContentCheckAds, WellFormedDefaultsHaveNoFault) {

@@ -38,9 +38,11 @@ std::vector<std::string> Check(const GardenContentCase& c) {
         const auto it = tables.find(name);
         return it == tables.end() ? std::nullopt : std::optional<std::string>(it->second);
     });
+    // Only the garden's own faults: the other features' checks report their rows missing from these tables.
     std::vector<std::string> found;
     for (const auto& fault : faults)
-        found.push_back(fault.Table + ":" + (fault.RowId ? std::to_string(*fault.RowId) : "-") + ":" + fault.Column);
+        if (fault.Table != "RemoteConfigInfo" || fault.RowId == 1013)
+            found.push_back(fault.Table + ":" + (fault.RowId ? std::to_string(*fault.RowId) : "-") + ":" + fault.Column);
     return found;
 }
 
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"RemoteConfigInfo:1013:RemoteValue"}},
         GardenContentCase{
             "UnreadableControl", kFlowers, kScenes, R"({"progress":"5"})", {"RemoteConfigInfo:1013:RemoteValue"}},
-        GardenContentCase{"NoControlRow", kFlowers, kScenes, std::nullopt, {"RemoteConfigInfo:-:"}}),
+        GardenContentCase{"NoControlRow", kFlowers, kScenes, std::nullopt, {"RemoteConfigInfo:1013:Id"}}),
     [](const ::testing::TestParamInfo<GardenContentCase>& info) { return std::string(info.param.name); });
 
 } // namespace
