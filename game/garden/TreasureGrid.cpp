@@ -1,0 +1,242 @@
+#include "game/garden/TreasureGrid.h"
+
+#include "framework/core/VexaDebug.h"
+#include "game/tables/VexaGameTables.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace TreasureGrid {
+
+namespace {
+
+int Next(std::mt19937& random, int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
+}
+
+// Copies of one shape are interchangeable in either orientation.
+std::pair<int, int> Normalised(const TreasureShape& shape) {
+    return std::minmax(shape.Width, shape.Height);
+}
+
+struct Piece {
+    int Index = 0; // position in the shape list; the treasure id is Index + 1
+    TreasureShape Shape;
+    bool SameAsPrevious = false;
+};
+
+struct Placement {
+    int Column = 0;
+    int Row = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+std::string ShapesText(const std::vector<TreasureShape>& shapes) {
+    std::string text;
+    for (const auto& shape : shapes)
+        text += (text.empty() ? "" : ", ") + std::to_string(shape.Width) + "x" + std::to_string(shape.Height);
+    return text;
+}
+
+// Depth-first search over every position and orientation of each piece. Each depth shuffles its own copy of the
+// position order, so a failed deeper call never reorders the positions a shallower one is walking. Two cuts keep
+// it short without losing a placement: the pieces left must fit into the free cells, and copies of one shape take
+// ascending anchor cells (any placement can be relabelled so).
+class Search {
+public:
+    Search(int size, std::vector<Piece> order, std::mt19937& random)
+        : m_Size(size), m_Order(std::move(order)), m_Random(random), m_Cells(static_cast<std::size_t>(size * size)),
+          m_Placed(m_Order.size()), m_Anchors(m_Order.size()), m_AreaLeft(m_Order.size() + 1), m_Free(size * size) {
+        for (std::size_t k = m_Order.size(); k-- > 0;)
+            m_AreaLeft[k] = m_AreaLeft[k + 1] + m_Order[k].Shape.Area();
+    }
+
+    bool Run() { return PlaceNext(0); }
+    bool BoundReached() const { return m_Tests > MaxPlacementTests; }
+    const std::vector<Placement>& Placed() const { return m_Placed; }
+
+private:
+    bool PlaceNext(std::size_t k) {
+        if (k == m_Order.size())
+            return true;
+        if (m_AreaLeft[k] > m_Free)
+            return false;
+        const TreasureShape shape = m_Order[k].Shape;
+        std::vector<std::pair<int, int>> orientations{{shape.Width, shape.Height}};
+        if (shape.Width != shape.Height) {
+            orientations.emplace_back(shape.Height, shape.Width);
+            if (Next(m_Random, 2) == 0)
+                std::swap(orientations[0], orientations[1]);
+        }
+        std::vector<int> positions(static_cast<std::size_t>(m_Size * m_Size));
+        std::iota(positions.begin(), positions.end(), 0);
+        for (int i = static_cast<int>(positions.size()) - 1; i >= 1; --i)
+            std::swap(positions[static_cast<std::size_t>(i)],
+                      positions[static_cast<std::size_t>(Next(m_Random, i + 1))]);
+        const int firstAnchor = m_Order[k].SameAsPrevious ? m_Anchors[k - 1] + 1 : 0;
+
+        for (const int p : positions) {
+            if (p < firstAnchor)
+                continue;
+            const int column = p % m_Size;
+            const int row = p / m_Size;
+            for (const auto& [width, height] : orientations) {
+                if (++m_Tests > MaxPlacementTests)
+                    return false;
+                if (!CanPlace(column, row, width, height))
+                    continue;
+                Fill(column, row, width, height, 1);
+                m_Placed[k] = {column, row, width, height};
+                m_Anchors[k] = p;
+                m_Free -= width * height;
+                if (PlaceNext(k + 1))
+                    return true;
+                if (BoundReached())
+                    return false;
+                Fill(column, row, width, height, 0);
+                m_Free += width * height;
+            }
+        }
+        return false;
+    }
+
+    bool CanPlace(int column, int row, int width, int height) const {
+        if (column + width > m_Size || row + height > m_Size)
+            return false;
+        for (int c = column; c < column + width; ++c)
+            for (int r = row; r < row + height; ++r)
+                if (m_Cells[static_cast<std::size_t>(c * m_Size + r)])
+                    return false;
+        return true;
+    }
+
+    void Fill(int column, int row, int width, int height, char value) {
+        for (int c = column; c < column + width; ++c)
+            for (int r = row; r < row + height; ++r)
+                m_Cells[static_cast<std::size_t>(c * m_Size + r)] = value;
+    }
+
+    int m_Size;
+    std::vector<Piece> m_Order;
+    std::mt19937& m_Random;
+    std::vector<char> m_Cells; // column-major, as Grid
+    std::vector<Placement> m_Placed;
+    std::vector<int> m_Anchors;
+    std::vector<int> m_AreaLeft; // area of the pieces from depth k on
+    int m_Free;
+    std::int64_t m_Tests = 0;
+};
+
+// The placement order: largest area first, copies of one shape side by side.
+std::vector<Piece> PlacementOrder(const std::vector<TreasureShape>& shapes) {
+    std::vector<Piece> order;
+    for (std::size_t k = 0; k < shapes.size(); ++k)
+        order.push_back({static_cast<int>(k), shapes[k], false});
+    std::stable_sort(order.begin(), order.end(), [](const Piece& a, const Piece& b) {
+        if (a.Shape.Area() != b.Shape.Area())
+            return a.Shape.Area() > b.Shape.Area();
+        return Normalised(a.Shape) < Normalised(b.Shape);
+    });
+    for (std::size_t k = 1; k < order.size(); ++k)
+        order[k].SameAsPrevious = Normalised(order[k].Shape) == Normalised(order[k - 1].Shape);
+    return order;
+}
+
+// Copies of one shape are placed in ascending anchor order; handing their places out at random keeps every id
+// equally likely at every place.
+void ShuffleCopies(const std::vector<Piece>& order, std::vector<Placement>& placed, std::mt19937& random) {
+    for (std::size_t start = 0; start < order.size();) {
+        std::size_t end = start + 1;
+        while (end < order.size() && order[end].SameAsPrevious)
+            ++end;
+        for (std::size_t i = end - 1; i > start; --i)
+            std::swap(placed[i],
+                      placed[start + static_cast<std::size_t>(Next(random, static_cast<int>(i - start) + 1))]);
+        start = end;
+    }
+}
+
+} // namespace
+
+std::vector<TreasureShape> CreateRewards(const VexaDiggingInfo& row) {
+    const std::pair<int, TreasureShape> counts[] = {
+        {row.OneXTwo(), {1, 2}},     {row.OneXThree(), {1, 3}},  {row.TwoXTwo(), {2, 2}},   {row.TwoXThree(), {2, 3}},
+        {row.ThreeXThree(), {3, 3}}, {row.ThreeXFour(), {3, 4}}, {row.FourXFour(), {4, 4}},
+    };
+    std::vector<TreasureShape> shapes;
+    for (const auto& [count, shape] : counts)
+        for (int i = 0; i < count; ++i)
+            shapes.push_back(shape);
+    return shapes;
+}
+
+std::optional<DigGridData> CreateGrid(int size, const std::vector<TreasureShape>& shapes, std::mt19937& random) {
+    const std::string what = "Treasure grid " + std::to_string(size) + "x" + std::to_string(size);
+    if (shapes.empty() || size <= 0) {
+        VexaDebug::Error(what + ": no grid, " +
+                         (shapes.empty() ? "the shape list is empty" : "the size is not positive"));
+        return std::nullopt;
+    }
+    for (const auto& shape : shapes) {
+        if (shape.Width <= 0 || shape.Height <= 0) {
+            VexaDebug::Error(what + ": no grid, the shapes " + ShapesText(shapes) + " hold an empty one");
+            return std::nullopt;
+        }
+    }
+    const auto order = PlacementOrder(shapes);
+    Search search(size, order, random);
+    if (!search.Run()) {
+        VexaDebug::Error(
+            what + ": no grid, the treasures " + ShapesText(shapes) +
+            (search.BoundReached() ? " were not placed within the search bound" : " do not fit without overlap"));
+        return std::nullopt;
+    }
+    auto placed = search.Placed();
+    ShuffleCopies(order, placed, random);
+
+    DigGridData grid;
+    grid.Size = size;
+    for (int i = 0; i < size * size; ++i) {
+        grid.Grid.Add(0);
+        grid.GridUnlockData.Add(0);
+    }
+    std::vector<DigItemData> items(shapes.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const Placement& at = placed[k];
+        DigItemData& item = items[static_cast<std::size_t>(order[k].Index)];
+        item.ID = order[k].Index + 1;
+        item.Size = at.Width * at.Height;
+        item.IsRotate = at.Width < at.Height;
+        for (int c = at.Column; c < at.Column + at.Width; ++c) {
+            for (int r = at.Row; r < at.Row + at.Height; ++r) {
+                grid.SetGrid(c, r, item.ID);
+                item.Covering.Add({r, c});
+            }
+        }
+    }
+    for (auto& item : items)
+        grid.Rewards.Add(item.ID, std::move(item));
+    VexaDebug::Log("生成的挖宝地图 Grid:\n" + GridText(grid), VexaDebug::blackTheme, "");
+    return grid;
+}
+
+std::optional<DigGridData> CreateGrid(int size, const std::vector<TreasureShape>& shapes) {
+    std::random_device device;
+    std::mt19937 random(device());
+    return CreateGrid(size, shapes, random);
+}
+
+std::string GridText(const DigGridData& grid) {
+    std::string text;
+    for (int row = 0; row < grid.Size; ++row) {
+        if (row > 0)
+            text += '\n';
+        for (int column = 0; column < grid.Size; ++column)
+            text += (column > 0 ? " " : "") + std::to_string(grid.GetGrid(column, row));
+    }
+    return text;
+}
+
+} // namespace TreasureGrid

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/garden/DigGridData.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+class VexaDiggingInfo;
+
+// A treasure's shape as listed: Width columns by Height rows.
+struct TreasureShape {
+    int Width = 0;
+    int Height = 0;
+
+    int Area() const { return Width * Height; }
+    bool operator==(const TreasureShape&) const = default;
+};
+
+// The generator of a digging level's grid: places the treasures at random without overlap, largest first.
+namespace TreasureGrid {
+
+// The search's bound: placement tests per grid. The search below it is exhaustive, so a shape list that fits is
+// placed unless the bound runs out first.
+inline constexpr std::int64_t MaxPlacementTests = 4'000'000;
+
+// The shapes of a row in their fixed order: 1x2, 1x3, 2x2, 2x3, 3x3, 3x4, 4x4, each as often as the row asks.
+std::vector<TreasureShape> CreateRewards(const VexaDiggingInfo& row);
+
+// A grid of size x size cells with every shape placed and treasure id k + 1 for the k-th shape; nothing (logged)
+// when the list is empty, the size is not positive, or the shapes cannot be placed within the bound.
+std::optional<DigGridData> CreateGrid(int size, const std::vector<TreasureShape>& shapes, std::mt19937& random);
+// The same with a generator of its own, seeded unpredictably.
+std::optional<DigGridData> CreateGrid(int size, const std::vector<TreasureShape>& shapes);
+
+// The ids of Grid, one line per row from the top, left to right, separated by blanks.
+std::string GridText(const DigGridData& grid);
+
+} // namespace TreasureGrid
