@@ -1,4 +1,5 @@
 #include "tools/ContentCheck.h"
+#include "tools/ContentCheckDigging.h"
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -450,6 +451,7 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    CheckDigging(reader, *component, faults);
     return faults;
 }
 
