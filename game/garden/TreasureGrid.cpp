@@ -42,8 +42,8 @@ std::string ShapesText(const std::vector<TreasureShape>& shapes) {
 
 // Depth-first search over every position and orientation of each piece. Each depth shuffles its own copy of the
 // position order, so a failed deeper call never reorders the positions a shallower one is walking. Two cuts keep
-// it short without losing a placement: the pieces left must fit into the free cells, and copies of one shape take
-// ascending anchor cells (any placement can be relabelled so).
+// it short without losing a placement: the pieces left must fit into the free cells that one of their shapes can
+// still cover, and copies of one shape take ascending anchor cells (any placement can be relabelled so).
 class Search {
 public:
     Search(int size, std::vector<Piece> order, std::mt19937& random)
@@ -51,17 +51,25 @@ public:
           m_Placed(m_Order.size()), m_Anchors(m_Order.size()), m_AreaLeft(m_Order.size() + 1), m_Free(size * size) {
         for (std::size_t k = m_Order.size(); k-- > 0;)
             m_AreaLeft[k] = m_AreaLeft[k + 1] + m_Order[k].Shape.Area();
+        // The distinct shapes from depth k on: the order keeps copies side by side, so each new shape starts a run.
+        m_ShapesLeft.resize(m_Order.size());
+        for (std::size_t k = m_Order.size(); k-- > 0;) {
+            if (k + 1 < m_Order.size())
+                m_ShapesLeft[k] = m_ShapesLeft[k + 1];
+            if (k + 1 == m_Order.size() || !m_Order[k + 1].SameAsPrevious)
+                m_ShapesLeft[k].push_back(m_Order[k].Shape);
+        }
     }
 
     bool Run() { return PlaceNext(0); }
-    bool BoundReached() const { return m_Tests > MaxPlacementTests; }
+    bool BoundReached() const { return m_Steps > MaxSearchSteps; }
     const std::vector<Placement>& Placed() const { return m_Placed; }
 
 private:
     bool PlaceNext(std::size_t k) {
         if (k == m_Order.size())
             return true;
-        if (m_AreaLeft[k] > m_Free)
+        if (m_AreaLeft[k] > m_Free || m_AreaLeft[k] > CoverableCells(m_ShapesLeft[k]))
             return false;
         const TreasureShape shape = m_Order[k].Shape;
         std::vector<std::pair<int, int>> orientations{{shape.Width, shape.Height}};
@@ -83,7 +91,7 @@ private:
             const int column = p % m_Size;
             const int row = p / m_Size;
             for (const auto& [width, height] : orientations) {
-                if (++m_Tests > MaxPlacementTests)
+                if (++m_Steps > MaxSearchSteps)
                     return false;
                 if (!CanPlace(column, row, width, height))
                     continue;
@@ -112,6 +120,36 @@ private:
         return true;
     }
 
+    // Free cells inside some empty rectangle of one of the shapes, in either orientation.
+    int CoverableCells(const std::vector<TreasureShape>& shapes) {
+        const int n = m_Size;
+        // Occupied cells of the rectangle [0, column) x [0, row), column-major with a zero border.
+        m_Taken.assign(static_cast<std::size_t>((n + 1) * (n + 1)), 0);
+        const auto at = [n](int column, int row) { return static_cast<std::size_t>(column * (n + 1) + row); };
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < n; ++r)
+                m_Taken[at(c + 1, r + 1)] = m_Cells[static_cast<std::size_t>(c * n + r)] + m_Taken[at(c, r + 1)] +
+                                            m_Taken[at(c + 1, r)] - m_Taken[at(c, r)];
+        m_Coverable.assign(static_cast<std::size_t>(n * n), 0);
+        m_Steps += static_cast<std::int64_t>(shapes.size()) * n * n;
+        for (const auto& shape : shapes) {
+            for (const auto& [width, height] : {std::pair{shape.Width, shape.Height}, {shape.Height, shape.Width}}) {
+                for (int c = 0; c + width <= n; ++c) {
+                    for (int r = 0; r + height <= n; ++r) {
+                        if (m_Taken[at(c + width, r + height)] - m_Taken[at(c, r + height)] -
+                                m_Taken[at(c + width, r)] + m_Taken[at(c, r)] !=
+                            0)
+                            continue;
+                        for (int x = c; x < c + width; ++x)
+                            for (int y = r; y < r + height; ++y)
+                                m_Coverable[static_cast<std::size_t>(x * n + y)] = 1;
+                    }
+                }
+            }
+        }
+        return static_cast<int>(std::count(m_Coverable.begin(), m_Coverable.end(), 1));
+    }
+
     void Fill(int column, int row, int width, int height, char value) {
         for (int c = column; c < column + width; ++c)
             for (int r = row; r < row + height; ++r)
@@ -125,8 +163,11 @@ private:
     std::vector<Placement> m_Placed;
     std::vector<int> m_Anchors;
     std::vector<int> m_AreaLeft; // area of the pieces from depth k on
+    std::vector<std::vector<TreasureShape>> m_ShapesLeft;
+    std::vector<int> m_Taken;
+    std::vector<char> m_Coverable;
     int m_Free;
-    std::int64_t m_Tests = 0;
+    std::int64_t m_Steps = 0;
 };
 
 // The placement order: largest area first, copies of one shape side by side.

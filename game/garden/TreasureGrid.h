@@ -22,9 +22,10 @@ struct TreasureShape {
 // The generator of a digging level's grid: places the treasures at random without overlap, largest first.
 namespace TreasureGrid {
 
-// The search's bound: placement tests per grid. The search below it is exhaustive, so a shape list that fits is
-// placed unless the bound runs out first.
-inline constexpr std::int64_t MaxPlacementTests = 4'000'000;
+// The search's bound per grid, in steps: a placement test is one, the count of the cells the pieces left can still
+// cover one per shape and cell. Below it the search is exhaustive, so a shape list that fits is placed unless the
+// bound runs out first.
+inline constexpr std::int64_t MaxSearchSteps = 1'000'000;
 
 // The shapes of a row in their fixed order: 1x2, 1x3, 2x2, 2x3, 3x3, 3x4, 4x4, each as often as the row asks.
 std::vector<TreasureShape> CreateRewards(const VexaDiggingInfo& row);
