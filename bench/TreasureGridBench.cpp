@@ -1,6 +1,6 @@
-// The treasure grid generator on the largest shipped digging level, and on a list that runs the search to its bound
-// (the slowest a grid can be). Each reports its mean time per grid and, as the counter worst_ms, the slowest grid
-// over the run.
+// The treasure grid generator on the largest shipped digging level, and on a near-full list that runs the piece search
+// to its bound before the cell search places it. Each reports its mean time per grid and, as the counter worst_ms, the
+// slowest grid over the run.
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -62,11 +62,12 @@ void BM_LargestShippedRow(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestShippedRow)->Unit(benchmark::kMicrosecond);
 
-// Twenty-one 1x3 treasures on 8x8 leave one cell free: the cuts do not settle it, and the search runs to its bound.
-void BM_SearchToItsBound(benchmark::State& state) {
+// Thirty-three 1x3 treasures on 10x10 leave one cell free: the piece search runs to its bound, then the cell search
+// places them.
+void BM_NearFullGrid(benchmark::State& state) {
     engine::testing::World world;
-    Generate(state, 8, std::vector<TreasureShape>(21, {1, 3}));
+    Generate(state, 10, std::vector<TreasureShape>(33, {1, 3}));
 }
-BENCHMARK(BM_SearchToItsBound)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NearFullGrid)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

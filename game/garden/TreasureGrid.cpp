@@ -4,6 +4,7 @@
 #include "game/tables/VexaGameTables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -33,6 +34,41 @@ struct Placement {
     int Height = 0;
 };
 
+// Which cells are taken, column-major as Grid.
+struct Board {
+    int Size = 0;
+    std::vector<char> Cells;
+
+    explicit Board(int size) : Size(size), Cells(static_cast<std::size_t>(size * size)) {}
+
+    bool Taken(int column, int row) const { return Cells[static_cast<std::size_t>(column * Size + row)] != 0; }
+    bool CanPlace(int column, int row, int width, int height) const {
+        if (column + width > Size || row + height > Size)
+            return false;
+        for (int c = column; c < column + width; ++c)
+            for (int r = row; r < row + height; ++r)
+                if (Taken(c, r))
+                    return false;
+        return true;
+    }
+    void Fill(const Placement& at, char value) {
+        for (int c = at.Column; c < at.Column + at.Width; ++c)
+            for (int r = at.Row; r < at.Row + at.Height; ++r)
+                Cells[static_cast<std::size_t>(c * Size + r)] = value;
+    }
+};
+
+// The orientations of a shape, the listed one first half of the time.
+std::vector<std::pair<int, int>> Orientations(const TreasureShape& shape, std::mt19937& random) {
+    std::vector<std::pair<int, int>> orientations{{shape.Width, shape.Height}};
+    if (shape.Width != shape.Height) {
+        orientations.emplace_back(shape.Height, shape.Width);
+        if (Next(random, 2) == 0)
+            std::swap(orientations[0], orientations[1]);
+    }
+    return orientations;
+}
+
 std::string ShapesText(const std::vector<TreasureShape>& shapes) {
     std::string text;
     for (const auto& shape : shapes)
@@ -47,8 +83,8 @@ std::string ShapesText(const std::vector<TreasureShape>& shapes) {
 class Search {
 public:
     Search(int size, std::vector<Piece> order, std::mt19937& random)
-        : m_Size(size), m_Order(std::move(order)), m_Random(random), m_Cells(static_cast<std::size_t>(size * size)),
-          m_Placed(m_Order.size()), m_Anchors(m_Order.size()), m_AreaLeft(m_Order.size() + 1), m_Free(size * size) {
+        : m_Board(size), m_Order(std::move(order)), m_Random(random), m_Placed(m_Order.size()),
+          m_Anchors(m_Order.size()), m_AreaLeft(m_Order.size() + 1), m_Free(size * size) {
         for (std::size_t k = m_Order.size(); k-- > 0;)
             m_AreaLeft[k] = m_AreaLeft[k + 1] + m_Order[k].Shape.Area();
         // The distinct shapes from depth k on: the order keeps copies side by side, so each new shape starts a run.
@@ -62,7 +98,7 @@ public:
     }
 
     bool Run() { return PlaceNext(0); }
-    bool BoundReached() const { return m_Steps > MaxSearchSteps; }
+    bool BoundReached() const { return m_Steps > PieceSearchSteps; }
     const std::vector<Placement>& Placed() const { return m_Placed; }
 
 private:
@@ -71,14 +107,9 @@ private:
             return true;
         if (m_AreaLeft[k] > m_Free || m_AreaLeft[k] > CoverableCells(m_ShapesLeft[k]))
             return false;
-        const TreasureShape shape = m_Order[k].Shape;
-        std::vector<std::pair<int, int>> orientations{{shape.Width, shape.Height}};
-        if (shape.Width != shape.Height) {
-            orientations.emplace_back(shape.Height, shape.Width);
-            if (Next(m_Random, 2) == 0)
-                std::swap(orientations[0], orientations[1]);
-        }
-        std::vector<int> positions(static_cast<std::size_t>(m_Size * m_Size));
+        const int size = m_Board.Size;
+        const auto orientations = Orientations(m_Order[k].Shape, m_Random);
+        std::vector<int> positions(static_cast<std::size_t>(size * size));
         std::iota(positions.begin(), positions.end(), 0);
         for (int i = static_cast<int>(positions.size()) - 1; i >= 1; --i)
             std::swap(positions[static_cast<std::size_t>(i)],
@@ -88,48 +119,37 @@ private:
         for (const int p : positions) {
             if (p < firstAnchor)
                 continue;
-            const int column = p % m_Size;
-            const int row = p / m_Size;
             for (const auto& [width, height] : orientations) {
-                if (++m_Steps > MaxSearchSteps)
+                if (++m_Steps > PieceSearchSteps)
                     return false;
-                if (!CanPlace(column, row, width, height))
+                const Placement at{p % size, p / size, width, height};
+                if (!m_Board.CanPlace(at.Column, at.Row, width, height))
                     continue;
-                Fill(column, row, width, height, 1);
-                m_Placed[k] = {column, row, width, height};
+                m_Board.Fill(at, 1);
+                m_Placed[k] = at;
                 m_Anchors[k] = p;
                 m_Free -= width * height;
                 if (PlaceNext(k + 1))
                     return true;
                 if (BoundReached())
                     return false;
-                Fill(column, row, width, height, 0);
+                m_Board.Fill(at, 0);
                 m_Free += width * height;
             }
         }
         return false;
     }
 
-    bool CanPlace(int column, int row, int width, int height) const {
-        if (column + width > m_Size || row + height > m_Size)
-            return false;
-        for (int c = column; c < column + width; ++c)
-            for (int r = row; r < row + height; ++r)
-                if (m_Cells[static_cast<std::size_t>(c * m_Size + r)])
-                    return false;
-        return true;
-    }
-
     // Free cells inside some empty rectangle of one of the shapes, in either orientation.
     int CoverableCells(const std::vector<TreasureShape>& shapes) {
-        const int n = m_Size;
-        // Occupied cells of the rectangle [0, column) x [0, row), column-major with a zero border.
+        const int n = m_Board.Size;
+        // Taken cells of the rectangle [0, column) x [0, row), column-major with a zero border.
         m_Taken.assign(static_cast<std::size_t>((n + 1) * (n + 1)), 0);
         const auto at = [n](int column, int row) { return static_cast<std::size_t>(column * (n + 1) + row); };
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n; ++r)
-                m_Taken[at(c + 1, r + 1)] = m_Cells[static_cast<std::size_t>(c * n + r)] + m_Taken[at(c, r + 1)] +
-                                            m_Taken[at(c + 1, r)] - m_Taken[at(c, r)];
+                m_Taken[at(c + 1, r + 1)] =
+                    (m_Board.Taken(c, r) ? 1 : 0) + m_Taken[at(c, r + 1)] + m_Taken[at(c + 1, r)] - m_Taken[at(c, r)];
         m_Coverable.assign(static_cast<std::size_t>(n * n), 0);
         m_Steps += static_cast<std::int64_t>(shapes.size()) * n * n;
         for (const auto& shape : shapes) {
@@ -150,16 +170,9 @@ private:
         return static_cast<int>(std::count(m_Coverable.begin(), m_Coverable.end(), 1));
     }
 
-    void Fill(int column, int row, int width, int height, char value) {
-        for (int c = column; c < column + width; ++c)
-            for (int r = row; r < row + height; ++r)
-                m_Cells[static_cast<std::size_t>(c * m_Size + r)] = value;
-    }
-
-    int m_Size;
+    Board m_Board;
     std::vector<Piece> m_Order;
     std::mt19937& m_Random;
-    std::vector<char> m_Cells; // column-major, as Grid
     std::vector<Placement> m_Placed;
     std::vector<int> m_Anchors;
     std::vector<int> m_AreaLeft; // area of the pieces from depth k on
@@ -167,6 +180,110 @@ private:
     std::vector<int> m_Taken;
     std::vector<char> m_Coverable;
     int m_Free;
+    std::int64_t m_Steps = 0;
+};
+
+// The search for lists the piece search leaves unplaced within its bound, as near-full grids are. Cell by cell, row
+// by row, the first free cell is the top-left cell of a piece or is left empty, so no arrangement is tried twice and
+// a full grid is settled fast. Its arrangement is turned by one of the square's eight symmetries, drawn at random.
+class CellSearch {
+public:
+    CellSearch(int size, const std::vector<Piece>& order, std::mt19937& random)
+        : m_Board(size), m_Random(random), m_Placed(order.size()), m_Left(static_cast<int>(order.size())),
+          m_Empty(size * size) {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k == 0 || !order[k].SameAsPrevious)
+                m_Groups.push_back({order[k].Shape, {}, 0});
+            m_Groups.back().Copies.push_back(k);
+            m_Empty -= order[k].Shape.Area();
+        }
+    }
+
+    bool Run() {
+        if (!Fill(0))
+            return false;
+        Turn(Next(m_Random, 8));
+        return true;
+    }
+    bool BoundReached() const { return m_Steps > CellSearchSteps; }
+    const std::vector<Placement>& Placed() const { return m_Placed; }
+
+private:
+    struct Group {
+        TreasureShape Shape;
+        std::vector<std::size_t> Copies; // positions in the placement order
+        std::size_t Used;
+    };
+
+    bool Fill(int cell) {
+        const int size = m_Board.Size;
+        if (m_Left == 0)
+            return true;
+        while (cell < size * size && m_Board.Taken(cell % size, cell / size))
+            ++cell;
+        if (cell == size * size || ++m_Steps > CellSearchSteps)
+            return false;
+        std::vector<std::size_t> groups(m_Groups.size());
+        std::iota(groups.begin(), groups.end(), 0);
+        std::shuffle(groups.begin(), groups.end(), m_Random);
+        for (const std::size_t g : groups) {
+            Group& group = m_Groups[g];
+            if (group.Used == group.Copies.size())
+                continue;
+            for (const auto& [width, height] : Orientations(group.Shape, m_Random)) {
+                if (++m_Steps > CellSearchSteps)
+                    return false;
+                const Placement at{cell % size, cell / size, width, height};
+                if (!m_Board.CanPlace(at.Column, at.Row, width, height))
+                    continue;
+                m_Board.Fill(at, 1);
+                m_Placed[group.Copies[group.Used++]] = at;
+                --m_Left;
+                if (Fill(cell + 1))
+                    return true;
+                ++m_Left;
+                --group.Used;
+                m_Board.Fill(at, 0);
+                if (BoundReached())
+                    return false;
+            }
+        }
+        if (m_Empty == 0)
+            return false;
+        --m_Empty;
+        if (Fill(cell + 1))
+            return true;
+        ++m_Empty;
+        return false;
+    }
+
+    // Bit 0 mirrors the columns, bit 1 the rows, bit 2 swaps rows and columns.
+    void Turn(int symmetry) {
+        const int last = m_Board.Size - 1;
+        for (auto& at : m_Placed) {
+            int c0 = at.Column, r0 = at.Row, c1 = at.Column + at.Width - 1, r1 = at.Row + at.Height - 1;
+            if (symmetry & 4) {
+                std::swap(c0, r0);
+                std::swap(c1, r1);
+            }
+            if (symmetry & 1) {
+                c0 = last - c0;
+                c1 = last - c1;
+            }
+            if (symmetry & 2) {
+                r0 = last - r0;
+                r1 = last - r1;
+            }
+            at = {std::min(c0, c1), std::min(r0, r1), std::abs(c1 - c0) + 1, std::abs(r1 - r0) + 1};
+        }
+    }
+
+    Board m_Board;
+    std::mt19937& m_Random;
+    std::vector<Group> m_Groups;
+    std::vector<Placement> m_Placed;
+    int m_Left;
+    int m_Empty; // cells that may stay without treasure
     std::int64_t m_Steps = 0;
 };
 
@@ -227,14 +344,24 @@ std::optional<DigGridData> CreateGrid(int size, const std::vector<TreasureShape>
         }
     }
     const auto order = PlacementOrder(shapes);
-    Search search(size, order, random);
-    if (!search.Run()) {
-        VexaDebug::Error(
-            what + ": no grid, the treasures " + ShapesText(shapes) +
-            (search.BoundReached() ? " were not placed within the search bound" : " do not fit without overlap"));
+    std::optional<std::vector<Placement>> found;
+    bool settled = false;
+    if (Search search(size, order, random); search.Run())
+        found = search.Placed();
+    else
+        settled = !search.BoundReached();
+    if (!found && !settled) {
+        if (CellSearch cells(size, order, random); cells.Run())
+            found = cells.Placed();
+        else
+            settled = !cells.BoundReached();
+    }
+    if (!found) {
+        VexaDebug::Error(what + ": no grid, the treasures " + ShapesText(shapes) +
+                         (settled ? " do not fit without overlap" : " were not placed within the search bound"));
         return std::nullopt;
     }
-    auto placed = search.Placed();
+    auto placed = *found;
     ShuffleCopies(order, placed, random);
 
     DigGridData grid;

@@ -22,10 +22,12 @@ struct TreasureShape {
 // The generator of a digging level's grid: places the treasures at random without overlap, largest first.
 namespace TreasureGrid {
 
-// The search's bound per grid, in steps: a placement test is one, the count of the cells the pieces left can still
-// cover one per shape and cell. Below it the search is exhaustive, so a shape list that fits is placed unless the
-// bound runs out first.
-inline constexpr std::int64_t MaxSearchSteps = 1'000'000;
+// The bounds of the two searches per grid, in steps: a placement test is one, the count of the cells the pieces left
+// can still cover one per shape and cell. The piece search places at random, largest first; a list it leaves
+// unplaced within its bound goes to the cell search, which settles near-full grids. Both are exhaustive below their
+// bounds, so a shape list that fits is placed unless both bounds run out.
+inline constexpr std::int64_t PieceSearchSteps = 250'000;
+inline constexpr std::int64_t CellSearchSteps = 1'000'000;
 
 // The shapes of a row in their fixed order: 1x2, 1x3, 2x2, 2x3, 3x3, 3x4, 4x4, each as often as the row asks.
 std::vector<TreasureShape> CreateRewards(const VexaDiggingInfo& row);

@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"SixByTwoThreeFillTheGrid", 6, Shapes(6, {2, 3})},
                       FitCase{"LargeSquareAndAFullRim", 5, {{1, 3}, {1, 2}, {1, 2}, {1, 2}, {4, 4}}},
                       FitCase{"EveryShapeOnce", 8, {{1, 2}, {1, 3}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}}},
-                      FitCase{"ShapeAsLargeAsTheGrid", 2, {{2, 2}}}),
+                      FitCase{"ShapeAsLargeAsTheGrid", 2, {{2, 2}}},
+                      FitCase{"FifteenSquaresOnEightByEight", 8, Shapes(15, {2, 2})},
+                      FitCase{"TrominoesLeaveOneCell", 8, Shapes(21, {1, 3})}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.Name); });
 
 class InfeasibleRowTest : public TreasureGridTest, public ::testing::WithParamInterface<FitCase> {};
