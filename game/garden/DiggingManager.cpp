@@ -3,14 +3,12 @@
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/SettingComponent.h"
 #include "engine/base/Clock.h"
-#include "engine/json/JsonSerializer.h"
 #include "engine/runtime/Task.h"
 #include "engine/runtime/Waits.h"
 #include "framework/core/Constant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
-#include "framework/core/VexaSettingRecord.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/VexaTimeStringUtility.h"
 #include "game/state/PlayerStateHooks.h"
@@ -26,30 +24,10 @@ namespace {
 using Notification = Constant::Notification;
 constexpr int ShovelItem = static_cast<int>(ShopItemType::Shovel);
 
-std::int64_t NowSeconds() {
-    return engine::Clock::UnixTimeMilliseconds() / 1000;
-}
-
 std::shared_ptr<VexaDiggingInfo> DiggingRow(int level) {
     const auto& tables = VexaGameEntryBase::DataTable();
     const auto table = tables ? tables->GetDataTable<VexaDiggingInfo>() : nullptr;
     return table ? table->GetDataRow(level) : nullptr;
-}
-
-// A grid the rules can play: both cell lists of Size² entries and every treasure inside them.
-bool IsPlayable(const DigGridData& grid) {
-    const int cells = grid.Size * grid.Size;
-    if (grid.Size <= 0 || grid.Grid.Count() != cells || grid.GridUnlockData.Count() != cells ||
-        grid.Rewards.Count() == 0)
-        return false;
-    for (const auto& [id, item] : grid.Rewards) {
-        if (item.Covering.Count() == 0)
-            return false;
-        for (const auto& cell : item.Covering)
-            if (!grid.Contains(cell.x, cell.y))
-                return false;
-    }
-    return true;
 }
 
 // After the level switch's first steps: tells the page once the running animations have ended.
@@ -69,6 +47,10 @@ engine::Task<void> AnnounceLevelSwitch(std::weak_ptr<DiggingManager> manager) {
 
 } // namespace
 
+std::int64_t DiggingManager::GetNowTimeStamp() {
+    return engine::Clock::UnixTimeMilliseconds() / 1000;
+}
+
 void DiggingManager::Init() {
     config = RemoteConfigManager::Instance()->GetDiggingConfig();
 }
@@ -84,7 +66,7 @@ bool DiggingManager::CheckIsUnlock(int offset) const {
 bool DiggingManager::CheckHaveShow(int offset) {
     const DigSaveData& record = Record();
     const bool unlocked = CheckIsUnlock(offset);
-    const std::int64_t now = NowSeconds();
+    const std::int64_t now = GetNowTimeStamp();
     const bool running = config && config->duration > 0 && record.ThisRoundStartTime <= now &&
                          now < record.ThisRoundStartTime + config->duration * DaySeconds;
     const bool claimable = std::find(record.BoxesCollectState.begin(), record.BoxesCollectState.end(),
@@ -95,7 +77,7 @@ bool DiggingManager::CheckHaveShow(int offset) {
 bool DiggingManager::TryRefreshRound() {
     if (!CheckIsUnlock(0) || config->duration <= 0)
         return false;
-    if (NowSeconds() < Record().ThisRoundStartTime + config->duration * DaySeconds)
+    if (GetNowTimeStamp() < Record().ThisRoundStartTime + config->duration * DaySeconds)
         return false;
     RefreshRound();
     return true;
@@ -107,7 +89,7 @@ void DiggingManager::RefreshRound() {
     DigSaveData& record = Record();
     const std::int64_t length = config->duration * DaySeconds;
     const std::int64_t period = (config->duration + std::max(config->interval, 0)) * DaySeconds;
-    const std::int64_t elapsed = NowSeconds() - record.ThisRoundStartTime;
+    const std::int64_t elapsed = GetNowTimeStamp() - record.ThisRoundStartTime;
     std::int64_t periods = elapsed / period;
     if (elapsed % period >= length)
         ++periods;
@@ -136,7 +118,7 @@ void DiggingManager::RefreshRound() {
 
 std::string DiggingManager::GetRemainingTime(bool showInPopup) {
     const std::int64_t duration = config ? config->duration : 0;
-    const std::int64_t seconds = Record().ThisRoundStartTime + duration * DaySeconds - NowSeconds();
+    const std::int64_t seconds = Record().ThisRoundStartTime + duration * DaySeconds - GetNowTimeStamp();
     return VexaTimeStringUtility::ToDurationStringFromSeconds(seconds, !showInPopup, !showInPopup, timeOutkey);
 }
 
@@ -414,96 +396,6 @@ std::vector<TreasureShape> DiggingManager::CreateRewards(const VexaDiggingInfo& 
 
 std::optional<DigGridData> DiggingManager::CreateGrid(int size, const std::vector<TreasureShape>& shapes) const {
     return TreasureGrid::CreateGrid(size, shapes);
-}
-
-// ---- Record ----
-
-const DiggingManager::DigSaveData& DiggingManager::Data() {
-    return Record();
-}
-
-DiggingManager::DigSaveData& DiggingManager::Record() {
-    if (!m_Data) {
-        m_Data = Load();
-        SaveData();
-    }
-    return *m_Data;
-}
-
-// The stored record over the defaults of a new one (a missing field keeps its default); a new record, with the
-// round starting now, when none is stored or the stored one does not read (kept aside).
-DiggingManager::DigSaveData DiggingManager::Load() {
-    DigSaveData record;
-    record.ThisRoundStartTime = NowSeconds();
-    if (const auto& settings = VexaGameEntryBase::Setting()) {
-        const DigSaveData fresh = record;
-        const auto stored = VexaSettingRecord::TryRead<DigSaveData>(VexaTextStore::Of(*settings), SaveKey,
-                                                                    [&](const std::string& text) {
-                                                                        DigSaveData read = fresh;
-                                                                        engine::json::FromJsonOverwrite(text, read);
-                                                                        return read;
-                                                                    });
-        if (stored)
-            record = *stored;
-    }
-    Normalise(record);
-    return record;
-}
-
-// A record read from the store holds what the rules rely on: a level of 1 to 5, five boxes, no negative count
-// and a playable grid of its level (made again, logged, when it is missing or broken).
-void DiggingManager::Normalise(DigSaveData& record) {
-    const auto fault = [](const std::string& what) { VexaDebug::Error("DigSaveData: " + what); };
-    if (record.CurLevel < 1 || record.CurLevel > MaxLevel) {
-        fault("level " + std::to_string(record.CurLevel) + " is outside 1 to 5; it is clamped");
-        record.CurLevel = std::clamp(record.CurLevel, 1, MaxLevel);
-    }
-    if (record.BoxesCollectState.size() != static_cast<std::size_t>(MaxLevel)) {
-        fault("holds " + std::to_string(record.BoxesCollectState.size()) + " boxes; it keeps five");
-        record.BoxesCollectState.resize(MaxLevel, TaskState::InProgress);
-    }
-    for (auto& box : record.BoxesCollectState) {
-        if (box != TaskState::InProgress && box != TaskState::Completed && box != TaskState::Collected) {
-            fault("a box state " + std::to_string(static_cast<int>(box)) + " reads as not earned");
-            box = TaskState::InProgress;
-        }
-    }
-    record.ShovelCount = std::max(record.ShovelCount, 0);
-    record.ForcePopupLevel = std::clamp(record.ForcePopupLevel, 0, record.CurLevel);
-    if (record.CurDigGridData && !IsPlayable(*record.CurDigGridData)) {
-        fault("the grid of level " + std::to_string(record.CurLevel) + " is broken; a new one is made");
-        record.CurDigGridData.reset();
-    }
-    if (!record.CurDigGridData) {
-        record.CurDigGridData = CreateGridLevel(record.CurLevel);
-        return;
-    }
-    auto& grid = *record.CurDigGridData;
-    grid.RewardCollectedCount = static_cast<int>(std::count_if(
-        grid.Rewards.begin(), grid.Rewards.end(), [](const auto& entry) { return entry.second.HaveCollected; }));
-}
-
-void DiggingManager::SaveData() {
-    if (WriteRecord()) {
-        Flush();
-        VexaDebug::Log("挖宝数据已保存", VexaDebug::blackTheme, "");
-    }
-}
-
-bool DiggingManager::WriteRecord() {
-    const auto& settings = VexaGameEntryBase::Setting();
-    if (!settings || !m_Data) {
-        VexaDebug::LogWarning0("DigSaveData can not be written before the settings store is bound");
-        return false;
-    }
-    settings->SetObject(SaveKey, *m_Data);
-    return true;
-}
-
-void DiggingManager::Flush() {
-    if (const auto& settings = VexaGameEntryBase::Setting(); settings && !settings->Save())
-        VexaDebug::Error("DigSaveData: the settings store reported a failure; the record is written again with the "
-                         "next save");
 }
 
 void DiggingManager::PushSetting(const char* key) {

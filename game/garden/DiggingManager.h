@@ -46,6 +46,9 @@ public:
     // What a tap on a cell did.
     enum class DigResult { Dug, AlreadyDug, NoShovel, NotDiggable };
 
+    // The device's UTC clock in Unix seconds, which the rounds run on.
+    static std::int64_t GetNowTimeStamp();
+
     // Takes the remote digging record; without one the event is off.
     void Init();
 

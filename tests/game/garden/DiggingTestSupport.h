@@ -74,7 +74,7 @@ protected:
 
     static DiggingManager& Dig() { return *DiggingManager::Instance(); }
     static const DigGridData& Grid() { return *Dig().Data().CurDigGridData; }
-    static std::int64_t Now() { return engine::Clock::UnixTimeMilliseconds() / 1000; }
+    static std::int64_t Now() { return DiggingManager::GetNowTimeStamp(); }
     static void Advance(std::int64_t seconds) {
         engine::Clock::Advance(engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
     }
