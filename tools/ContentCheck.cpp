@@ -1,4 +1,5 @@
 #include "tools/ContentCheck.h"
+#include "tools/ContentCheckDigging.h"
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -463,6 +464,7 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     for (auto& fault : CheckGarden(*component, lineOf))
         faults.push_back(std::move(fault));
     CheckAdRemoteDefaults(*component, faults);
+    CheckDigging(reader, *component, faults);
     return faults;
 }
 

@@ -58,6 +58,7 @@
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/shop/ShopManager.h"
 #include "game/state/CommonManager.h"
+#include "game/state/PlayerStateHooks.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
 #include "game/tables/VexaZemDataTableNameList.h"
@@ -121,6 +122,14 @@ void GameEntry::RegisterGameProviders() {
     PetManager::RegisterGameProvider();
     ShopManager::RegisterGameProvider();
     RemoteConfigManager::RegisterGameProvider();
+    // The features below the shop read and grant rewards through the state's hooks.
+    auto& hooks = *PlayerStateHooks::Instance();
+    hooks.ParseRewards = [](const std::vector<std::string>& entries) {
+        return ShopManager::Instance()->ConvertShopItemRewardToDic(entries);
+    };
+    hooks.GrantRewards = [](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
+        ShopManager::Instance()->DistributeReward(rewards, animations.Gold, animations.PetCoin, animations.Star);
+    };
 }
 
 void GameEntry::Start(const std::function<void(const char* step)>& onBound) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "framework/core/VexaInstance.h"
+#include "game/state/RewardItems.h"
 #include "game/state/TaskTypes.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // How the shared player state reaches the features above it. Each feature sets the hooks it answers when its
 // manager is made; an unset hook takes the answer given next to it.
@@ -19,6 +23,10 @@ public:
     std::function<void()> FlowerCollected;
     // Progress of a seven-day task counter (a purchase, a rewarded ad, a flower, ...); unset counts nothing.
     std::function<void(TaskType type, int value)> TaskProgress;
+    // The shop's reading of reward entries ("id_count") into item id -> summed count; unset reads none.
+    std::function<engine::OrderedMap<int, int>(const std::vector<std::string>& entries)> ParseRewards;
+    // The shop's grant of such items; unset grants nothing.
+    std::function<void(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations)> GrantRewards;
 
     // Whether pets are unlocked at the player level + offset; unset is false.
     std::function<bool(int offset)> PetUnlocked;

@@ -242,7 +242,7 @@ const ParamInfo kParams[Manager::ParamCount] = {
      "ParseSevenDaysTaskConfigData error: ", false, "12"},
     {RPT::Digging, Manager::diggingKey, ObjectParam<DiggingConfigData, &Manager::digging>::Ops,
      "Load Digging Config Success", "[30]DiggingConfigData parsed and saved.:", true,
-     "ParseDiggingConfigData error: ", false, R"({"activeLevel":22,"duration":3,"interval":2,"receive":1})"},
+     "ParseDiggingConfigData error: ", false, R"({"activeLevel":5,"duration":3,"interval":2,"receive":5})"},
 };
 
 const ParamInfo& Info(RemoteParamType id) {

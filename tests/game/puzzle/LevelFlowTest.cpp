@@ -126,6 +126,8 @@ TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
     AdPlatformStandIn ads;
     // A level-end ad due at level 5 only: the level won, not the one after it.
     AdManager::Instance()->endingAdConfig.intervals = {{5, 5, 0}};
+    RemoteConfigManager::Instance()->digging = DiggingConfigData{4, 3, 2, 5};
+    DiggingManager::Instance()->Init();
     AtLastMerge();
     LevelManager::CheckMergeConfirm().Forget();
     LevelManager::CheckMergeConfirm().Forget();
@@ -136,7 +138,7 @@ TEST_F(LevelFlow, LastMergeCompletesTheLevelOnce) {
     EXPECT_EQ(PlayerLevel(), 6) << "the level advances at once";
     EXPECT_EQ(Progress(TaskType::CategoryCount), 8);
     EXPECT_EQ(Progress(TaskType::LevelPassCount), 1);
-    EXPECT_EQ(DiggingManager::Instance()->AfterLevelCount, 1);
+    EXPECT_EQ(DiggingManager::Instance()->ShovelCount(), 5) << "the won level 5 pays the shovels from level 5 on";
     EXPECT_FALSE(GamePlayManager::autoHint() && !GamePlayManager::autoHint()->IsCancellationRequested());
 
     world.RunFor(1.9f);
