@@ -1,4 +1,5 @@
 #include "tools/ContentCheck.h"
+#include "tools/ContentCheckPass.h"
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -450,6 +451,9 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    if (const auto it = texts.find("PassRewardInfo"); it != texts.end())
+        CheckPassRewards(
+            *component, [&it](int id) { return it->second.LineOf(id); }, faults);
     return faults;
 }
 

@@ -42,6 +42,7 @@
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
 #include "game/shell/FakeProgress.h"
+#include "game/shell/FeatureRoads.h"
 #include "game/shell/LoadingForm.h"
 #include "game/shell/ManagerSteps.h"
 #include "game/shell/MissingScreens.h"
@@ -121,6 +122,7 @@ void GameEntry::RegisterGameProviders() {
     PetManager::RegisterGameProvider();
     ShopManager::RegisterGameProvider();
     RemoteConfigManager::RegisterGameProvider();
+    RegisterFeatureRoads();
 }
 
 void GameEntry::Start(const std::function<void(const char* step)>& onBound) {

@@ -19,6 +19,8 @@ public:
     std::function<void()> FlowerCollected;
     // Progress of a seven-day task counter (a purchase, a rewarded ad, a flower, ...); unset counts nothing.
     std::function<void(TaskType type, int value)> TaskProgress;
+    // The merges a level needs (a fresh draw for a generated one), leaving the level in play alone; unset is 0.
+    std::function<int(int level)> LevelMergeCount;
 
     // Reports value to the counter of type through TaskProgress.
     void ReportTaskProgress(TaskType type, int value) const {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "framework/core/VexaInstance.h"
+#include "game/state/RewardItems.h"
+#include "game/state/ShopItemType.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A gift pack of the store tables: what it grants and the product it is sold as.
+struct GiftPack {
+    std::vector<std::string> Rewards;
+    int PayId = 0;
+};
+
+// How the rooms beside the shop reach its reward grant and its gift packs; the shell wires these to the shop. Each
+// hook has the answer given next to it while unset.
+class ShopRoad : public VexaInstance<ShopRoad> {
+public:
+    // The valid entries of reward texts ("id_count") in order, not summed; invalid ones are logged and left out.
+    // Unset: none.
+    std::function<std::vector<ItemData>(const std::vector<std::string>& entries)> ParseRewards;
+    // Grants item id -> count in order through the shop's reward grant. Unset: nothing is granted.
+    std::function<void(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations)> Distribute;
+    // The gift pack of the id in the store tables the shop uses. Unset: none.
+    std::function<std::optional<GiftPack>(int giftId)> GetGiftInfo;
+
+    std::vector<ItemData> Parse(const std::vector<std::string>& entries) const {
+        return ParseRewards ? ParseRewards(entries) : std::vector<ItemData>{};
+    }
+    // False, granting nothing, while the grant is not wired.
+    bool TryDistribute(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) const {
+        if (!Distribute)
+            return false;
+        Distribute(rewards, animations);
+        return true;
+    }
+    std::optional<GiftPack> GiftInfo(int giftId) const { return GetGiftInfo ? GetGiftInfo(giftId) : std::nullopt; }
+
+private:
+    friend class VexaInstance<ShopRoad>;
+    ShopRoad() = default;
+};
