@@ -6,6 +6,7 @@
 #include "game/state/ShopItemType.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,20 @@ public:
         return true;
     }
     std::optional<GiftPack> GiftInfo(int giftId) const { return GetGiftInfo ? GetGiftInfo(giftId) : std::nullopt; }
+
+    // Item id -> summed count in the order ids first appear; none when a sum leaves the int range.
+    static std::optional<engine::OrderedMap<int, int>> Sum(const std::vector<ItemData>& items) {
+        engine::OrderedMap<int, int> sums;
+        for (const ItemData& item : items) {
+            const int id = static_cast<int>(item.Type);
+            const int* sum = sums.Find(id);
+            const long long total = static_cast<long long>(sum ? *sum : 0) + item.Num;
+            if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min())
+                return std::nullopt;
+            sums[id] = static_cast<int>(total);
+        }
+        return sums;
+    }
 
 private:
     friend class VexaInstance<ShopRoad>;

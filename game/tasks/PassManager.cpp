@@ -2,7 +2,6 @@
 
 #include "engine/appfw/DataTableComponent.h"
 #include "engine/appfw/LocalizationComponent.h"
-#include "engine/base/Clock.h"
 #include "framework/core/Constant.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaGameEntryBase.h"
@@ -17,6 +16,7 @@
 #include "game/state/PlayerStateHooks.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
+#include "game/state/UnixTime.h"
 #include "game/tables/VexaGameTables.h"
 
 #include <algorithm>
@@ -52,8 +52,7 @@ ItemData ParseOne(const std::string& entry) {
 } // namespace
 
 std::int64_t PassManager::GetNowTimeStamp() {
-    const std::int64_t ms = engine::Clock::UnixTimeMilliseconds();
-    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return UtcUnixSeconds();
 }
 
 PassManager::PassSaveData& PassManager::Data() {
@@ -404,13 +403,12 @@ void PassManager::DistributeReward() {
         VexaDebug::Error("PassManager: gift pack 4 is not in the store tables; the pass pack grants nothing.");
         return;
     }
-    engine::OrderedMap<int, int> rewards;
-    for (const ItemData& item : ShopRoad::Instance()->Parse(gift->Rewards)) {
-        const int id = static_cast<int>(item.Type);
-        const int* sum = rewards.Find(id);
-        rewards[id] = SaturatingAdd(sum ? *sum : 0, item.Num);
+    const auto rewards = ShopRoad::Sum(ShopRoad::Instance()->Parse(gift->Rewards));
+    if (!rewards) {
+        VexaDebug::Error("PassManager: the pass pack's counts leave the int range; it grants nothing.");
+        return;
     }
-    if (!ShopRoad::Instance()->TryDistribute(rewards, {}))
+    if (!ShopRoad::Instance()->TryDistribute(*rewards, {}))
         VexaDebug::Error("PassManager: the reward grant is not available; the pass pack grants nothing.");
 }
 
