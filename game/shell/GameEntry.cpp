@@ -31,6 +31,7 @@
 #include "framework/ui/VexaLanguageList.h"
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/RatingForm.h"
 #include "game/home/ReceiveAwardForm.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
@@ -213,6 +214,7 @@ void GameEntry::InitGame() {
     AutoPlay::Install();
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();
+    RatingForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
