@@ -1,5 +1,6 @@
 #include "tools/ContentCheck.h"
 #include "tools/ContentCheckDigging.h"
+#include "tools/ContentCheckPass.h"
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -465,6 +466,9 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
         faults.push_back(std::move(fault));
     CheckAdRemoteDefaults(*component, faults);
     CheckDigging(reader, *component, faults);
+    if (const auto it = texts.find("PassRewardInfo"); it != texts.end())
+        CheckPassRewards(
+            *component, [&it](int id) { return it->second.LineOf(id); }, faults);
     return faults;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/VexaTimeStringUtility.h"
 #include "game/state/PlayerStateHooks.h"
+#include "game/state/ShopRoad.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
 #include "game/tables/VexaGameTables.h"
@@ -338,10 +339,9 @@ void DiggingManager::RefreshMatrixIfPossible() {
 
 engine::OrderedMap<int, int> DiggingManager::GetReward(int index) {
     const auto row = DiggingRow(index);
-    const auto& parse = PlayerStateHooks::Instance()->ParseRewards;
-    if (!row || !parse)
+    if (!row)
         return {};
-    return parse(row->Rewards());
+    return ShopRoad::Sum(ShopRoad::Instance()->Parse(row->Rewards())).value_or(engine::OrderedMap<int, int>{});
 }
 
 bool DiggingManager::CollectReward(int index) {
@@ -351,7 +351,7 @@ bool DiggingManager::CollectReward(int index) {
         VexaDebug::Log("奖励 " + std::to_string(index) + " 不存在或尚未解锁，无法领取。", VexaDebug::blackTheme, "");
         return false;
     }
-    if (!PlayerStateHooks::Instance()->GrantRewards) {
+    if (!ShopRoad::Instance()->Distribute) {
         VexaDebug::Error("Digging: box " + std::to_string(index) + " stays claimable: no reward grant is registered");
         return false;
     }
@@ -364,7 +364,7 @@ bool DiggingManager::CollectReward(int index) {
 }
 
 bool DiggingManager::GrantBox(int index) {
-    const auto& grant = PlayerStateHooks::Instance()->GrantRewards;
+    const auto& grant = ShopRoad::Instance()->Distribute;
     if (!grant) {
         VexaDebug::Error("Digging: box " + std::to_string(index) + " is not granted: no reward grant is registered");
         return false;

@@ -263,21 +263,24 @@ void GamePlayForm::OnOpen(std::any userData) {
     }
 
     const bool debug = RemoteConfigManager::Instance()->IsDebugMode();
+    // A popup the game opens by itself needs its screen: only the player's own taps are told a screen is missing.
+    const auto forcePopup = [](UIFormId id) {
+        if (!UIExtension::GetUIFormInfo(id))
+            return false;
+        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), id);
+        return true;
+    };
     const auto& duel = RacingDuelManager::Instance();
     if (!duel->CheckIsInDuel() && duel->GetRacingDuelStep() == RacingDuelStep::PendingSettlement)
-        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::RacingDuelSettlementForm);
+        forcePopup(UIFormId::RacingDuelSettlementForm);
     const auto& sign = SignManager::Instance();
     const bool autoPlay = GamePlayManager::IsAutoPlaying();
     const bool signUnlocked = sign->UnlockLevel != -1 && save->Level() >= sign->UnlockLevel;
-    if (!autoPlay && !debug && signUnlocked && sign->CheckTodayCanSign() && !haveForcePopup) {
-        haveForcePopup = true;
-        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::SignForm);
-    }
+    if (!autoPlay && !debug && signUnlocked && sign->CheckTodayCanSign() && !haveForcePopup)
+        haveForcePopup = forcePopup(UIFormId::SignForm);
     if (!(autoPlay && debug) && duel->CheckForcePopup() && duel->GetRacingDuelStep() == RacingDuelStep::NotBegun &&
-        !haveForcePopup) {
-        haveForcePopup = true;
-        UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::RacingDuelInitForm);
-    }
+        !haveForcePopup)
+        haveForcePopup = forcePopup(UIFormId::RacingDuelInitForm);
     for (const char* path : {"SkipBtn", "AutoPlayOnBtn", "AutoPlayOffBtn", "ShowMiddleIconBtn", "HideMiddleIconBtn"}) {
         if (const Ref<engine::GameObject> button = Node(path))
             button->SetActive(debug);

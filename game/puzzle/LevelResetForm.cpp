@@ -5,8 +5,6 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaUIComponent.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "framework/ui/AniHandle.h"
-#include "framework/ui/SoundExtension.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -34,14 +32,11 @@ void LevelResetForm::OnInit(std::any userData) {
 void LevelResetForm::OnOpen(std::any userData) {
     UGuiForm::OnOpen(userData);
     m_Closing = false;
-    if (const auto& sound = VexaGameEntryBase::Sound())
-        SoundExtension::PlaySound(*sound, SoundType::PopupOpen);
-    StopFade();
-    m_Fade = AniHandle::CommonFormFade(cg, bg, true, {}, BgAlpha);
+    m_Fade.Open(cg, bg, BgAlpha);
 }
 
 void LevelResetForm::OnClose(bool isShutdown, std::any userData) {
-    StopFade();
+    m_Fade.Stop();
     UGuiForm::OnClose(isShutdown, userData);
 }
 
@@ -67,24 +62,11 @@ void LevelResetForm::HandleClose() {
     if (m_Closing)
         return;
     m_Closing = true;
-    StopFade();
     const engine::Ref<LevelResetForm> self(this);
-    // The sequence ends on its own: the close must not kill it from inside its last step.
-    m_Fade = AniHandle::CommonFormFade(
-        cg, bg, false,
-        [self] {
-            if (!self)
-                return;
-            self->m_Fade.reset();
+    m_Fade.Close(cg, bg, BgAlpha, [self] {
+        if (self)
             self->Close(true);
-        },
-        BgAlpha);
-}
-
-void LevelResetForm::StopFade() {
-    if (m_Fade)
-        m_Fade->Kill();
-    m_Fade.reset();
+    });
 }
 
 void LevelResetForm::VisitReferences(engine::ReferenceVisitor& visit) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/PopupFade.h"
 #include "framework/ui/UGuiForm.h"
 
 #include <any>
@@ -55,8 +55,7 @@ public:
 private:
     // The panel stops taking input and fades out; then the popup closes.
     void HandleClose();
-    void StopFade();
 
     bool m_Closing = false;
-    engine::tween::SequencePtr m_Fade;
+    PopupFade m_Fade;
 };

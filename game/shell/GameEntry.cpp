@@ -31,6 +31,7 @@
 #include "framework/ui/VexaLanguageList.h"
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/RatingForm.h"
 #include "game/home/ReceiveAwardForm.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
@@ -42,6 +43,7 @@
 #include "game/puzzle/WordGroupItemView.h"
 #include "game/puzzle/WordItemView.h"
 #include "game/shell/FakeProgress.h"
+#include "game/shell/FeatureRoads.h"
 #include "game/shell/LoadingForm.h"
 #include "game/shell/ManagerSteps.h"
 #include "game/shell/MissingScreens.h"
@@ -122,14 +124,8 @@ void GameEntry::RegisterGameProviders() {
     PetManager::RegisterGameProvider();
     ShopManager::RegisterGameProvider();
     RemoteConfigManager::RegisterGameProvider();
-    // The features below the shop read and grant rewards through the state's hooks.
-    auto& hooks = *PlayerStateHooks::Instance();
-    hooks.ParseRewards = [](const std::vector<std::string>& entries) {
-        return ShopManager::Instance()->ConvertShopItemRewardToDic(entries);
-    };
-    hooks.GrantRewards = [](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
-        ShopManager::Instance()->DistributeReward(rewards, animations.Gold, animations.PetCoin, animations.Star);
-    };
+    // The features beside the shop reach its reward grant, gift packs and purchases through the state's roads.
+    RegisterFeatureRoads();
 }
 
 void GameEntry::Start(const std::function<void(const char* step)>& onBound) {
@@ -220,6 +216,7 @@ void GameEntry::InitGame() {
     AutoPlay::Install();
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();
+    RatingForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();

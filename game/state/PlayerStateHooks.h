@@ -23,10 +23,8 @@ public:
     std::function<void()> FlowerCollected;
     // Progress of a seven-day task counter (a purchase, a rewarded ad, a flower, ...); unset counts nothing.
     std::function<void(TaskType type, int value)> TaskProgress;
-    // The shop's reading of reward entries ("id_count") into item id -> summed count; unset reads none.
-    std::function<engine::OrderedMap<int, int>(const std::vector<std::string>& entries)> ParseRewards;
-    // The shop's grant of such items; unset grants nothing.
-    std::function<void(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations)> GrantRewards;
+    // The merges a level needs (a fresh draw for a generated one), leaving the level in play alone; unset is 0.
+    std::function<int(int level)> LevelMergeCount;
 
     // Whether pets are unlocked at the player level + offset; unset is false.
     std::function<bool(int offset)> PetUnlocked;

@@ -57,6 +57,15 @@ public:
                          cy + "|" + std::to_string(amount) + "|" + itemType + "|" + itemId});
     }
 
+    // The JSON texts of the tracked events of a name, in order.
+    std::vector<std::string> Tracked(const std::string& name) const {
+        std::vector<std::string> texts;
+        for (const auto& call : Calls)
+            if (call.Operation == "OnTrack" && call.Name == name)
+                texts.push_back(call.Json);
+        return texts;
+    }
+
     std::vector<BridgeCall> Calls;
 };
 

@@ -341,7 +341,7 @@ TEST_F(DiggingManagerTest, ABoxIsMarkedCollectedInTheSameFlushThatHoldsItsGrant)
 
 TEST_F(DiggingManagerTest, WithoutTheRewardGrantABoxStaysClaimable) {
     FinishLevel();
-    PlayerStateHooks::Instance()->GrantRewards = nullptr;
+    ShopRoad::Instance()->Distribute = nullptr;
     EXPECT_FALSE(Dig().CollectReward(1));
     EXPECT_EQ(Dig().Data().BoxesCollectState[0], TaskState::Completed);
     EXPECT_EQ(Errors().size(), 1u);

@@ -6,7 +6,7 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/garden/DiggingManager.h"
 #include "game/shop/ShopManager.h"
-#include "game/state/PlayerStateHooks.h"
+#include "game/state/ShopRoad.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
@@ -50,11 +50,11 @@ protected:
     void Boot(DiggingConfigData config = {10, 3, 2, 4}) {
         PlatformComponentBase::Bind(platform);
         VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
-        auto& hooks = *PlayerStateHooks::Instance();
-        hooks.ParseRewards = [](const std::vector<std::string>& entries) {
-            return ShopManager::Instance()->ConvertShopItemRewardToDic(entries);
+        auto& road = *ShopRoad::Instance();
+        road.ParseRewards = [](const std::vector<std::string>& entries) {
+            return ShopManager::Instance()->ConvertShopItemRewardToDataList(entries);
         };
-        hooks.GrantRewards = [this](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
+        road.Distribute = [this](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
             Granted.emplace_back(rewards.begin(), rewards.end());
             if (OnGrant)
                 OnGrant();

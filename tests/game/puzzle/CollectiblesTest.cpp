@@ -18,6 +18,16 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
+// A pass round on now, whose ladder leaves `collectable` pass items to place in a level.
+void OpenPassRound(int collectable) {
+    auto& pass = *PassManager::Instance();
+    pass.passConfigData = PassConfigData{-1, 24, 24, collectable};
+    pass.scores = {1000};
+    pass.freeRewards = pass.payRewards = {ItemData{}};
+    pass.RewardCount = 1;
+    pass.haveCache = true;
+}
+
 // ---- Marked words at level start ----
 
 enum class Picker { Collect, Seed, Kettle };
@@ -54,7 +64,7 @@ TEST_P(MarkedWordPicker, MarksATenthOfTheBaseWordsWithinTheLimit) {
         GamePlayManager::SetSeedWord();
         break;
     case Picker::Kettle:
-        PassManager::Instance()->CollectableInGamePlay = c.limit;
+        OpenPassRound(c.limit);
         mark = &WordData::IsKettleWord;
         GamePlayManager::SetKettleWord();
         break;
@@ -174,6 +184,7 @@ TEST_F(RowPayout, AMergePaysItsMarksBeforeTheRowMerges) {
     Word("gc").IsKettleWord = true;
     Word("gd").CanCollectGold = true;
     GamePlayManager::CollectWords() = {"ga"};
+    OpenPassRound(3);
     const auto gold = SaveManager::Instance()->Gold();
 
     ASSERT_TRUE(board->Swap(3, 7));
@@ -182,7 +193,7 @@ TEST_F(RowPayout, AMergePaysItsMarksBeforeTheRowMerges) {
     EXPECT_EQ(GamePlayManager::CollectCount(), 1);
     EXPECT_TRUE(GamePlayManager::CollectWords().empty()) << "a resume does not mark a paid word again";
     EXPECT_EQ(SaveManager::Instance()->TempSeedCount(), 1);
-    EXPECT_EQ(PassManager::Instance()->TempCollectItem, 1);
+    EXPECT_EQ(PassManager::Instance()->Data().TempCollectedItemCount, 1);
     EXPECT_EQ(SaveManager::Instance()->Gold(), gold + 10);
     EXPECT_EQ(notes, (std::vector<std::string>{"PlayFlyAniBoom 2003", "PlayFlyAniStraight 2007",
                                                "PlayFlyAniStraight 2013", "PlayFlyAniBoom 1001"}));

@@ -124,13 +124,7 @@ protected:
     }
 
     // The analytics events of a name, as their JSON texts.
-    std::vector<std::string> Tracked(const std::string& name) const {
-        std::vector<std::string> texts;
-        for (const auto& call : bridge->Calls)
-            if (call.Operation == "OnTrack" && call.Name == name)
-                texts.push_back(call.Json);
-        return texts;
-    }
+    std::vector<std::string> Tracked(const std::string& name) const { return bridge->Tracked(name); }
 
     std::shared_ptr<RecordingBoard> recorder;
     std::shared_ptr<AnalyticsTestPlatform> platform;

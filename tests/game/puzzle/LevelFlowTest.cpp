@@ -174,9 +174,9 @@ TEST_F(LevelFlow, RacingDuelScoreGrowsByTheMergesOnlyInADuelLevel) {
         GamePlayManager::Register(board);
         AtLastMerge(8);
         LevelManager::SetIsInRacingDuelLevel(duel);
-        const int before = RacingDuelManager::Instance()->PlayerScore;
+        const int before = RacingDuelManager::Instance()->GetPlayerScore();
         LevelManager::CheckMergeConfirm().Forget();
-        EXPECT_EQ(RacingDuelManager::Instance()->PlayerScore - before, duel ? 8 : 0) << "duel " << duel;
+        EXPECT_EQ(RacingDuelManager::Instance()->GetPlayerScore() - before, duel ? 8 : 0) << "duel " << duel;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
 #include "tests/game/shell/GameShellTestSupport.h"
+#include "tests/game/shell/ShippedFormsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,8 @@ protected:
         if (!engine::EventSystem::current())
             engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         localization = VexaGameEntryBase::Localization();
-        localization->ReadData(VexaAssetUtility::GetDictionaryAsset("Default", VexaLoadType::Json));
         MsgDialog::RegisterComponentType();
-        std::string rows;
-        EXPECT_TRUE(engine::appfw::ReadWholeFile(
-            std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/DataTables/Txt/UIFormInfo.txt", rows));
-        rows += FeedbackStandIn;
-        EXPECT_TRUE(
-            VexaGameEntryBase::DataTable()->CreateDataTable<VexaUIFormInfo>()->ParseData(std::string_view(rows)));
+        LoadShippedFormsAndDictionary(FeedbackStandIn);
         analyticsPlatform = std::make_shared<AnalyticsTestPlatform>();
         bridge = std::make_shared<RecordingBridge>();
         analyticsPlatform->mPlatform = bridge;

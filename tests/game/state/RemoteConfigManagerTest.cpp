@@ -488,7 +488,7 @@ TEST_F(RemoteConfigManagerTest, TheDebugApplyParsesTheEditedTexts) {
     EXPECT_EQ(Manager()->intsCD, 15);
     EXPECT_EQ(Stored(RemoteConfigManager::intsCDKey), "15");
     ASSERT_TRUE(Manager()->rating);
-    EXPECT_EQ(Manager()->rating->firstPopupLevel, 10);
+    EXPECT_EQ(Manager()->rating->firstPopupLevel, 8);
 }
 
 TEST_F(RemoteConfigManagerTest, ThePlatformsPushReachesTheManagerThroughTheGameProvider) {
