@@ -1,5 +1,7 @@
 #include "tools/ContentCheck.h"
 
+#include "tools/ContentCheckPets.h"
+
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
 #include "framework/core/VexaDataRowReader.h"
@@ -450,6 +452,8 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    for (const auto& fault : CheckPetTables(*component))
+        check.Add(texts[fault.Table], fault.RowId, fault.Column, fault.Message);
     return faults;
 }
 

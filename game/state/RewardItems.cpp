@@ -1,5 +1,8 @@
 #include "game/state/RewardItems.h"
 
+#include "framework/core/VexaDebug.h"
+
+#include <string>
 #include <utility>
 
 void RewardItems::RegisterGrant(ShopItemType item, Grant grant) {
@@ -23,4 +26,16 @@ std::optional<std::string> RewardItems::IconPath(int itemId) const {
     if (!icon || !*icon)
         return std::nullopt;
     return (*icon)();
+}
+
+void RewardItems::Distribute(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) const {
+    if (m_Distributor) {
+        m_Distributor(rewards, animations);
+        return;
+    }
+    for (const auto& [id, num] : rewards) {
+        if (!TryGrant(id, num, animations))
+            VexaDebug::Error("RewardItems: item " + std::to_string(id) + " x" + std::to_string(num) +
+                             " has no grant; it is dropped");
+    }
 }

@@ -187,8 +187,8 @@ class CompletionWithPets : public LevelFlow, public ::testing::WithParamInterfac
 TEST_P(CompletionWithPets, PaysCoinsAfterTheFirstDrawAndPicksTheResultScreenByUnlock) {
     const PetCase& c = GetParam();
     const auto& pets = PetManager::Instance();
-    pets->activeLevel = c.activeLevel;
-    pets->IsFirstUnlock = c.firstUnlock;
+    pets->petConfigData.emplace().activeLevel = c.activeLevel;
+    pets->_PetSaveData().IsFirstUnlock = c.firstUnlock;
     AtLastMerge(); // player level 5
 
     LevelManager::CheckMergeConfirm().Forget();

@@ -223,7 +223,7 @@ TEST_F(ShopManagerTest, ItemsNoGrantTakesAreLoggedAndChangeNothing) {
 
 TEST_F(ShopManagerTest, EggsAreQueuedAndOneOpensAtOnce) {
     Shop().DistributeReward({"5002_3"}, false);
-    EXPECT_EQ(PetManager::Instance()->PendingEggs, 2);
+    EXPECT_EQ(PetManager::Instance()->GetPetEggs().size(), 2u);
     EXPECT_EQ(PetManager::Instance()->OpenedEggs, 1);
 }
 
