@@ -76,6 +76,12 @@ void PetManager::Init() {
     m_PetUpgradeInfos = AllRows<VexaPetUpgradeInfo>();
     _PetSaveData();
     GetLotteryPoolCount();
+    CheckLotteryPools();
+    StartLotteryPoolTicker();
+}
+
+PetManager::~PetManager() {
+    StopLotteryPoolTicker();
 }
 
 void PetManager::GetLotteryPoolCount() {
@@ -144,6 +150,7 @@ void PetManager::SavePetData() {
 int PetManager::AddPet(int petId, const std::string& fromTag) {
     const auto& analytics = VexaAnalyticsService::Instance();
     if (FindPet(petId)) {
+        TryChangePetExp(petId, petConfigData ? petConfigData->samePetConvertExp : 0);
         analytics->TrackActivitySuccess(ActivityName::petGacha, std::to_string(petId), 2, fromTag);
         return petId;
     }
@@ -463,37 +470,4 @@ std::vector<int>& PetManager::GetPetEggs() {
     if (!eggs)
         eggs.emplace();
     return *eggs;
-}
-
-void PetManager::AddPetEggs(int num, int poolId) {
-    auto& eggs = GetPetEggs();
-    const int pool = poolId == -1 ? CurPoolId : poolId;
-    for (int i = 0; i < num; ++i)
-        eggs.push_back(pool);
-    SavePetData();
-}
-
-bool PetManager::TryUsePetEgg() {
-    auto& eggs = GetPetEggs();
-    if (eggs.empty())
-        return false;
-    eggs.erase(eggs.begin());
-    ++OpenedEggs;
-    SavePetData();
-    return true;
-}
-
-std::string PetManager::GetCurPoolEggPath() const {
-    switch (CurPoolId) {
-    case 1:
-        return "Pet/Sprites/ui_Pet_egg_3";
-    case 2:
-        return "Pet/Sprites/ui_Pet_egg_2";
-    case 3:
-        return "Pet/Sprites/ui_Pet_egg_4";
-    case 4:
-        return "Pet/Sprites/ui_Pet_egg_1";
-    default:
-        return "Pet/Sprites/ui_Pet_egg_5";
-    }
 }

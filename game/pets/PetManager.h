@@ -3,14 +3,18 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/runtime/CancellationToken.h"
+#include "engine/runtime/Task.h"
 #include "engine/scene/Math.h"
 #include "framework/core/VexaInstance.h"
 #include "framework/platform/ActivityName.h"
+#include "framework/platform/PlatformComponentBase.h"
 #include "game/pets/PetData.h"
 #include "game/state/RemoteConfigRecords.h"
 #include "game/tables/VexaGameTables.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +41,8 @@ public:
 
     // Runs at every remote-configuration apply: takes the pet configuration and the pet tables, reads the record.
     void Init();
+    // Stops the pool ticker.
+    ~PetManager() override;
 
     // ---- The record ----
 
@@ -190,24 +196,90 @@ public:
     int PetCoin() { return _PetSaveData().PetCoin; }
     // Adds to the pet coins (a negative amount spends).
     void AddPetCoin(int amount);
-    // The pet coins of a completed level; counts the pay-outs until the pet levels take them.
-    void AddPetCoinAfterLevelComplete() { ++LevelCoinPayouts; }
-    // Queues num eggs of the pool (-1: the current one).
-    void AddPetEggs(int num, int poolId);
     // The egg queue, created empty when absent.
     std::vector<int>& GetPetEggs();
-    // Takes the first queued egg; true when one was queued. Counted until the draws and the egg screen exist.
-    bool TryUsePetEgg();
-    // The egg picture of the current pool.
-    std::string GetCurPoolEggPath() const;
     // True while the pet tutorial's first-unlock steps are due.
     bool IsFirstUnlock() { return _PetSaveData().IsFirstUnlock; }
 
+    // ---- Levels and the pet-coin ad button (PetLevels.cpp, PetCoins.cpp) ----
+
+    // Adds exp to an owned pet, one level at most per gain, the rest kept; false when the pet is not owned.
+    bool TryChangePetExp(int petId, int amount);
+    // The exp to leave the pet's level; -1 at its top level, when it is not owned, or past its quality's list.
+    int GetNextLevelExp(int petId);
+    // The exp to leave the given level for the pet's quality; -1 from its top level on.
+    int GetCustomLevelExp(int petId, int level);
+    // A draw has just given the pet new (exp 0 at level 1).
+    bool CheckIsFirstGetPet(int petId);
+    // A duplicate has just raised the pet exactly to a new level (exp 0 above level 1).
+    bool CheckIsJustUpgrade(int petId);
+    // Debug: sets the balance.
+    void SetPetCoin(int amount);
+    // Pays petCoinFromLevel for a completed level.
+    void AddPetCoinAfterLevelComplete();
+    // Claims of the ad button left today (UTC): 3, less those made since 00:00 UTC.
+    int GetUsableAdPetCoinTime();
+    void AddAdPetCoinTimeThisDay();
+    // One claim of the ad button at its position: the first of a day is free, the next two show a rewarded ad.
+    void TryGetAdPetCoin(engine::Vector3 pos);
+    void TryCollectAd(engine::Vector3 pos);
+
+    // The exp and level of the pet last given exp, before the gain.
+    int TempExp = 0;
+    int TempLevel = 0;
+    // The ad scheduler's rewarded-ad road (place id, answer with the ad record), set by the shell; unset, an ad claim
+    // fails as a refused ad does.
+    std::function<void(const std::string& placeId, PlatformComponentBase::VexaCallBack answer)> ShowRewardAd;
+
+    // ---- Rotating pools, draws and eggs (PetPools.cpp, PetLottery.cpp) ----
+
+    // Starts the 1 s pool ticker unless one runs; it keeps CurrentPoolIndex current for the life of the manager.
+    void StartLotteryPoolTicker();
+    // Computes the rotating pool of now and stores it in CurrentPoolIndex.
+    int GetCurrentLotteryPoolIndex();
+    // The pool as last computed; -1 until the first tick.
+    int CurrentPoolIndex() const { return currentPoolIndex; }
+    // Whole periods since the pool clock started.
+    int GetLotteryPoolRepetitionCycle();
+    // Seconds to the next pool switch, and the same as "HH:MM:SS".
+    std::int64_t GetCurPoolTimeRemaining();
+    std::string GetCurPoolTimeRemainingString();
+    // Name key and egg picture of CurrentPoolIndex.
+    std::string GetCurPoolName() const;
+    std::string GetCurPoolEggPath() const;
+    // Draw prices in pet coins: pool 1 and the others; limited pools cost as the others do.
+    int GetLotteryCost() const;
+    int GetLimitedLotteryCost() const;
+    // The rows of CurrentPoolIndex in table order.
+    Rows<VexaPetLotteryInfo> AllPetCurrentBonusPool() const;
+    // The draw of a rotating or limited pool can give a pet; logs why not. Paid draws ask before they charge.
+    bool CheckCanLottery(int poolId);
+    bool CheckCanLotteryLimited(int limitedPoolId);
+    // The draws; each answers the pet given, or -1 (logged, nothing changed) when the pool cannot give one. The
+    // first two draws give pets 1 and 2; from the third pet on, the first draw outside pool 1 gives a quality-4 pet.
+    int Lottery(const std::string& fromTag);
+    int LotteryInTargetPool(int poolId, const std::string& fromTag);
+    int LotteryLimited(int limitedPoolId);
+    // A paid draw in the current pool or a limited one: refused (-1, nothing charged) when the pool cannot give a
+    // pet or the balance is short; otherwise the price is taken and the pet drawn.
+    int TryBuyLottery();
+    int TryBuyLotteryLimited(int limitedPoolId);
+    // The weighted picks, adding nothing: plain over the current pool's rows, scaled over a pool's (or a quality's
+    // among them), plain over a limited pool's. -1 over no rows.
+    int GetRandomPet();
+    int GetRandomPet(int quality);
+    int GetRandomPetInTargetPool(int poolId);
+    int GetRandomPetInTargetPool(int quality, int poolId);
+    int GetRandomPetLimited(int limitedPoolId);
+    // Queues num eggs of the pool (-1: the current one); an open limited pool takes them all.
+    void AddPetEggs(int num, int poolId);
+    // Draws the first queued egg and shows it; false when none is queued or its pool cannot give a pet (the egg
+    // then stays queued).
+    bool TryUsePetEgg();
+    // Debug: the next pool starts at the next tick.
+    void AheadLotteryPoolStartTime();
+
     int InitCount = 0;
-    int LevelCoinPayouts = 0;
-    int OpenedEggs = 0;
-    // The pool eggs are drawn from until the pool ticker sets it.
-    int CurPoolId = 1;
 
     // The pet remote configuration, taken at each Init; pets stay locked without it.
     std::optional<PetConfigData> petConfigData;
@@ -215,6 +287,27 @@ public:
 private:
     friend class VexaInstance<PetManager>;
     PetManager() = default;
+
+    static constexpr int GuaranteedQuality = 4;
+    static constexpr int AdPetCoinClaimsPerDay = 3;
+    static constexpr const char* AdPetCoinPlaceId = "freeGems";
+
+    void CheckLotteryPools();
+    engine::Task<void> LotteryPoolTickerAsync(engine::CancellationToken token);
+    void StopLotteryPoolTicker();
+    void SetCurrentPoolIndex(int value);
+    // The pool a draw or an egg takes: CurrentPoolIndex, or the clock's pool before the first tick.
+    int DrawPoolIndex();
+    int RefreshHour() const;
+    // The rows of a pool whose pet has a row, of one quality (0: all).
+    Rows<VexaPetLotteryInfo> DrawRows(int poolId, int quality) const;
+    // The "PetParamInfo" row of a pet id, without logging.
+    const VexaPetParamInfo* PetRowOrNull(int petId) const;
+    bool IsGuaranteeDue(int poolId);
+    int LotteryInPool(int poolId, const std::string& fromTag, bool plainDraw);
+    // A new UTC day since the last claim of the ad button gives its claims back.
+    void RefreshAdPetCoinDay();
+    void PlayAdPetCoinFly(engine::Vector3 pos, float randomRange);
 
     template <class Row> static Rows<Row> AllRows();
     // An int column of the pet's row; 0 without a row.
@@ -235,4 +328,6 @@ private:
     int m_LotteryPoolCount = 0;
     const std::vector<PetAniState> randomAniStates{PetAniState::Play, PetAniState::Eat, PetAniState::Drink};
     std::vector<PetAniState> tempRandomAniStates;
+    int currentPoolIndex = -1;
+    std::optional<engine::CancellationTokenSource> lotteryTickerCts;
 };

@@ -222,9 +222,11 @@ TEST_F(ShopManagerTest, ItemsNoGrantTakesAreLoggedAndChangeNothing) {
 }
 
 TEST_F(ShopManagerTest, EggsAreQueuedAndOneOpensAtOnce) {
+    LoadTable<VexaPetParamInfo>("\t1\tBiscuit\t1\t5\t3\t30\t5\t10\t2\t2001\t1\t0.5\t1\n");
+    PetManager::Instance()->Init();
     Shop().DistributeReward({"5002_3"}, false);
     EXPECT_EQ(PetManager::Instance()->GetPetEggs().size(), 2u);
-    EXPECT_EQ(PetManager::Instance()->OpenedEggs, 1);
+    EXPECT_EQ(PetManager::Instance()->PetCount(), 1);
 }
 
 // ---- Double task progress ----
@@ -446,6 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShopManagerTest, TheEggIconFollowsALimitedPoolInItsWindow) {
     PetPoolTimeLimitManager::Instance()->InTimePools = std::vector<int>{};
+    PetManager::Instance()->GetCurrentLotteryPoolIndex();
     EXPECT_EQ(Shop().GetShopItemIconPath(5002), "Pet/Sprites/ui_Pet_egg_3");
     PetPoolTimeLimitManager::Instance()->InTimePools = std::vector<int>{1, 2};
     EXPECT_EQ(Shop().GetShopItemIconPath(5002), "Pet/Sprites/ui_Pet_egg_6");
