@@ -441,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"Background", 3000, ItemIconType::None, "Common/Sprites/ui_Common_icon_4"},
                       IconCase{"Double", 2005, ItemIconType::None, "Common/Sprites/ui_Common_icon_6"},
                       IconCase{"Star", 2012, ItemIconType::None, "Pet/Sprites/ui_Pet_icon_38"},
-                      IconCase{"CurrentPoolEgg", 5002, ItemIconType::None, "Pet/Sprites/ui_Pet_egg_3"},
+                      // Until the pool ticker has read the clock, the pool is unknown and its egg the purple one.
+                      IconCase{"EggBeforeThePoolIsKnown", 5002, ItemIconType::None, "Pet/Sprites/ui_Pet_egg_5"},
                       IconCase{"RemoveAdsHasNone", 4001, ItemIconType::None, ""},
                       IconCase{"UnknownHasNone", 77, ItemIconType::None, ""}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.Name); });
