@@ -75,8 +75,8 @@ void PetManager::EndProduction() {
     SavePetData();
 }
 
-int PetManager::GetCurrentPetProductionTime() const {
-    const int petId = m_PetSaveData ? m_PetSaveData->CurrentEquipPetId : -1;
+int PetManager::GetCurrentPetProductionTime() {
+    const int petId = CurrentEquipPetId();
     return petId == -1 ? 0 : GetProductionTime(petId);
 }
 
