@@ -158,7 +158,7 @@ public:
     void TryStartProduction();
     void MarkStartProductionTime();
     void EndProduction();
-    int GetCurrentPetProductionTime() const;
+    int GetCurrentPetProductionTime();
     engine::DateTime GetProductionFinishTime();
     // Negative once the finish time has passed.
     engine::TimeSpan GetProductionFinishRemainingTime();

@@ -75,8 +75,8 @@ void PetManager::EndProduction() {
     SavePetData();
 }
 
-int PetManager::GetCurrentPetProductionTime() const {
-    const int petId = m_PetSaveData ? m_PetSaveData->CurrentEquipPetId : -1;
+int PetManager::GetCurrentPetProductionTime() {
+    const int petId = CurrentEquipPetId();
     return petId == -1 ? 0 : GetProductionTime(petId);
 }
 
@@ -102,8 +102,11 @@ int PetManager::GetFastFinishGoldCost() {
     const auto* row = GetPetParamInfo(CurrentEquipPetId());
     if (!row)
         return 0;
-    const int64_t minutesLeft = static_cast<int64_t>(GetProductionFinishRemainingTime().TotalMinutes());
-    return static_cast<int>(std::max<int64_t>(0, row->FastFinishCostRate() * (minutesLeft + 1)));
+    // A production whose finish time has come costs nothing, however long ago that was.
+    const double minutesLeft = GetProductionFinishRemainingTime().TotalMinutes();
+    if (minutesLeft <= 0.0)
+        return 0;
+    return std::max(0, row->FastFinishCostRate() * (static_cast<int>(minutesLeft) + 1));
 }
 
 void PetManager::FastFinishProduction(ActivityName activityName, bool isFree) {
