@@ -13,8 +13,6 @@ class ShopManager : public VexaInstance<ShopManager> {
 public:
     // Takes the products the store reports as owned from the platform component.
     static void RegisterGameProvider();
-    // Makes DistributeReward the reward grant the features below the shop reach through RewardItems.
-    void InitData() override;
 
     // Reward entries ("id_count") to item id -> summed count, in the order ids first appear. A single entry
     // holding ";" is split there (logged). A malformed entry, a negative count or a sum beyond the int range is

@@ -124,14 +124,6 @@ std::vector<ItemData> ShopManager::ConvertShopItemRewardToDataList(const std::ve
     return items;
 }
 
-void ShopManager::InitData() {
-    VexaInstance::InitData();
-    RewardItems::Instance()->RegisterDistributor(
-        [](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
-            Instance()->DistributeReward(rewards, animations.Gold, animations.PetCoin, animations.Star);
-        });
-}
-
 void ShopManager::DistributeReward(const engine::OrderedMap<int, int>& rewards, bool playGoldAni, bool playPetGoldAni,
                                    bool playStarAni) {
     for (const auto& [id, num] : rewards) {

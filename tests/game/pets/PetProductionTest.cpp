@@ -20,8 +20,8 @@ using N = Constant::Notification;
 class PetProductionTest : public PetWorldTest {
 protected:
     PetProductionTest() {
-        // The shop is the reward grant of a collection.
-        ShopManager::Instance();
+        // The shop's reward road grants a collection.
+        ShopManager::RegisterGameProvider();
         Save().SetGold(1000);
     }
     // Gives the pet and equips it.
@@ -55,7 +55,7 @@ TEST_F(PetProductionTest, AProductionStartsOnceAndSurvivesARestart) {
     EXPECT_EQ(Tracked("activity_success").size(), 2u) << "one pet gained, one production started";
 
     RestartPets();
-    ShopManager::Instance();
+    ShopManager::RegisterGameProvider();
     Advance(30 * 60);
     EXPECT_TRUE(Pets().CheckIsFinishProduct());
     EXPECT_EQ(Pets().GetCurrentPetState(), PetState::ProductionFinished);

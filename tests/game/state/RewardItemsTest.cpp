@@ -24,25 +24,24 @@ protected:
     int seeds = 0;
 };
 
-TEST_F(RewardItemsTest, AMapGoesWholeToTheRegisteredGrant) {
+TEST_F(RewardItemsTest, AMapGoesWholeDownTheShopsRoad) {
     std::vector<std::vector<int>> granted;
     bool petCoinAnimation = false;
-    Items().RegisterDistributor([&](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
+    Items().SetRewardRoad({}, [&](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
         granted.push_back(rewards.Keys());
         petCoinAnimation = animations.PetCoin;
     });
-    Items().Distribute({{2007, 3}, {1001, 50}}, {.PetCoin = true});
+    EXPECT_TRUE(Items().Distribute({{2007, 3}, {1001, 50}}, {.PetCoin = true}));
     EXPECT_EQ(granted, (std::vector<std::vector<int>>{{2007, 1001}}));
     EXPECT_TRUE(petCoinAnimation);
-    EXPECT_EQ(seeds, 0) << "the registered grant hands the items on itself";
+    EXPECT_EQ(seeds, 0) << "the road hands the items on itself";
 }
 
-TEST_F(RewardItemsTest, WithoutAGrantEachItemGoesToItsFeatureAndTheRestIsLogged) {
-    Items().Distribute({{2007, 3}, {1001, 50}}, {});
-    EXPECT_EQ(seeds, 3);
-    const auto errors = world.Logs().Texts(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors.front().find("item 1001 x50"), std::string::npos) << errors.front();
+TEST_F(RewardItemsTest, WithoutARoadNothingIsGrantedAndThatIsLogged) {
+    EXPECT_FALSE(Items().Distribute({{2007, 3}, {1001, 50}}, {}));
+    EXPECT_EQ(seeds, 0);
+    EXPECT_EQ(world.Logs().Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(Items().Distribute({}, {})) << "an empty map needs no road";
 }
 
 } // namespace
