@@ -1,6 +1,4 @@
 #include "tools/ContentCheck.h"
-#include "tools/ContentCheckDigging.h"
-#include "tools/ContentCheckPass.h"
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
@@ -9,9 +7,12 @@
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
-#include "tools/ContentCheckShop.h"
-#include "tools/ContentCheckGarden.h"
 #include "tools/ContentCheckAds.h"
+#include "tools/ContentCheckDigging.h"
+#include "tools/ContentCheckGarden.h"
+#include "tools/ContentCheckPass.h"
+#include "tools/ContentCheckPets.h"
+#include "tools/ContentCheckShop.h"
 
 #include <algorithm>
 #include <map>
@@ -469,6 +470,8 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     if (const auto it = texts.find("PassRewardInfo"); it != texts.end())
         CheckPassRewards(
             *component, [&it](int id) { return it->second.LineOf(id); }, faults);
+    for (auto& fault : CheckPetTables(*component, lineOf))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -12,9 +12,9 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/VexaTimeStringUtility.h"
 #include "game/state/PlayerStateHooks.h"
-#include "game/state/ShopRoad.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
+#include "game/state/ShopRoad.h"
 #include "game/tables/VexaGameTables.h"
 
 #include <algorithm>

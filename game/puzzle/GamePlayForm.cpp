@@ -12,6 +12,7 @@
 #include "framework/platform/VexaAnalyticsService.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
+#include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
 #include "game/puzzle/FinWordTipView.h"
@@ -273,6 +274,10 @@ void GamePlayForm::OnOpen(std::any userData) {
     const auto& duel = RacingDuelManager::Instance();
     if (!duel->CheckIsInDuel() && duel->GetRacingDuelStep() == RacingDuelStep::PendingSettlement)
         forcePopup(UIFormId::RacingDuelSettlementForm);
+    // The pet tutorial's level step is shown as this opening's forced popup.
+    const auto& pets = PetManager::Instance();
+    if (pets->CurrentGuideIndex() == PetManager::LevelGuideIndex && pets->HandleGuide())
+        haveForcePopup = true;
     const auto& sign = SignManager::Instance();
     const bool autoPlay = GamePlayManager::IsAutoPlaying();
     const bool signUnlocked = sign->UnlockLevel != -1 && save->Level() >= sign->UnlockLevel;

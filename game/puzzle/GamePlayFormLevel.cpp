@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* AllCapSetting = "Setting.AllCap";
 // The pet tutorial step the new level's boosters wait for.
-constexpr int PetGuideStep = 2;
+constexpr int PetGuideStep = PetManager::LevelGuideIndex;
 
 } // namespace
 
@@ -107,9 +107,9 @@ engine::Task<void> GamePlayForm::InitWordItem() {
     if (alive.expired())
         co_return;
     const auto& pets = PetManager::Instance();
-    if (pets->CurrentGuideIndex == PetGuideStep) {
+    if (pets->CurrentGuideIndex() == PetGuideStep) {
         const auto guideDone = [alive] {
-            return alive.expired() || PetManager::Instance()->CurrentGuideIndex != PetGuideStep;
+            return alive.expired() || PetManager::Instance()->CurrentGuideIndex() != PetGuideStep;
         };
         co_await engine::WaitUntil(guideDone);
         if (alive.expired())

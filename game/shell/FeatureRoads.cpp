@@ -1,5 +1,6 @@
 #include "game/shell/FeatureRoads.h"
 
+#include "game/pets/PetManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopManager.h"
@@ -26,5 +27,8 @@ void RegisterFeatureRoads() {
             payId, [onSuccess = std::move(onSuccess)](const VexaPayData&) { onSuccess(); });
     };
     road.PurchasePending = [] { return ShopManager::Instance()->IsPurchasePending(); };
+    PlayerStateHooks::Instance()->PetUnlocked = [](int offset) {
+        return PetManager::Instance()->CheckIsUnlock(offset);
+    };
     PlayerStateHooks::Instance()->LevelMergeCount = [](int level) { return LevelManager::GetLevelMergeCount(level); };
 }

@@ -200,8 +200,8 @@ const ParamInfo kParams[Manager::ParamCount] = {
      R"({"firstPopupLevel":10,"secondPopupInterval":20})"},
     {RPT::Pet, Manager::petKey, ObjectParam<PetConfigData, &Manager::pet>::Ops, "Load Pet Config Success",
      "[18]PetConfigData parsed and saved.:", true, "ParsePetConfigData error: ", false,
-     R"({"activeLevel":25,"initPetCoin":100,"lotteryGuideLevelDelay":1,"bonusPoolRefreshHour":24,)"
-     R"("initBonusPoolCost":100,"alternateBonusPoolCost":150,"petCoinFromLevel":5,"samePetConvertExp":10,)"
+     R"({"activeLevel":3,"initPetCoin":100,"lotteryGuideLevelDelay":1,"bonusPoolRefreshHour":24,)"
+     R"("initBonusPoolCost":100,"alternateBonusPoolCost":150,"petCoinFromLevel":10,"samePetConvertExp":10,)"
      R"("samePetConvertPetCoin":10})"},
     {RPT::FirstPetGift, Manager::firstPetGiftKey, ObjectParam<FirstPetGiftConfigData, &Manager::firstPetGift>::Ops,
      "Load First Pet Gift Config Success", "[19]FirstPetGiftConfigData parsed and saved.:", true,

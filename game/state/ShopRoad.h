@@ -37,6 +37,7 @@ public:
     std::vector<ItemData> Parse(const std::vector<std::string>& entries) const {
         return ParseRewards ? ParseRewards(entries) : std::vector<ItemData>{};
     }
+    bool CanDistribute() const { return static_cast<bool>(Distribute); }
     // False, granting nothing, while the grant is not wired.
     bool TryDistribute(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) const {
         if (!Distribute)

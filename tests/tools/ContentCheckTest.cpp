@@ -1,5 +1,7 @@
 #include "tools/ContentCheck.h"
 
+#include "tests/tools/ContentCheckTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,25 +59,14 @@ struct Fixture {
     }
 
     std::vector<ContentCheck::Fault> Check() const {
-        std::map<std::string, std::string, std::less<>> tables{{"LevelInfoEnA", kLevelHeader},
-                                                               {"RelationshipEnglishInfo", kRelationshipHeader}};
+        TableTexts tables{{"LevelInfoEnA", kLevelHeader}, {"RelationshipEnglishInfo", kRelationshipHeader}};
         for (const auto& row : LevelRows)
             tables["LevelInfoEnA"] += row + "\n";
         for (const auto& row : RelationshipRows)
             tables["RelationshipEnglishInfo"] += row + "\n";
-        return ContentCheck::CheckTables([&](std::string_view name) -> std::optional<std::string> {
-            const auto it = tables.find(name);
-            return it == tables.end() ? std::nullopt : std::optional<std::string>(it->second);
-        });
+        return CheckTexts(tables);
     }
 };
-
-std::string Describe(const std::vector<ContentCheck::Fault>& faults) {
-    std::string text;
-    for (const auto& fault : faults)
-        text += fault.ToString() + "\n";
-    return text;
-}
 
 Fixture TwoLevels() {
     Fixture fixture;
@@ -130,13 +121,8 @@ TEST_P(ContentCheckBroken, IsReportedWithTableLineAndColumn) {
     GetParam().Break(fixture);
     const auto faults = fixture.Check();
     ASSERT_FALSE(faults.empty());
-    bool found = false;
-    for (const auto& fault : faults) {
-        if (fault.Table == GetParam().Table && fault.Line == GetParam().Line && fault.Column == GetParam().Column &&
-            fault.Message.find(GetParam().Message) != std::string::npos)
-            found = true;
-    }
-    EXPECT_TRUE(found) << Describe(faults);
+    EXPECT_TRUE(HasFault(faults, GetParam().Table, GetParam().Line, GetParam().Column, GetParam().Message))
+        << Describe(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ContentCheckBroken, ::testing::ValuesIn(kBrokenCases),

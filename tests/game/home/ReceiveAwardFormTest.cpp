@@ -267,7 +267,7 @@ TEST_F(ReceiveAwardFormTest, TheTopBarStateShowsPetCoinsOnlyOncePetsAreUnlocked)
     EXPECT_FALSE(Active(form->petCoinNode));
     EXPECT_FALSE(Active(form->goldAddBtn->transform()));
 
-    PetManager::Instance()->activeLevel = 3;
+    PetManager::Instance()->petConfigData.emplace().activeLevel = 3;
     SaveManager::Instance()->_PlayerData().Level = 4;
     Send(N::EventId_RefreshGold, N::SetTopBarState, row);
     EXPECT_TRUE(Active(form->petCoinNode));

@@ -287,7 +287,7 @@ class Boosters : public HintTest {
 protected:
     void SetUp() override {
         HintTest::SetUp();
-        PetManager::Instance()->activeLevel = 1;
+        PetManager::Instance()->petConfigData.emplace().activeLevel = 1;
         SaveManager::Instance()->SetLevel(10);
     }
     static PropManager& Props() { return *PropManager::Instance(); }
@@ -326,7 +326,7 @@ TEST_F(Boosters, EachLevelUsesUpToTheLimitOfEachKind) {
 }
 
 TEST_F(Boosters, NoneBeforePetsAreUnlocked) {
-    PetManager::Instance()->activeLevel = 20;
+    PetManager::Instance()->petConfigData.emplace().activeLevel = 20;
     Props().AddBeeAmount(5);
     Props().AddMagicWandAmount(5);
     PlayLevelStart();

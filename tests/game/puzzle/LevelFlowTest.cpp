@@ -193,13 +193,15 @@ class CompletionWithPets : public LevelFlow, public ::testing::WithParamInterfac
 TEST_P(CompletionWithPets, PaysCoinsAfterTheFirstDrawAndPicksTheResultScreenByUnlock) {
     const PetCase& c = GetParam();
     const auto& pets = PetManager::Instance();
-    pets->activeLevel = c.activeLevel;
-    pets->IsFirstUnlock = c.firstUnlock;
+    auto& config = pets->petConfigData.emplace();
+    config.activeLevel = c.activeLevel;
+    config.petCoinFromLevel = 7;
+    pets->_PetSaveData().IsFirstUnlock = c.firstUnlock;
     AtLastMerge(); // player level 5
 
     LevelManager::CheckMergeConfirm().Forget();
     world.RunFor(2.5f);
-    EXPECT_EQ(pets->LevelCoinPayouts, c.payouts);
+    EXPECT_EQ(pets->PetCoin(), 7 * c.payouts);
     EXPECT_EQ(opened, (std::vector<int>{c.resultForm}));
 }
 

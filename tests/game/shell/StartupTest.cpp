@@ -269,8 +269,10 @@ class ReturningPlayer : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(ReturningPlayer, OpensTheHomeForTheirPetsAndCountsTheLogin) {
     Settings()->SetBool("Guide", true);
-    PetManager::Instance()->activeLevel = GetParam().PetsActiveLevel;
-    PetManager::Instance()->IsFirstUnlock = GetParam().FirstUnlock;
+    Settings()->SetString(RemoteConfigManager::petKey,
+                          R"({"activeLevel":)" + std::to_string(GetParam().PetsActiveLevel) + "}");
+    Settings()->SetString(PetManager::PetSaveDataKey,
+                          std::string(R"({"IsFirstUnlock":)") + (GetParam().FirstUnlock ? "true" : "false") + "}");
     Start();
     ASSERT_TRUE(RunToFirstScreen());
     EXPECT_EQ(Main()->RequestedForms(),

@@ -223,9 +223,11 @@ TEST_F(ShopManagerTest, ItemsNoGrantTakesAreLoggedAndChangeNothing) {
 }
 
 TEST_F(ShopManagerTest, EggsAreQueuedAndOneOpensAtOnce) {
+    LoadTable<VexaPetParamInfo>("\t1\tBiscuit\t1\t5\t3\t30\t5\t10\t2\t2001\t1\t0.5\t1\n");
+    PetManager::Instance()->Init();
     Shop().DistributeReward({"5002_3"}, false);
-    EXPECT_EQ(PetManager::Instance()->PendingEggs, 2);
-    EXPECT_EQ(PetManager::Instance()->OpenedEggs, 1);
+    EXPECT_EQ(PetManager::Instance()->GetPetEggs().size(), 2u);
+    EXPECT_EQ(PetManager::Instance()->PetCount(), 1);
 }
 
 // ---- Double task progress ----
@@ -440,13 +442,15 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"Background", 3000, ItemIconType::None, "Common/Sprites/ui_Common_icon_4"},
                       IconCase{"Double", 2005, ItemIconType::None, "Common/Sprites/ui_Common_icon_6"},
                       IconCase{"Star", 2012, ItemIconType::None, "Pet/Sprites/ui_Pet_icon_38"},
-                      IconCase{"CurrentPoolEgg", 5002, ItemIconType::None, "Pet/Sprites/ui_Pet_egg_3"},
+                      // Until the pool ticker has read the clock, the pool is unknown and its egg the purple one.
+                      IconCase{"EggBeforeThePoolIsKnown", 5002, ItemIconType::None, "Pet/Sprites/ui_Pet_egg_5"},
                       IconCase{"RemoveAdsHasNone", 4001, ItemIconType::None, ""},
                       IconCase{"UnknownHasNone", 77, ItemIconType::None, ""}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ShopManagerTest, TheEggIconFollowsALimitedPoolInItsWindow) {
     PetPoolTimeLimitManager::Instance()->InTimePools = std::vector<int>{};
+    PetManager::Instance()->GetCurrentLotteryPoolIndex();
     EXPECT_EQ(Shop().GetShopItemIconPath(5002), "Pet/Sprites/ui_Pet_egg_3");
     PetPoolTimeLimitManager::Instance()->InTimePools = std::vector<int>{1, 2};
     EXPECT_EQ(Shop().GetShopItemIconPath(5002), "Pet/Sprites/ui_Pet_egg_6");
