@@ -30,6 +30,12 @@ constexpr int kExcludedGiftPack = 3002;
 
 void ShopManager::RegisterGameProvider() {
     VexaGameProvider::Registered().AddOwnedProduct = [](int payId) { Instance()->AddReturnPayData(payId); };
+    // The features beside the shop grant their rewards through this road.
+    RewardItems::Instance()->SetRewardRoad(
+        [](const std::vector<std::string>& entries) { return Instance()->ConvertShopItemRewardToDic(entries); },
+        [](const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) {
+            Instance()->DistributeReward(rewards, animations.Gold, animations.PetCoin, animations.Star);
+        });
 }
 
 // ---- Icons ----

@@ -1,6 +1,34 @@
 #include "game/state/RewardItems.h"
 
+#include "framework/core/VexaDebug.h"
+
 #include <utility>
+
+void RewardItems::SetRewardRoad(Parser parse, Distributor distribute) {
+    m_Parse = std::move(parse);
+    m_Distribute = std::move(distribute);
+}
+
+engine::OrderedMap<int, int> RewardItems::ParseRewards(const std::vector<std::string>& entries) const {
+    if (m_Parse)
+        return m_Parse(entries);
+    if (!entries.empty())
+        VexaDebug::Error("RewardItems: no reward road is set; " + std::to_string(entries.size()) +
+                         " reward entries are not read");
+    return {};
+}
+
+bool RewardItems::Distribute(const engine::OrderedMap<int, int>& rewards, const RewardAnimations& animations) const {
+    if (rewards.Count() == 0)
+        return true;
+    if (!m_Distribute) {
+        VexaDebug::Error("RewardItems: no reward road is set; " + std::to_string(rewards.Count()) +
+                         " reward items are not granted");
+        return false;
+    }
+    m_Distribute(rewards, animations);
+    return true;
+}
 
 void RewardItems::RegisterGrant(ShopItemType item, Grant grant) {
     m_Grants.Set(static_cast<int>(item), std::move(grant));
