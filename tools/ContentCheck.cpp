@@ -7,6 +7,7 @@
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
+#include "tools/ContentCheckTasks.h"
 
 #include <algorithm>
 #include <map>
@@ -450,6 +451,9 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    CheckTasks(
+        *component,
+        [&](const std::string& table, int id) { return texts.count(table) ? texts.at(table).LineOf(id) : 0; }, faults);
     return faults;
 }
 
