@@ -4,12 +4,27 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/puzzle/LevelFlowHooks.h"
+#include "game/puzzle/LevelManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/tasks/DailyTaskManager.h"
+#include "game/tasks/SevenDaysTaskManager.h"
 
 namespace {
 
 bool IsBuilt(int id) {
     return UIExtension::GetUIFormInfo(id) != nullptr;
+}
+
+// What the result screen does for the timed features before the next level: the won level's merges reach the
+// daily track, the seven-day event opens once its level is reached (its popup has no screen yet) and its round rolls.
+void FeedTimedFeatures() {
+    auto& daily = *DailyTaskManager::Instance();
+    if (daily.CheckIsActive())
+        daily.AddProgress(LevelManager::MergeCount());
+    auto& tasks = *SevenDaysTaskManager::Instance();
+    if (tasks.CheckCanForcePop())
+        tasks.MarkHaveForcePop();
+    tasks.TryRefreshRound();
 }
 
 } // namespace
@@ -31,6 +46,7 @@ void MissingScreens::Install() {
         if (IsBuilt(resultForm))
             return false;
         VexaDebug::Log0("No result screen yet: the next level opens.");
+        FeedTimedFeatures();
         UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         return true;
