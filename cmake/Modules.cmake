@@ -17,6 +17,10 @@ function(vexa_module target folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# The headers nearly every test includes, precompiled once per test folder when VEXA_TEST_PCH is on.
+set(VEXA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <map> <memory> <string>
+    <vector>)
+
 # vexa_tests(<module> [LIBRARY <target>] DEPS <targets...>)
 # One test executable per file in tests/<folder of the module>/ (<module>_<File>), so that a test
 # file is built and run on its own. The tests link the library <module>, or LIBRARY where the folder is part
@@ -28,13 +32,43 @@ function(vexa_tests module)
     endif()
     string(REPLACE "_" "/" folder ${module})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    set(pch_owner "")
     foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
         set(target ${module}_${name})
         add_executable(${target} ${source})
         target_link_libraries(${target} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${target} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-        # NO_PRETTY_VALUES: a parameterised case is named by its generated name, not by a dump of its value.
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        # The tests of one module share their flags, so they share one precompiled header of the test framework.
+        if(VEXA_TEST_PCH)
+            if(pch_owner)
+                target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+            else()
+                target_precompile_headers(${target} PRIVATE ${VEXA_TEST_PCH_HEADERS})
+                set(pch_owner ${target})
+            endif()
+        endif()
+        vexa_test_suites(${target})
     endforeach()
+endfunction()
+
+# vexa_test_suites(<target>): registers each test suite of the program as one CTest test, <target>/<Suite>, found
+# when CTest runs (the list is made again whenever the program is newer than it); see TestSuitesDiscover.cmake.
+function(vexa_test_suites target)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+    set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  if(NOT EXISTS [==[${ctest_file}]==] OR
+     NOT [==[${ctest_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake]==])
+    vexa_discover_suites(TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==] TEST_WORKING_DIR [==[${PROJECT_SOURCE_DIR}]==]
+                         TEST_PREFIX [==[${target}]==] CTEST_FILE [==[${ctest_file}]==])
+  endif()
+  include([==[${ctest_file}]==])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

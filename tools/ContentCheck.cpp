@@ -8,6 +8,8 @@
 #include "game/tables/VexaWordTables.h"
 #include "game/tables/VexaZemDataTableNameList.h"
 #include "tools/ContentCheckTasks.h"
+#include "tools/ContentCheckShop.h"
+#include "tools/ContentCheckGarden.h"
 
 #include <algorithm>
 #include <map>
@@ -451,9 +453,16 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
-    CheckTasks(
-        *component,
-        [&](const std::string& table, int id) { return texts.count(table) ? texts.at(table).LineOf(id) : 0; }, faults);
+
+    // The feature tables: each check names its faults by table and row id; lineOf finds the row's line.
+    const auto lineOf = [&](std::string_view table, int id) {
+        const auto it = texts.find(std::string(table));
+        return it == texts.end() ? 0 : it->second.LineOf(id);
+    };
+    CheckShopTables(*component, lineOf, faults);
+    CheckTasks(*component, lineOf, faults);
+    for (auto& fault : CheckGarden(*component, lineOf))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

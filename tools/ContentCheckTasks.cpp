@@ -7,6 +7,7 @@
 #include "game/tables/VexaGameTables.h"
 
 #include <set>
+#include <string>
 
 namespace ContentCheck {
 

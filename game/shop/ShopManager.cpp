@@ -166,9 +166,9 @@ const std::vector<int>& ShopManager::AllGiftPack() {
     if (!mAllGiftPackBuilt) {
         mAllGiftPackBuilt = true;
         for (const auto& row :
-             ShopItemManager::Instance()->GetShopItemInfos([](const VexaShopItemInfo& r) { return r.HideAfterBuy(); }))
-            if (row->Id() != kExcludedGiftPack)
-                mAllGiftPack.push_back(row->Id());
+             ShopItemManager::Instance()->GetShopItemInfos([](const ShopItemInfo& r) { return r.HideAfterBuy; }))
+            if (row->Id != kExcludedGiftPack)
+                mAllGiftPack.push_back(row->Id);
     }
     return mAllGiftPack;
 }

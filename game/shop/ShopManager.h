@@ -4,11 +4,17 @@
 #include "framework/core/VexaInstance.h"
 #include "game/state/ShopItemType.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class VexaModelBase;
+class VexaPayData;
+
 // The shop: the text form of rewards and their grant, item icons, the hint prices and their purchase for gold,
-// the packs bought this run and the background chest's level rule.
+// the purchase road of every pack seller, the packs bought this run and the background chest's level rule.
 class ShopManager : public VexaInstance<ShopManager> {
 public:
     // Takes the products the store reports as owned from the platform component.
@@ -49,6 +55,17 @@ public:
     bool BuyGroupProp();
     bool BuyWordProp();
 
+    // What a seller does with the paid result of its own request.
+    using PurchaseSuccess = std::function<void(const VexaPayData& result)>;
+    // Asks the platform for an in-app purchase of the pay id. One purchase is pending at a time: while one waits,
+    // or without a platform, the request is refused (logged) and false returned. The answer: a success of the pay
+    // id asked for counts one purchase for the seven-day tasks, shows "Purchase_Success" and runs onSuccess, even
+    // when the screen that asked has closed; any other status shows "Purchase_Failed" and changes nothing; a result
+    // for another pay id is logged and grants nothing.
+    bool RequestPurchase(int payId, PurchaseSuccess onSuccess);
+    bool IsPurchasePending() const { return mPendingPayId.has_value(); }
+    std::optional<int> PendingPayId() const { return mPendingPayId; }
+
     // Adds the pay id to ReturnPayList unless it is already there.
     void AddReturnPayData(int payID);
     bool HasBuyGiftPack(int payid) const;
@@ -85,5 +102,8 @@ private:
     void GrantItem(int id, int num, bool playGoldAni, bool playPetGoldAni, bool playStarAni);
     void GrantDoubleProgress(int num, int minutesEach);
 
+    void OnPurchaseResult(int payId, const std::shared_ptr<VexaModelBase>& data, const PurchaseSuccess& onSuccess);
+
     bool mAllGiftPackBuilt = false;
+    std::optional<int> mPendingPayId;
 };

@@ -146,7 +146,7 @@ void ShopManager::DistributeReward(int payId, bool playGoldAni) {
         VexaDebug::Error("ShopManager: pay id " + std::to_string(payId) + " has no shop row; nothing is granted");
         return;
     }
-    const auto rewards = ConvertShopItemRewardToDic(row->Reward());
+    const auto rewards = ConvertShopItemRewardToDic(row->Reward);
     if (rewards.Count() == 0) {
         VexaDebug::Error("ShopManager: the shop row of pay id " + std::to_string(payId) +
                          " holds no valid reward; nothing is granted");

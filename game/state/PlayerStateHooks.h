@@ -20,6 +20,10 @@ public:
     // Progress of a seven-day task counter (a purchase, a rewarded ad, a flower, ...); unset counts nothing.
     std::function<void(TaskType type, int value)> TaskProgress;
 
+    // Whether pets are unlocked at the player level + offset; unset is false.
+    std::function<bool(int offset)> PetUnlocked;
+
+    bool IsPetUnlocked(int offset) const { return PetUnlocked && PetUnlocked(offset); }
     // Reports value to the counter of type through TaskProgress.
     void ReportTaskProgress(TaskType type, int value) const {
         if (TaskProgress)

@@ -180,7 +180,7 @@ const ParamInfo kParams[Manager::ParamCount] = {
     {RPT::GardenControl, Manager::gardenControlKey, ObjectParam<GardenControlConfigData, &Manager::gardenControl>::Ops,
      "Load Garden Control Success", "[13]GardenControlConfigData parsed and saved.", false,
      "ParseGardenControlConfigData error: ", false,
-     R"({"activeLevel":15,"maxSeedPerLevel":3,"unlockCost":100,"upgrade2Cost":200,"upgrade3Cost":400,)"
+     R"({"activeLevel":3,"maxSeedPerLevel":3,"unlockCost":100,"upgrade2Cost":200,"upgrade3Cost":400,)"
      R"("repetitiveTransition":50,"progress":[5,10,15,20]})"},
     {RPT::EndlessTreasure, Manager::endlessTreasureKey,
      ObjectParam<EndlessTreasureConfigData, &Manager::endlessTreasure>::Ops, "Load Endless Treasure Success",

@@ -305,11 +305,8 @@ void SaveManager::MigrateGarden() {
         garden.Scenes.push_back(garden.EquipedScene);
     const int scene = garden.Scenes.front();
     // The old array may be shorter than a scene's slots: take what it holds, and pad on use.
-    std::vector<int> slots;
-    slots.reserve(4);
-    slots.assign(garden.EquipedFlowers.begin(), garden.EquipedFlowers.end());
     garden.EquipedFlowerDic.Clear();
-    garden.EquipedFlowerDic.Add(scene, std::move(slots));
+    garden.EquipedFlowerDic.Add(scene, FlowerSlotList(garden.EquipedFlowers));
     for (auto& [id, flower] : garden.Flowers) {
         if (flower.isEquiped)
             flower.EquipedSceneId = scene;
@@ -317,7 +314,7 @@ void SaveManager::MigrateGarden() {
     Save(Slot::Garden);
 }
 
-std::vector<int>& SaveManager::SceneSlots() {
+FlowerSlotList& SaveManager::SceneSlots() {
     auto& garden = _gardenData();
     return garden.EquipedFlowerDic[garden.EquipedScene];
 }
@@ -325,26 +322,24 @@ std::vector<int>& SaveManager::SceneSlots() {
 void SaveManager::SetEquipedFlowers(int index, int value) {
     const int count = CurrentFlowerMaxCount();
     auto& garden = _gardenData();
-    if (!garden.EquipedFlowerDic.ContainsKey(garden.EquipedScene))
-        garden.EquipedFlowerDic.Add(garden.EquipedScene, std::vector<int>(std::max(count, 0), -1));
+    if (!garden.EquipedFlowerDic.ContainsKey(garden.EquipedScene)) {
+        FlowerSlotList slots;
+        slots.PadTo(count);
+        garden.EquipedFlowerDic.Add(garden.EquipedScene, std::move(slots));
+    }
     if (index < 0 || index >= count)
         return;
     auto& slots = SceneSlots();
-    if (slots.size() <= static_cast<std::size_t>(index))
-        slots.resize(static_cast<std::size_t>(count), -1);
-    slots[static_cast<std::size_t>(index)] = value;
+    slots.PadTo(count);
+    slots[index] = value;
     SaveGardenData();
 }
 
 std::vector<int> SaveManager::EquipedFlowers() {
-    const int count = CurrentFlowerMaxCount();
     auto& slots = SceneSlots();
-    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
-    if (slots.size() < wanted) {
-        slots.resize(wanted, -1);
+    if (slots.PadTo(CurrentFlowerMaxCount()))
         SaveGardenData();
-    }
-    return slots;
+    return std::vector<int>(slots.begin(), slots.end());
 }
 
 void SaveManager::AddGardenScenes(int value) {

@@ -263,7 +263,7 @@ private:
     }
 
     void MigrateGarden();
-    std::vector<int>& SceneSlots();
+    FlowerSlotList& SceneSlots();
     void Notify(int eventId, const char* eventType);
 
     Held<PlayerData> m_PlayerData;

@@ -269,10 +269,10 @@ TEST_F(NetworkStateWithProbe, FailedProbesRetryEveryMinuteAtMostTenTimes) {
     EXPECT_EQ(platform->VexaEnumNetWorkState, VexaEnumNetWorkState::AloneAPPNotNet);
     EXPECT_EQ(platform->mAloneNotNetCheckCount, 1);
 
-    world.RunFor(59.0f);
+    world.RunFor(59.0f, 0.5f);
     EXPECT_EQ(platform->mAloneNotNetCheckCount, 1);
     for (int minute = 0; minute < 12; ++minute)
-        world.RunFor(60.0f);
+        world.RunFor(60.0f, 0.5f);
     EXPECT_EQ(platform->mAloneNotNetCheckCount, 10);
     EXPECT_EQ(platform->VexaEnumNetWorkState, VexaEnumNetWorkState::AloneAPPNotNet);
     EXPECT_EQ(engine::Timers::Count(), 0u);
@@ -282,6 +282,6 @@ TEST_F(NetworkStateWithProbe, AReachedProbeStoresTheDeviceState) {
     platform->ProbeAnswers = {false, true, true};
     platform->UpdateNetWork();
     ASSERT_EQ(platform->VexaEnumNetWorkState, VexaEnumNetWorkState::AloneAPPNotNet);
-    world.RunFor(60.5f);
+    world.RunFor(60.5f, 0.5f);
     EXPECT_EQ(platform->VexaEnumNetWorkState, VexaEnumNetWorkState::Wifi);
 }

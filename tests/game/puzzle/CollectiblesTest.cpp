@@ -1,9 +1,9 @@
 #include "game/puzzle/GamePlayManager.h"
 
-#include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PropManager.h"
 #include "game/state/RemoteConfigManager.h"
+#include "game/state/SaveManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/game/puzzle/HintTestSupport.h"
@@ -181,7 +181,7 @@ TEST_F(RowPayout, AMergePaysItsMarksBeforeTheRowMerges) {
     EXPECT_EQ(SaveManager::Instance()->SuperHintCollectProgress(), 1);
     EXPECT_EQ(GamePlayManager::CollectCount(), 1);
     EXPECT_TRUE(GamePlayManager::CollectWords().empty()) << "a resume does not mark a paid word again";
-    EXPECT_EQ(GardenManager::Instance()->TempSeed, 1);
+    EXPECT_EQ(SaveManager::Instance()->TempSeedCount(), 1);
     EXPECT_EQ(PassManager::Instance()->TempCollectItem, 1);
     EXPECT_EQ(SaveManager::Instance()->Gold(), gold + 10);
     EXPECT_EQ(notes, (std::vector<std::string>{"PlayFlyAniBoom 2003", "PlayFlyAniStraight 2007",

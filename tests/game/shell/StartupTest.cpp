@@ -224,7 +224,7 @@ TEST_F(StartupTest, ProceduresRunInOrderAndMainIsEnteredInTheUpdateThatCompletes
     EXPECT_EQ(order, (std::vector<std::string>{"ProcedureLaunch", "ProcedureSplash", "ProcedureCheckVersion",
                                                "ProcedurePreload", "ProcedureMain"}));
     EXPECT_TRUE(RemoteConfigManager::Instance()->HaveLoadLocalRemoteConfig);
-    EXPECT_EQ(ShopItemManager::Instance()->InitCount, 1);
+    EXPECT_FALSE(ShopItemManager::Instance()->ShopItemInfos().empty());
     EXPECT_EQ(PetManager::Instance()->InitCount, 1);
 }
 

@@ -4,12 +4,12 @@
 #include "framework/core/Constant.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "game/garden/GardenManager.h"
 #include "game/pets/PetManager.h"
 #include "game/pets/PetPoolTimeLimitManager.h"
 #include "game/pets/PropManager.h"
 #include "game/shop/DecorateManager.h"
 #include "game/shop/PiggyBankManager.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -44,6 +44,7 @@ protected:
                                     "\t3011\t1\tTrue\t2002_2,\t0\t2\n"
                                     "\t3015\t2\tFalse\t2008_1|2009_1\t50\t2\n"
                                     "\t3020\t1\tFalse\tjunk\t0\t1\n");
+        ShopItemManager::Instance()->Init();
         Save().SetGold(1000);
         Save().SetGroupPropCount(0);
         Save().SetWordPropCount(0);
@@ -150,8 +151,8 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
     EXPECT_EQ(PetManager::Instance()->PetCoin(), 4);
     EXPECT_EQ(Save().GroupPropCount(), 2);
     EXPECT_EQ(Save().WordPropCount(), 3);
-    EXPECT_EQ(GardenManager::Instance()->Seed, 6);
-    EXPECT_EQ(GardenManager::Instance()->TempSeed, 0);
+    EXPECT_EQ(Save().SeedCount(), 6);
+    EXPECT_EQ(Save().TempSeedCount(), 0);
     auto& props = *PropManager::Instance();
     EXPECT_EQ(
         (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),

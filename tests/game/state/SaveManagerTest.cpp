@@ -7,7 +7,6 @@
 #include "framework/core/VexaSettingRecord.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
-#include "game/garden/GardenManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -287,7 +286,10 @@ struct MigrationCase {
 using SlotLists = std::vector<std::pair<int, std::vector<int>>>;
 
 SlotLists ListsOf(const GardenData& garden) {
-    return SlotLists(garden.EquipedFlowerDic.begin(), garden.EquipedFlowerDic.end());
+    SlotLists lists;
+    for (const auto& [scene, slots] : garden.EquipedFlowerDic)
+        lists.emplace_back(scene, std::vector<int>(slots.begin(), slots.end()));
+    return lists;
 }
 
 class GardenMigration : public SaveManagerTest, public ::testing::WithParamInterface<MigrationCase> {};
@@ -318,30 +320,30 @@ const std::string kFlowers = R"("Flowers":{"_keys":[7,8],"_values":[)"
 
 INSTANTIATE_TEST_SUITE_P(
     Records, GardenMigration,
-    ::testing::Values(MigrationCase{"NewRecordIsStoredWithAnEmptyListOfSceneOne", std::nullopt, {{1, {}}}, {1}, 0},
-                      MigrationCase{"FullArrayGoesUnderTheFirstListedScene",
-                                    R"({"EquipedFlowers":[7,-1,3,4],"Scenes":[3,5],"EquipedScene":5,)" + kFlowers + "}",
-                                    {{3, {7, -1, 3, 4}}},
-                                    {3, 5},
-                                    3},
-                      MigrationCase{"WithoutScenesTheSceneOnShowIsListedFirst",
-                                    R"({"EquipedFlowers":[7,2,3,4],"EquipedScene":2,)" + kFlowers + "}",
-                                    {{2, {7, 2, 3, 4}}},
-                                    {2},
-                                    2},
-                      MigrationCase{"AShortenedArrayIsTakenAsItIs",
-                                    R"({"EquipedFlowers":[7],"Scenes":[1],"EquipedScene":1,)" + kFlowers + "}",
-                                    {{1, {7}}},
-                                    {1},
-                                    1},
-                      MigrationCase{
-                          "ARecordWithSlotListsIsLeftAsItIs",
-                          R"({"EquipedFlowerDic":{"_keys":[4],"_values":[[7,-1]]},"EquipedFlowers":[1,2,3,4],)"
-                          R"("Scenes":[4],"EquipedScene":4,)" +
-                              kFlowers + "}",
-                          {{4, {7, -1}}},
-                          {4},
-                          0}),
+    ::testing::Values(
+        MigrationCase{"NewRecordIsStoredWithFourEmptySlotsOfSceneOne", std::nullopt, {{1, {-1, -1, -1, -1}}}, {1}, 0},
+        MigrationCase{"FullArrayGoesUnderTheFirstListedScene",
+                      R"({"EquipedFlowers":[7,-1,3,4],"Scenes":[3,5],"EquipedScene":5,)" + kFlowers + "}",
+                      {{3, {7, -1, 3, 4}}},
+                      {3, 5},
+                      3},
+        MigrationCase{"WithoutScenesTheSceneOnShowIsListedFirst",
+                      R"({"EquipedFlowers":[7,2,3,4],"EquipedScene":2,)" + kFlowers + "}",
+                      {{2, {7, 2, 3, 4}}},
+                      {2},
+                      2},
+        MigrationCase{"AShortenedArrayIsTakenAsItIs",
+                      R"({"EquipedFlowers":[7],"Scenes":[1],"EquipedScene":1,)" + kFlowers + "}",
+                      {{1, {7}}},
+                      {1},
+                      1},
+        MigrationCase{"ARecordWithSlotListsIsLeftAsItIs",
+                      R"({"EquipedFlowerDic":{"_keys":[4],"_values":[[7,-1]]},"EquipedFlowers":[1,2,3,4],)"
+                      R"("Scenes":[4],"EquipedScene":4,)" +
+                          kFlowers + "}",
+                      {{4, {7, -1}}},
+                      {4},
+                      0}),
     [](const ::testing::TestParamInfo<MigrationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, ARecordWithSlotListsIsNotWrittenByItsFirstRead) {
@@ -379,7 +381,7 @@ TEST_F(GardenSlotsTest, AnIndexOutsideTheScenesSlotsChangesNothing) {
     // The slot list made on the way is stored with the next garden save.
     Save().AddFlowerNumb();
     EXPECT_EQ(ListsOf(Stored<GardenData>(SaveManager::gardenDataKey)),
-              (SlotLists{{1, {}}, {2, {-1, -1, -1, -1, -1, -1}}}));
+              (SlotLists{{1, {-1, -1, -1, -1}}, {2, {-1, -1, -1, -1, -1, -1}}}));
 }
 
 TEST_F(GardenSlotsTest, TheSlotsOfASceneWithoutAListAreEmptyAndStored) {
@@ -399,7 +401,6 @@ TEST_F(SaveManagerTest, AnOwnedFlowerKeepsItsRecordButTheGainIsStillSaved) {
 
     Save().AddFlowersIDs(3);
     EXPECT_EQ(Stored<GardenData>(SaveManager::gardenDataKey).FlowersIDs, std::vector<int>{3});
-    EXPECT_EQ(GardenManager::Instance()->UnlockCheckCount, 1);
 }
 
 TEST_F(SaveManagerTest, OnlyTheFirstGardenGoldTurnsTheFirstGoldFlagOff) {

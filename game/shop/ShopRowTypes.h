@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the store's row types (RemoveAdsItem, ShopItem, ShopPropItem, GiftPackItem) known to templates.
+void RegisterShopRowTypes();
