@@ -112,6 +112,13 @@ void SaveManager::Flush(const char* what) {
         return;
     }
     std::fill(std::begin(m_Pending), std::end(m_Pending), false);
+    m_StorePending = false;
+}
+
+void SaveManager::FlushStore(const char* what) {
+    m_StorePending = true;
+    if (m_Holds == 0)
+        Flush(what);
 }
 
 SaveManager::SaveHold::SaveHold(SaveManager& owner) : m_Owner(owner) {
@@ -121,7 +128,8 @@ SaveManager::SaveHold::SaveHold(SaveManager& owner) : m_Owner(owner) {
 SaveManager::SaveHold::~SaveHold() {
     if (--m_Owner.m_Holds > 0)
         return;
-    if (std::any_of(std::begin(m_Owner.m_Pending), std::end(m_Owner.m_Pending), [](bool pending) { return pending; }))
+    if (m_Owner.m_StorePending ||
+        std::any_of(std::begin(m_Owner.m_Pending), std::end(m_Owner.m_Pending), [](bool pending) { return pending; }))
         m_Owner.Flush("held records");
 }
 

@@ -80,6 +80,8 @@ public:
         SaveManager& m_Owner;
     };
     [[nodiscard]] SaveHold HoldSaves() { return SaveHold(*this); }
+    // Flushes the settings store for a record kept outside SaveManager: at once, or with the running hold's flush.
+    void FlushStore(const char* what);
 
     DailyTaskData& _DailyTaskData();
     void Set_DailyTaskData(DailyTaskData value);
@@ -275,4 +277,6 @@ private:
     Held<DailyTaskData> m_DailyTaskData;
     bool m_Pending[static_cast<int>(Slot::Count)] = {};
     int m_Holds = 0;
+    // A record kept outside SaveManager waits for the running hold's flush.
+    bool m_StorePending = false;
 };

@@ -118,8 +118,8 @@ void SevenDaysTaskManager::SaveData() {
         return;
     }
     settings->SetObject(SaveKey, data);
-    if (!settings->Save())
-        VexaDebug::Error("SevenDaysTaskManager: saving the record failed; it is written again with the next save");
+    // With the player's records, so that a claim and its grant reach storage together.
+    SaveManager::Instance()->FlushStore(SaveKey);
 }
 
 void SevenDaysTaskManager::PushRefresh() {

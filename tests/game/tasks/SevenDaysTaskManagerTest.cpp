@@ -4,6 +4,8 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/json/Json.h"
 #include "framework/core/Constant.h"
+#include "framework/core/DefaultSettingHelper.h"
+#include "framework/core/VexaSettingRecord.h"
 #include "framework/core/VexaTimeUtils.h"
 #include "game/shop/ShopManager.h"
 #include "game/state/RemoteConfigManager.h"
@@ -330,6 +332,48 @@ TEST_F(SevenDaysTaskTest, AMilestoneClaimedInsideThePayoutIsPaidAndReportedOnce)
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
     for (const char* id : {"\"101\"", "\"102\"", "\"103\""})
         EXPECT_EQ(Tracked("activity_success", id), 1) << id;
+}
+
+// The settings store in its file, to see what a kill at any moment would leave.
+class SevenDaysTaskFileTest : public SevenDaysTaskTest {
+protected:
+    SevenDaysTaskFileTest() {
+        Restart();
+        settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
+        settings->Load();
+        ShopManager::RegisterGameProvider();
+        Save().SetGold(0);
+        Tasks().Init();
+    }
+    // The gold and the claim state of task 1 the file holds now.
+    static std::pair<std::int64_t, bool> Persisted() {
+        DefaultSettingHelper file;
+        file.Load();
+        const auto player = VexaSettingRecord::GetObject<PlayerData>(file, SaveManager::playerDataKey);
+        const auto record = VexaSettingRecord::GetObject<Record>(file, SevenDaysTaskManager::SaveKey);
+        const bool* claimed = record.TaskCollectState.Find(1);
+        return {player.Gold, claimed && *claimed};
+    }
+};
+
+TEST_F(SevenDaysTaskFileTest, AClaimAndItsGrantReachTheFileTogether) {
+    Tasks().MarkHaveForcePop();
+    Report(TaskType::LevelPassCount, 2);
+    const auto before = Persisted();
+    std::vector<std::pair<std::int64_t, bool>> duringGrant;
+    RewardItems::Instance()->SetRewardRoad(
+        [](const std::vector<std::string>& entries) {
+            return ShopManager::Instance()->ConvertShopItemRewardToDic(entries);
+        },
+        [&](const engine::OrderedMap<int, int>& rewards, const RewardAnimations&) {
+            ShopManager::Instance()->DistributeReward(rewards, false, false, false);
+            duringGrant.push_back(Persisted());
+        });
+    ASSERT_TRUE(Tasks().CollectTaskReward(1));
+    ASSERT_FALSE(duringGrant.empty());
+    for (const auto& seen : duringGrant)
+        EXPECT_EQ(seen, before) << "nothing of the claim reached the file before it ended";
+    EXPECT_EQ(Persisted(), std::make_pair(std::int64_t{50 + 100}, true));
 }
 
 // ---- Rounds ----
