@@ -13,6 +13,7 @@
 #include "tools/ContentCheckPass.h"
 #include "tools/ContentCheckPets.h"
 #include "tools/ContentCheckShop.h"
+#include "tools/ContentCheckTasks.h"
 
 #include <algorithm>
 #include <map>
@@ -463,6 +464,7 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
         return it == texts.end() ? 0 : it->second.LineOf(id);
     };
     CheckShopTables(*component, lineOf, faults);
+    CheckTasks(*component, lineOf, faults);
     for (auto& fault : CheckGarden(*component, lineOf))
         faults.push_back(std::move(fault));
     CheckAdRemoteDefaults(*component, faults);

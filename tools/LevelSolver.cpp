@@ -9,6 +9,7 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/ResultGains.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/HeadlessGamePlayForm.h"
 #include "game/puzzle/LevelFlowHooks.h"
@@ -88,7 +89,10 @@ Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
 Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
     m_World = std::make_unique<engine::testing::World>(
-        engine::testing::WorldOptions{.CreateComponents = true, .Seed = options.Seed, .DataPath = options.DataPath});
+        engine::testing::WorldOptions{.CreateComponents = true,
+                                      .Seed = options.Seed,
+                                      .StartUtc = options.StartUtc,
+                                      .DataPath = options.DataPath});
     engine::Scene::Reset();
     GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     m_Entry = std::make_unique<GameEntry>();
@@ -105,7 +109,13 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
     // The solver opens no screen: the completion's forms are answered here.
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
-    LevelFlowHooks::OpenUIForm = [](int) {};
+    // A result screen is not opened, but what it commits to the features is, so that the features play along.
+    LevelFlowHooks::OpenUIForm = [](int id) {
+        if (id == static_cast<int>(UIFormId::ResultForm) || id == static_cast<int>(UIFormId::PetResultForm)) {
+            ResultGains::Commit();
+            ResultGains::RollRounds();
+        }
+    };
     LevelFlowHooks::ReplaceResultForm = nullptr;
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {
@@ -118,6 +128,10 @@ Session::~Session() {
     // The hooks capture the session; the world's end resets the level state.
     LevelFlowHooks::Reset();
     m_Board.reset();
+}
+
+void Session::RunFor(float seconds) {
+    m_World->RunFor(seconds, FrameSeconds);
 }
 
 void Session::UseLanguage(engine::appfw::Language language) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/appfw/Language.h"
+#include "engine/base/DateTime.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,6 +59,8 @@ struct SessionOptions {
     std::filesystem::path DataPath{};
     // Called after each swap the solver makes, before the frames that play it out.
     std::function<void()> OnSwap{};
+    // The fake clock's UTC time at boot; a later session on the same data starts where the earlier one ended.
+    engine::DateTime StartUtc{2024, 1, 15, 8, 0, 0, engine::DateTimeKind::Utc};
 };
 
 // A booted game to play levels in. One per process: the game's state is process-wide.
@@ -69,6 +72,8 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Runs the game's frames for the seconds given, the fake clock moving with them.
+    void RunFor(float seconds);
     // Makes the language the content language.
     void UseLanguage(engine::appfw::Language language);
     // Starts the level of the current language and plays it to its end.

@@ -4,12 +4,24 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/puzzle/LevelFlowHooks.h"
+#include "game/home/ResultGains.h"
 #include "game/shell/GameEntry.h"
+#include "game/tasks/SevenDaysTaskManager.h"
 
 namespace {
 
 bool IsBuilt(int id) {
     return UIExtension::GetUIFormInfo(id) != nullptr;
+}
+
+// What the result screen does for the features before the next level: it commits the level's gains, opens the
+// seven-day event once its level is reached (its popup has no screen yet) and rolls the timed rounds.
+void FeedFeatures() {
+    ResultGains::Commit();
+    auto& tasks = *SevenDaysTaskManager::Instance();
+    if (tasks.CheckCanForcePop())
+        tasks.MarkHaveForcePop();
+    ResultGains::RollRounds();
 }
 
 } // namespace
@@ -31,6 +43,7 @@ void MissingScreens::Install() {
         if (IsBuilt(resultForm))
             return false;
         VexaDebug::Log0("No result screen yet: the next level opens.");
+        FeedFeatures();
         UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         return true;

@@ -10,6 +10,7 @@ public:
     // screen does. False when formId is for the caller to open.
     static bool OpenInPlaceOf(int formId);
     // Sets the level flow's stand-in for the result screen: while the result screen has no row, a completed level
-    // closes the level screen and opens it again on the next level.
+    // commits its gains to the features, opens the seven-day event and rolls the timed rounds as that screen would,
+    // then closes the level screen and opens it again on the next level.
     static void Install();
 };

@@ -4,7 +4,6 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaTimeUtils.h"
 #include "framework/platform/VexaAdData.h"
-#include "game/state/PlayerStateHooks.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
 
@@ -120,12 +119,9 @@ void AdManager::ShowRewardAd(const std::string& placeId, AdCallBack callback) {
     }
     const std::weak_ptr<AdManager> weak = Instance();
     AdCallBack wrapped = [weak, callback = std::move(callback)](std::shared_ptr<VexaModelBase> data) {
-        const bool success = IsSuccess(data);
         if (const auto self = weak.lock())
             self->lastInterstitialShowTime = VexaTimeUtils::CurrentTimeMillis();
         callback(std::move(data));
-        if (success)
-            PlayerStateHooks::Instance()->ReportTaskProgress(TaskType::RewardAdViews, 1);
     };
     VexaGameEntryBase::Platform()->ShowAd(AdsType::AT_RewardVideo, placeId, std::move(wrapped), 0, 0);
 }

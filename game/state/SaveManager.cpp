@@ -83,9 +83,14 @@ void SaveManager::WriteSlot(Slot slot) {
 
 void SaveManager::Save(Slot slot) {
     m_Pending[static_cast<int>(slot)] = true;
+    if (m_Holds == 0)
+        Flush(kSlotKeys[static_cast<int>(slot)]);
+}
+
+void SaveManager::Flush(const char* what) {
     const auto& settings = VexaGameEntryBase::Setting();
     if (!settings) {
-        VexaDebug::LogWarning0(std::string("Saved record '") + kSlotKeys[static_cast<int>(slot)] +
+        VexaDebug::LogWarning0(std::string("Saved record '") + what +
                                "' can not be written before the settings store is bound; it is written with the "
                                "next save.");
         return;
@@ -102,11 +107,30 @@ void SaveManager::Save(Slot slot) {
         failure = error.what();
     }
     if (!failure.empty()) {
-        VexaDebug::Error(std::string("Saving '") + kSlotKeys[static_cast<int>(slot)] + "' failed (" + failure +
+        VexaDebug::Error(std::string("Saving '") + what + "' failed (" + failure +
                          "); the records stay in memory and are written again with the next save.");
         return;
     }
     std::fill(std::begin(m_Pending), std::end(m_Pending), false);
+    m_StorePending = false;
+}
+
+void SaveManager::FlushStore(const char* what) {
+    m_StorePending = true;
+    if (m_Holds == 0)
+        Flush(what);
+}
+
+SaveManager::SaveHold::SaveHold(SaveManager& owner) : m_Owner(owner) {
+    ++m_Owner.m_Holds;
+}
+
+SaveManager::SaveHold::~SaveHold() {
+    if (--m_Owner.m_Holds > 0)
+        return;
+    if (m_Owner.m_StorePending ||
+        std::any_of(std::begin(m_Owner.m_Pending), std::end(m_Owner.m_Pending), [](bool pending) { return pending; }))
+        m_Owner.Flush("held records");
 }
 
 // ---- Records ----

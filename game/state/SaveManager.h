@@ -67,6 +67,22 @@ public:
     void Set_gardenData(GardenData value);
     void SaveGardenData();
 
+    // Holds back the store's flush while it lives: the records saved under it are written and flushed once, when the
+    // last hold ends, so changes that belong together (a claim and its grant) reach storage together or not at all.
+    class SaveHold {
+    public:
+        explicit SaveHold(SaveManager& owner);
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+    private:
+        SaveManager& m_Owner;
+    };
+    [[nodiscard]] SaveHold HoldSaves() { return SaveHold(*this); }
+    // Flushes the settings store for a record kept outside SaveManager: at once, or with the running hold's flush.
+    void FlushStore(const char* what);
+
     DailyTaskData& _DailyTaskData();
     void Set_DailyTaskData(DailyTaskData value);
     void SaveDailyTaskData();
@@ -210,8 +226,11 @@ private:
     };
 
     template <class T, class MakeDefault> T& Load(Held<T>& held, const char* key, MakeDefault&& makeDefault);
-    // Writes the record, and every record whose last write failed, then saves the settings store.
+    // Writes the record, and every record whose last write failed, then saves the settings store; under a hold it
+    // only marks the record for the flush at the hold's end.
     void Save(Slot slot);
+    // Writes every marked record and saves the settings store; what names the save in the log.
+    void Flush(const char* what);
     void WriteSlot(Slot slot);
     // The held record of a field's record type, and the save of that record.
     template <class R> R& Record() {
@@ -257,4 +276,7 @@ private:
     Held<GardenData> m_GardenData;
     Held<DailyTaskData> m_DailyTaskData;
     bool m_Pending[static_cast<int>(Slot::Count)] = {};
+    int m_Holds = 0;
+    // A record kept outside SaveManager waits for the running hold's flush.
+    bool m_StorePending = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/OrderedMap.h"
+#include "framework/core/VexaDebug.h"
 #include "framework/core/VexaInstance.h"
 #include "game/state/RewardItems.h"
 #include "game/state/ShopItemType.h"
@@ -36,6 +37,14 @@ public:
 
     std::vector<ItemData> Parse(const std::vector<std::string>& entries) const {
         return ParseRewards ? ParseRewards(entries) : std::vector<ItemData>{};
+    }
+    // The entries parsed and summed by item id; empty, logged, when a sum leaves the int range.
+    engine::OrderedMap<int, int> ParseSum(const std::vector<std::string>& entries) const {
+        if (auto sums = Sum(Parse(entries)))
+            return *std::move(sums);
+        VexaDebug::Error("ShopRoad: the reward counts of " + std::to_string(entries.size()) +
+                         " entries overflow; none is granted");
+        return {};
     }
     bool CanDistribute() const { return static_cast<bool>(Distribute); }
     // False, granting nothing, while the grant is not wired.

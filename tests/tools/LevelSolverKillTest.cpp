@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -44,10 +46,14 @@ bool Send(int fd, const Report& report) {
 Report WhatIsStored() {
     Report report{Report::Started, SaveManager::Instance()->Level()};
     const auto& settings = VexaGameEntryBase::Setting();
-    const std::string corruptKey = std::string(SaveManager::levelDataKey) + VexaSettingRecord::CorruptSuffix;
     const auto record = SaveManager::Instance()->LevelData();
     report.RecordLevel = record ? record->Level : 0;
-    report.Damaged = !settings || settings->HasSetting(corruptKey) ||
+    // Any record kept aside as unreadable counts, the pets' and the features' as much as the level's.
+    const auto names = settings ? settings->GetAllSettingNames() : std::vector<std::string>{};
+    const bool keptAside = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return name.ends_with(VexaSettingRecord::CorruptSuffix);
+    });
+    report.Damaged = !settings || keptAside ||
                      (settings->HasSetting(SaveManager::levelDataKey) && !record) ||
                      std::filesystem::exists(DefaultSettingHelper::FilePath() + ".corrupt");
     return report;

@@ -31,7 +31,7 @@ protected:
         platform->mPlatform = bridge;
         PlatformComponentBase::Bind(platform);
         VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
-        SevenDaysTaskManager::Instance();
+        OpenSevenDayTasks();
     }
     ~PropManagerTest() override {
         VexaAnalyticsService::SetAnalytics(nullptr);
@@ -43,7 +43,13 @@ protected:
     static PropManager& Props() { return *PropManager::Instance(); }
     static void Restart() {
         engine::ResetProcessState();
-        SevenDaysTaskManager::Instance();
+        OpenSevenDayTasks();
+    }
+    // The seven-day event counts the boosters used only once it is open.
+    static void OpenSevenDayTasks() {
+        auto& tasks = *SevenDaysTaskManager::Instance();
+        tasks.Init();
+        tasks.MarkHaveForcePop();
     }
 
     engine::testing::World world;
@@ -119,7 +125,7 @@ TEST_P(PropLimits, ALevelUsesUpToTheLimit) {
     }
     EXPECT_EQ(used, c.used);
     EXPECT_EQ(Props().Amount(item), c.stock - c.used);
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], c.used);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::UseAllProps)), c.used);
 
     int costs = 0;
     for (const auto& call : bridge->Calls)
@@ -156,7 +162,7 @@ TEST_F(PropManagerTest, AWandThatFoundNothingIsGivenBackAndRestsForTheLevel) {
     Props().RefundMagicWand();
     EXPECT_EQ(Props().MagicWandAmount(), 3);
     EXPECT_EQ(Props().magicWandUseCount, 0);
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], 0);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::UseAllProps)), 0);
     EXPECT_FALSE(Props().CheckCanUseMagicWand());
     EXPECT_FALSE(Props().TryUseMagicWand());
 

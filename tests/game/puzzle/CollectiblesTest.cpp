@@ -343,7 +343,7 @@ TEST_F(Boosters, AMagicWandThatChangesNothingIsNotSpent) {
     EXPECT_EQ(recorder->Uses[ShopItemType::PropMagicWand], 1) << "no second try in the same level";
     EXPECT_EQ(Props().MagicWandAmount(), 2);
     EXPECT_EQ(Props().magicWandUseCount, 0);
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::UseAllProps], 0);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::UseAllProps)), 0);
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "RefreshPropNum 2011"), 2) << "before the show and after";
 
     ColouredGroup("a", "A", 1);

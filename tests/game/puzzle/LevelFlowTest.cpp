@@ -30,13 +30,19 @@ std::vector<std::string> KeysOf(const std::vector<WordDataPtr>& words) {
 
 class LevelFlow : public PuzzleTest {
 protected:
+    // The seven-day event counts only once it is open.
+    LevelFlow() {
+        auto& tasks = *SevenDaysTaskManager::Instance();
+        tasks.Init();
+        tasks.MarkHaveForcePop();
+    }
     // A level at its last merge: the win test completes it.
     void AtLastMerge(int mergeCount = 8) {
         LevelManager::SetMergeCount(mergeCount);
         LevelManager::SetCurMergeNum(mergeCount);
         SaveManager::Instance()->_PlayerData().Level = 5;
     }
-    std::int64_t Progress(TaskType type) { return SevenDaysTaskManager::Instance()->TaskProgress[type]; }
+    int Progress(TaskType type) { return SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(type)); }
 };
 
 TEST_F(LevelFlow, MergeCountOffersTheInLevelInterstitialWithTheProgress) {

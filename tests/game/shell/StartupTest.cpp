@@ -119,6 +119,14 @@ protected:
     ~StartupTest() override { ResetStartedGame(); }
 
     void Start() { entry.Start(); }
+    // A player past the seven-day event's level who has seen its opening popup.
+    static void OpenSevenDayTasks() {
+        Settings()->SetString("PlayerData", R"({"Level":5})");
+        Settings()->SetString(SevenDaysTaskManager::SaveKey, R"({"HaveForcePopup":true})");
+    }
+    static int LoginDays() {
+        return SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::LoginDays));
+    }
     // The settings store before Start binds its slot.
     static std::shared_ptr<engine::appfw::SettingComponent> Settings() {
         return engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
@@ -250,12 +258,13 @@ TEST_F(StartupTest, TheFirstScreenIsReadyOnceTheLoadingIsGoneAndTheLevelIsDealt)
 }
 
 TEST_F(StartupTest, FirstPlayOpensTheLevelWithItsGuideAndCountsNoLogin) {
+    OpenSevenDayTasks();
     Start();
     ASSERT_TRUE(RunToFirstScreen());
     EXPECT_EQ(Main()->RequestedForms(),
               (std::vector<int>{static_cast<int>(UIFormId::LoadingForm), static_cast<int>(UIFormId::ReceiveAwardForm),
                                 static_cast<int>(UIFormId::GamePlayForm), static_cast<int>(UIFormId::GuideForm)}));
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->LoginDays, 0);
+    EXPECT_EQ(LoginDays(), 0);
 }
 
 struct ReturningCase {
@@ -269,6 +278,7 @@ class ReturningPlayer : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(ReturningPlayer, OpensTheHomeForTheirPetsAndCountsTheLogin) {
     Settings()->SetBool("Guide", true);
+    OpenSevenDayTasks();
     Settings()->SetString(RemoteConfigManager::petKey,
                           R"({"activeLevel":)" + std::to_string(GetParam().PetsActiveLevel) + "}");
     Settings()->SetString(PetManager::PetSaveDataKey,
@@ -278,7 +288,7 @@ TEST_P(ReturningPlayer, OpensTheHomeForTheirPetsAndCountsTheLogin) {
     EXPECT_EQ(Main()->RequestedForms(),
               (std::vector<int>{static_cast<int>(UIFormId::LoadingForm), static_cast<int>(UIFormId::ReceiveAwardForm),
                                 static_cast<int>(GetParam().Home)}));
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->LoginDays, 1);
+    EXPECT_EQ(LoginDays(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, ReturningPlayer,

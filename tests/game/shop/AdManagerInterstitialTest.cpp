@@ -215,7 +215,6 @@ struct RewardCase {
     // The native side's final answer; none when the wrapper answers by itself.
     std::optional<Status> answer;
     std::vector<Status> received;
-    int rewardAdViews;
     bool coolDownRestarted;
 
     friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
@@ -223,7 +222,7 @@ struct RewardCase {
 
 class RewardedWrapper : public AdManagerTest, public ::testing::WithParamInterface<RewardCase> {};
 
-TEST_P(RewardedWrapper, HandsOnTheAnswerAndCountsOnlyASuccess) {
+TEST_P(RewardedWrapper, HandsOnTheAnswerAndRestartsTheCoolDownWhenShown) {
     const RewardCase& c = GetParam();
     if (!c.ready)
         ads.bridge->NotReady.insert("doubleCoin");
@@ -234,7 +233,6 @@ TEST_P(RewardedWrapper, HandsOnTheAnswerAndCountsOnlyASuccess) {
         ads.Answer(AdsType::AT_RewardVideo, "doubleCoin", *c.answer);
 
     EXPECT_EQ(answers.Statuses, c.received);
-    EXPECT_EQ(RewardAdViews(), c.rewardAdViews);
     EXPECT_EQ(Ads().CheckCanPlayHomeInterstitialAd(), !c.coolDownRestarted);
     EXPECT_EQ(TodayCount(), 0) << "rewarded videos are not interstitials";
 }
@@ -242,20 +240,19 @@ TEST_P(RewardedWrapper, HandsOnTheAnswerAndCountsOnlyASuccess) {
 INSTANTIATE_TEST_SUITE_P(
     AdManager, RewardedWrapper,
     ::testing::Values(
-        RewardCase{"Success", true, Status::CALL_SUCCESS, {Status::CALL_SUCCESS}, 1, true},
-        RewardCase{"Failure", true, Status::CALL_FALIED, {Status::CALL_FALIED}, 0, true},
+        RewardCase{"Success", true, Status::CALL_SUCCESS, {Status::CALL_SUCCESS}, true},
+        RewardCase{"Failure", true, Status::CALL_FALIED, {Status::CALL_FALIED}, true},
         RewardCase{
-            "AlreadyOwned", true, Status::CALL_BILLING_ALREADY_OWNED, {Status::CALL_BILLING_ALREADY_OWNED}, 0, true},
-        RewardCase{"NotReady", false, std::nullopt, {Status::CALL_FALIED}, 0, false}),
+            "AlreadyOwned", true, Status::CALL_BILLING_ALREADY_OWNED, {Status::CALL_BILLING_ALREADY_OWNED}, true},
+        RewardCase{"NotReady", false, std::nullopt, {Status::CALL_FALIED}, false}),
     engine::testing::NameField());
 
-TEST_F(AdManagerTest, RewardedAdRefusedByTheAdLockAnswersAFailureAndCountsNoView) {
+TEST_F(AdManagerTest, RewardedAdRefusedByTheAdLockAnswersAFailure) {
     Ads().ShowEndingInterstitialAd("gameInts", 10);
     AdAnswers answers;
     Ads().ShowRewardAd("doubleCoin", answers.CallBack());
     EXPECT_EQ(answers.Statuses, (std::vector<Status>{Status::CALL_FALIED}));
     EXPECT_EQ(ads.Shows().size(), 1u);
-    EXPECT_EQ(RewardAdViews(), 0);
 }
 
 TEST_F(AdManagerTest, RewardedAdWithoutACallbackIsNotShown) {

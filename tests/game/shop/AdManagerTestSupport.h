@@ -8,7 +8,6 @@
 #include "game/shop/AdManager.h"
 #include "game/shop/AdManagerHooks.h"
 #include "game/state/RemoteConfigManager.h"
-#include "game/tasks/SevenDaysTaskManager.h"
 #include "tests/framework/platform/AnalyticsRecorder.h"
 #include "tests/game/state/SaveManagerTestSupport.h"
 
@@ -118,7 +117,6 @@ protected:
         Ads().UpdateConfig();
     }
     int TodayCount() { return Ads()._TodayInterstitialAdData().TodaysInterstitialAdCount; }
-    std::int64_t RewardAdViews() { return SevenDaysTaskManager::Instance()->TaskProgress[TaskType::RewardAdViews]; }
     // Seconds of real time, in steps the cool-down is insensitive to.
     void Wait(float seconds) { world.RunFor(seconds, 0.25f); }
     std::vector<AdShow> Interstitials() {

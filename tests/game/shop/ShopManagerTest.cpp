@@ -138,6 +138,10 @@ TEST_F(ShopManagerTest, TheSingleEntryAndListFormsKeepEntriesApart) {
 // ---- The grant ----
 
 TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
+    // Seven-day points count only while that event is open.
+    auto& tasks = *SevenDaysTaskManager::Instance();
+    tasks.Init();
+    tasks.MarkHaveForcePop();
     auto pushed = Pushed([] {
         ShopManager::Instance()->DistributeReward({"1001_5", "1003_4", "2001_2", "2002_3", "2007_6", "2008_1", "2009_2",
                                                    "2010_3", "2011_4", "4001_1", "6001_7"},
@@ -154,7 +158,7 @@ TEST_F(ShopManagerTest, EachItemReachesItsOwnerWithItsNotifications) {
         (std::vector<int>{props.BeeAmount(), props.FlowerAmount(), props.ButterflyAmount(), props.MagicWandAmount()}),
         (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(Save().NoAd());
-    EXPECT_EQ(SevenDaysTaskManager::Instance()->TaskProgress[TaskType::SevenDayTaskPoint], 7);
+    EXPECT_EQ(SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::SevenDayTaskPoint)), 7);
     // The pet-coin animation is off in the text form.
     EXPECT_NE(std::find(pushed.begin(), pushed.end(), "10001:RefreshGoldAni"), pushed.end());
     EXPECT_EQ(std::find(pushed.begin(), pushed.end(), "10001:RefreshPetCoinAni"), pushed.end());

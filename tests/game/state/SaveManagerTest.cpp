@@ -40,8 +40,7 @@ protected:
     ~SaveManagerTest() override { VexaAnalyticsService::SetAnalytics(nullptr); }
 
     std::int64_t GoldFed() {
-        const auto* progress = SevenDaysTaskManager::Instance()->TaskProgress.Find(TaskType::GoldCount);
-        return progress ? *progress : 0;
+        return SevenDaysTaskManager::Instance()->GetTaskProgress(static_cast<int>(TaskType::GoldCount));
     }
 
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -92,6 +91,10 @@ TEST_P(SaveManagerSideEffects, HaveTheirEffectsAndAreStored) {
     const auto& c = GetParam();
     if (c.arrange)
         c.arrange(Save());
+    // The seven-day event counts the gold only once it is open.
+    auto& tasks = *SevenDaysTaskManager::Instance();
+    tasks.Init();
+    tasks.MarkHaveForcePop();
     world.Step();
     const std::int64_t fedBefore = GoldFed();
     NotificationLog log(
