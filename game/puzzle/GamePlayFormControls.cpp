@@ -45,6 +45,8 @@ constexpr int WordHintItem = 2002;
 constexpr float SeedTipsRise = 250.0f;
 // The tip's arrow keeps this far from the bubble's sides: half its width and the bubble's rounded corner.
 constexpr float SeedTipsArrowInset = 70.0f;
+// The bubble keeps this far from the safe area's edges.
+constexpr float SeedTipsMargin = 20.0f;
 // One pass of the guide finger along the line.
 constexpr float FingerPass = 1.2f;
 
@@ -247,6 +249,8 @@ void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
     if (firstSeedTipsTrans)
         PlaceSeedTips(view->rectTransform());
     if (firstSeedTipsCG) {
+        // A level with several seed tiles shows the tip at the last; one fade runs on the bubble.
+        tween::KillAndClear(firstSeedTipsAni);
         auto sequence = PanelFade(firstSeedTipsCG, 0.3f, 3.0f, 0.3f);
         const Ref<GuideMask> mask = guideMask;
         sequence->AppendCallback([mask] {
@@ -265,12 +269,14 @@ void GamePlayForm::PlaceSeedTips(const Ref<engine::RectTransform>& tile) {
         return;
     }
     // The rise is in the screen's layout units, so that the gap looks the same in any window; the bubble is kept
-    // whole inside the safe area, with the arrow still over the tile.
+    // whole inside the safe area, off its edges, with the arrow still over the tile.
     engine::Canvas::ForceUpdateCanvases();
     const engine::Vector3 point = space->InverseTransformPoint(tile->position());
-    const TipPlacement placement =
-        PlaceTip(SafeAreaIn(space, GetComponent<engine::Canvas>()), {point.x, point.y + SeedTipsRise}, point.x,
-                 firstSeedTipsTrans->rect().size(), SeedTipsArrowInset);
+    const engine::Rect safe = SafeAreaIn(space, firstSeedTipsTrans->GetComponentInParent<engine::Canvas>());
+    const engine::Rect area = engine::Rect::MinMaxRect(safe.xMin() + SeedTipsMargin, safe.yMin() + SeedTipsMargin,
+                                                       safe.xMax() - SeedTipsMargin, safe.yMax() - SeedTipsMargin);
+    const TipPlacement placement = PlaceTip(area, {point.x, point.y + SeedTipsRise}, point.x,
+                                            firstSeedTipsTrans->rect().size(), SeedTipsArrowInset);
     firstSeedTipsTrans->SetPosition(
         space->TransformPoint(engine::Vector3{placement.Center.x, placement.Center.y, point.z}));
     if (const auto arrow = firstSeedTipsTrans->Find("Arrow").As<engine::RectTransform>()) {

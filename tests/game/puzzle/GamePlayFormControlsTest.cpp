@@ -433,6 +433,9 @@ struct SeedTipWindow {
     int Width;
     int Height;
 };
+void PrintTo(const SeedTipWindow& window, std::ostream* out) {
+    *out << window.Width << "x" << window.Height;
+}
 
 class SeedTipScreenTest : public LevelScreenTest,
                           public testing::WithParamInterface<std::tuple<const char*, SeedTipWindow>> {
