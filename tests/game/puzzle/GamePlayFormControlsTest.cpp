@@ -496,8 +496,8 @@ INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, SeedTipScreenTest,
                                                           SeedTipWindow{1280, 720})),
                          [](const testing::TestParamInfo<SeedTipScreenTest::ParamType>& info) {
                              const SeedTipWindow& window = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(window.Width) +
-                                    "x" + std::to_string(window.Height);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(window.Width) + "x" +
+                                    std::to_string(window.Height);
                          });
 
 // ---- Home ----
