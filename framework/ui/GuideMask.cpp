@@ -12,6 +12,7 @@
 
 void GuideMask::RegisterComponentType() {
     engine::appfw::ComponentRegistry::Register<GuideMask>("GuideMask")
+        .Property("color", &engine::Graphic::color, &engine::Graphic::SetColor)
         .Property(
             "UseManualHole", [](const GuideMask& self) { return self.UseManualHole; },
             [](GuideMask& self, bool value) { self.UseManualHole = value; })

@@ -120,6 +120,7 @@ public:
     void TryShowSeedFirstTips();
     void ShowSeedTips(const WordItemPtr& tile);
     void HideSeedTips();
+    void PlaceSeedTips(const engine::Ref<engine::RectTransform>& tile);
     // The finger guide of level 1, until its first merge.
     void TryShowFingerGuide();
     // The guide animation's trigger for a level-table variant: "B" for "B" and "C", "A" for any other.

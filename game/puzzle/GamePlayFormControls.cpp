@@ -4,8 +4,11 @@
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/appfw/SettingComponent.h"
 #include "engine/runtime/Waits.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/ScreenConversions.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Shortcuts.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaUIComponent.h"
 #include "framework/platform/VexaAnalyticsService.h"
@@ -21,6 +24,7 @@
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/puzzle/LevelSnapshot.h"
+#include "game/puzzle/TipPlacement.h"
 #include "game/puzzle/TouchManager.h"
 #include "game/puzzle/WordItemView.h"
 #include "game/shop/ShopManager.h"
@@ -37,8 +41,12 @@ constexpr const char* FingerGuideSetting = "FingerGuide";
 constexpr int HintEffectId = 8002;
 constexpr int GroupHintItem = 2001;
 constexpr int WordHintItem = 2002;
-// The first-seed tip sits this far above its tile.
+// The first-seed tip sits this far above its tile, in the screen's layout units.
 constexpr float SeedTipsRise = 250.0f;
+// The tip's arrow keeps this far from the bubble's sides: half its width and the bubble's rounded corner.
+constexpr float SeedTipsArrowInset = 70.0f;
+// The bubble keeps this far from the safe area's edges.
+constexpr float SeedTipsMargin = 20.0f;
 // One pass of the guide finger along the line.
 constexpr float FingerPass = 1.2f;
 
@@ -55,6 +63,17 @@ tween::SequencePtr PanelFade(const Ref<engine::CanvasGroup>& panel, float fadeIn
     sequence->AppendInterval(hold);
     sequence->Append(tween::Fade(panel, 0.0f, fadeOut));
     return sequence;
+}
+
+// The screen's safe area in the local space of the rectangle.
+engine::Rect SafeAreaIn(const Ref<engine::RectTransform>& space, const Ref<engine::Canvas>& canvas) {
+    const Ref<engine::Camera> camera =
+        canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? canvas->worldCamera() : nullptr;
+    const engine::Rect safe = engine::Screen::safeArea();
+    engine::Vector2 min, max;
+    engine::ScreenPointToLocalPointInRectangle(space, safe.min(), camera, min);
+    engine::ScreenPointToLocalPointInRectangle(space, safe.max(), camera, max);
+    return engine::Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
 // Says in the message dialog, in the player's language, why a tap did nothing.
@@ -228,8 +247,10 @@ void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
         guideMask->SetTarget(view->rectTransform(), engine::Vector2{});
     }
     if (firstSeedTipsTrans)
-        firstSeedTipsTrans->SetPosition(view->rectTransform()->position() + engine::Vector3{0.0f, SeedTipsRise, 0.0f});
+        PlaceSeedTips(view->rectTransform());
     if (firstSeedTipsCG) {
+        // A level with several seed tiles shows the tip at the last; one fade runs on the bubble.
+        tween::KillAndClear(firstSeedTipsAni);
         auto sequence = PanelFade(firstSeedTipsCG, 0.3f, 3.0f, 0.3f);
         const Ref<GuideMask> mask = guideMask;
         sequence->AppendCallback([mask] {
@@ -239,6 +260,29 @@ void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
         firstSeedTipsAni = sequence;
     }
     GardenManager::Instance()->SetNotFirstShowSeed();
+}
+
+void GamePlayForm::PlaceSeedTips(const Ref<engine::RectTransform>& tile) {
+    const Ref<engine::RectTransform> space = firstSeedTipsTrans->parent().As<engine::RectTransform>();
+    if (!space) {
+        firstSeedTipsTrans->SetPosition(tile->position() + engine::Vector3{0.0f, SeedTipsRise, 0.0f});
+        return;
+    }
+    // The rise is in the screen's layout units, so that the gap looks the same in any window; the bubble is kept
+    // whole inside the safe area, off its edges, with the arrow still over the tile.
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector3 point = space->InverseTransformPoint(tile->position());
+    const engine::Rect safe = SafeAreaIn(space, firstSeedTipsTrans->GetComponentInParent<engine::Canvas>());
+    const engine::Rect area = engine::Rect::MinMaxRect(safe.xMin() + SeedTipsMargin, safe.yMin() + SeedTipsMargin,
+                                                       safe.xMax() - SeedTipsMargin, safe.yMax() - SeedTipsMargin);
+    const TipPlacement placement = PlaceTip(area, {point.x, point.y + SeedTipsRise}, point.x,
+                                            firstSeedTipsTrans->rect().size(), SeedTipsArrowInset);
+    firstSeedTipsTrans->SetPosition(
+        space->TransformPoint(engine::Vector3{placement.Center.x, placement.Center.y, point.z}));
+    if (const auto arrow = firstSeedTipsTrans->Find("Arrow").As<engine::RectTransform>()) {
+        const engine::Vector2 at = arrow->anchoredPosition();
+        arrow->SetAnchoredPosition({placement.ArrowX, at.y});
+    }
 }
 
 void GamePlayForm::HideSeedTips() {

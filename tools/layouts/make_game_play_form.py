@@ -215,6 +215,10 @@ def form():
     stars = [node("Star%d" % k, (0, cell(4 * k)[1] + BOARD_Y), (90, 90), [image("GamePlay/Sprites/ui_Game_star")],
                   scale=(0, 0, 1)) for k in range(6)]
 
+    seed_tip = tip_panel("FirstSeedTips", (0, 0), "GamePlay.FirstSeedTips")
+    seed_tip["children"].append(node("Arrow", (0, 6), (56, 34), [image("GamePlay/Sprites/ui_Game_tip_arrow")],
+                                     anchor=(0.5, 0), pivot=(0.5, 1)))
+
     children = [
         stretch("BgImage", [image("Background/Sprites/bg_0")]),
         top,
@@ -234,9 +238,11 @@ def form():
         bottom,
         props,
         tip_panel("SuperHintTips", (0, 520), "GamePlay.SuperHintTips"),
-        stretch("FirstSeedTipsMask", [image(color=[0, 0, 0, 0.6], raycast=True), {"type": "Button"},
-                                      {"type": "GuideMask"}], active=False),
-        tip_panel("FirstSeedTips", (0, 0), "GamePlay.FirstSeedTips"),
+        # The mask dims everything but the seed tile; the tip's arrow is moved over the tile when the bubble is
+        # kept on screen.
+        stretch("FirstSeedTipsMask", [{"type": "GuideMask", "properties": {"color": [0, 0, 0, 0.6]}},
+                                      {"type": "Button"}], active=False),
+        seed_tip,
         node("Line", (0, BOARD_Y), (600, 12), [image(color=[1, 1, 1, 0.8])], active=False),
         node("Finger", (0, BOARD_Y), (120, 120), [image("GamePlay/Sprites/ui_Game_finger")], active=False),
         stretch("Effect", children=[

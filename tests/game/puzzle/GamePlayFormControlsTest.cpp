@@ -1,6 +1,7 @@
 // The level screen's hint buttons, chips and caption, tile colouring, middle-word tip, finger guide and home action
 // on the booted game.
 #include "engine/appfw/SettingComponent.h"
+#include "engine/scene/Screen.h"
 #include "framework/core/VexaNotification.h"
 #include "game/garden/GardenManager.h"
 #include "game/puzzle/GamePlayManager.h"
@@ -8,9 +9,12 @@
 #include "game/shop/ShopManager.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
+#include "tests/game/puzzle/WholeWordChecks.h"
 
+#include <array>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -357,8 +361,11 @@ TEST_F(GamePlayFormControlsTest, TheSeedTipPointsAtItsTileOnceAndTheMaskGoesWith
     Form()->ShowSeedTips(tile);
     EXPECT_TRUE(IsShown("FirstSeedTipsMask"));
     EXPECT_FALSE(GardenManager::Instance()->IsFirstShowSeed());
-    const engine::Vector3 above = std::static_pointer_cast<WordItemView>(tile)->rectTransform()->position();
-    EXPECT_NEAR(Node("FirstSeedTips")->position().y - above.y, 250.0f, 0.01f);
+    // 250 layout units above the tile, in the space the tip is laid out in.
+    const Ref<engine::Transform> space = Node("FirstSeedTips")->parent();
+    const engine::Vector3 above =
+        space->InverseTransformPoint(std::static_pointer_cast<WordItemView>(tile)->rectTransform()->position());
+    EXPECT_NEAR(space->InverseTransformPoint(Node("FirstSeedTips")->position()).y - above.y, 250.0f, 0.01f);
     // Fade in, hold and fade out; the mask goes at the end.
     RunFor(3.5f);
     EXPECT_TRUE(IsShown("FirstSeedTipsMask"));
@@ -373,6 +380,125 @@ TEST_F(GamePlayFormControlsTest, TheSeedTipPointsAtItsTileOnceAndTheMaskGoesWith
     RunFor(0.4f);
     EXPECT_FLOAT_EQ(Node("FirstSeedTips")->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
 }
+
+// A rectangle's bottom-left and top-right corners on the screen.
+std::pair<engine::Vector2, engine::Vector2> ScreenBox(const Ref<engine::RectTransform>& rect) {
+    std::array<engine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return {engine::WorldToScreenPoint(nullptr, corners[0]), engine::WorldToScreenPoint(nullptr, corners[2])};
+}
+
+TEST_F(GamePlayFormControlsTest, TheSeedTipStaysOnScreenOverATileOfAnyColumnAndPointsAtIt) {
+    ASSERT_TRUE(StartToLevel());
+    const auto bubble = Node("FirstSeedTips").As<engine::RectTransform>();
+    const auto arrow = Node("FirstSeedTips/Arrow").As<engine::RectTransform>();
+    ASSERT_TRUE(bubble && arrow);
+    const engine::Rect safe = engine::Screen::safeArea();
+    std::set<int> columns;
+    for (const WordItemPtr& tile : Form()->WordItems()) {
+        const auto view = std::static_pointer_cast<WordItemView>(tile);
+        const engine::Vector2 point = ScreenPointOf(tile);
+        columns.insert(static_cast<int>((point.x - safe.xMin()) / (safe.width / 4.0f)));
+        SCOPED_TRACE(testing::Message() << "tile at " << point.x << ", " << point.y);
+        Form()->ShowSeedTips(tile);
+        engine::Canvas::ForceUpdateCanvases();
+        const auto [min, max] = ScreenBox(bubble);
+        EXPECT_GE(min.x, safe.xMin() - 0.5f);
+        EXPECT_GE(min.y, safe.yMin() - 0.5f);
+        EXPECT_LE(max.x, safe.xMax() + 0.5f);
+        EXPECT_LE(max.y, safe.yMax() + 0.5f);
+        // Above the tile, with its arrow over the tile's centre.
+        EXPECT_GT(min.y, point.y);
+        const auto [arrowMin, arrowMax] = ScreenBox(arrow);
+        EXPECT_NEAR((arrowMin.x + arrowMax.x) * 0.5f, point.x, 0.5f);
+        EXPECT_LE(arrowMax.y, min.y + 10.0f);
+        // The mask dims the rest of the screen and leaves the tile bare.
+        const Ref<GuideMask> mask = Node("FirstSeedTipsMask")->GetComponent<GuideMask>();
+        ASSERT_TRUE(mask);
+        EXPECT_EQ(mask->gameObject()->GetComponents<engine::Graphic>().size(), 1u);
+        EXPECT_EQ(mask->color(), engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+        const engine::Vector3 hole = mask->rectTransform()->TransformPoint(
+            engine::Vector3{mask->HoleLocal().center().x, mask->HoleLocal().center().y, 0.0f});
+        const engine::Vector2 holeOnScreen = engine::WorldToScreenPoint(nullptr, hole);
+        EXPECT_NEAR(holeOnScreen.x, point.x, 0.5f);
+        EXPECT_NEAR(holeOnScreen.y, point.y, 0.5f);
+        EXPECT_NEAR(mask->HoleLocal().width, view->rectTransform()->rect().width, 0.5f);
+    }
+    EXPECT_EQ(columns.size(), 4u);
+}
+
+// The tip as a player meets it: the first level with the garden open, in a language and a window of a size; the
+// content keeps the program's portrait shape, letterboxed in a landscape window.
+struct SeedTipWindow {
+    int Width;
+    int Height;
+};
+void PrintTo(const SeedTipWindow& window, std::ostream* out) {
+    *out << window.Width << "x" << window.Height;
+}
+
+class SeedTipScreenTest : public LevelScreenTest,
+                          public testing::WithParamInterface<std::tuple<const char*, SeedTipWindow>> {
+protected:
+    SeedTipScreenTest() : LevelScreenTest(std::get<1>(GetParam()).Width, std::get<1>(GetParam()).Height) {
+        target.SetContentShape(GameEntry::ReferenceWidth, GameEntry::ReferenceHeight);
+    }
+};
+
+TEST_P(SeedTipScreenTest, TheTipOfTheFirstGardenLevelIsWholeOnScreenOverItsSeedTileAndKeepsItsWordsWhole) {
+    const auto& [language, window] = GetParam();
+    engine::appfw::Framework::Get<engine::appfw::SettingComponent>()->SetString("Setting.Language", language);
+    ASSERT_TRUE(StartToLevel());
+    Form()->HideFingerGuide();
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    RunFor(0.1f);
+    SaveManager::Instance()->SetLevel(4);
+    UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+    ASSERT_TRUE(GardenManager::Instance()->CheckIsActive(-1));
+    ASSERT_TRUE(RunUntil([] { return IsShown("FirstSeedTipsMask"); }, 3.0f));
+    // Past the fade in.
+    RunFor(0.4f);
+
+    WordItemPtr seed;
+    for (const WordItemPtr& tile : Form()->WordItems()) {
+        if (tile->wordData && tile->wordData->IsSeedWord)
+            seed = tile;
+    }
+    ASSERT_TRUE(seed);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect safe = engine::Screen::safeArea();
+    const auto [min, max] = ScreenBox(Node("FirstSeedTips").As<engine::RectTransform>());
+    EXPECT_GE(min.x, safe.xMin() - 0.5f);
+    EXPECT_GE(min.y, safe.yMin() - 0.5f);
+    EXPECT_LE(max.x, safe.xMax() + 0.5f);
+    EXPECT_LE(max.y, safe.yMax() + 0.5f);
+    // The bubble and its arrow stay clear of the tile, the arrow over the tile's centre.
+    const auto [tileMin, tileMax] = ScreenBox(std::static_pointer_cast<WordItemView>(seed)->rectTransform());
+    const auto [arrowMin, arrowMax] = ScreenBox(Node("FirstSeedTips/Arrow").As<engine::RectTransform>());
+    EXPECT_GT(min.y, tileMax.y);
+    EXPECT_GT(arrowMin.y, tileMax.y);
+    EXPECT_NEAR((arrowMin.x + arrowMax.x) * 0.5f, ScreenPointOf(seed).x, 0.5f);
+    const Ref<engine::Transform> text = Node("FirstSeedTips/Text");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(level_screen_test::ShowsWhole(text->GetComponent<engine::Text>(), "seed tip"));
+    if (std::getenv("VEXA_SHOT_DIR")) {
+        target.DrawFrame();
+        SaveShot((std::string("seed-tip-") + language + "-" + std::to_string(window.Width) + "x" +
+                  std::to_string(window.Height) + ".png")
+                     .c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, SeedTipScreenTest,
+                         testing::Combine(testing::Values("English", "German", "Japanese"),
+                                          testing::Values(SeedTipWindow{540, 960}, SeedTipWindow{1080, 1920},
+                                                          SeedTipWindow{1280, 720})),
+                         [](const testing::TestParamInfo<SeedTipScreenTest::ParamType>& info) {
+                             const SeedTipWindow& window = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(window.Width) + "x" +
+                                    std::to_string(window.Height);
+                         });
 
 // ---- Home ----
 

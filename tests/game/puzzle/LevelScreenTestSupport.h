@@ -41,7 +41,9 @@ constexpr float Frame = 1.0f / 60.0f;
 // phone's size. With Draw set every frame is drawn, as the program's headless run draws it.
 class LevelScreenTest : public FrameworkWorldTest {
 protected:
-    LevelScreenTest() : target(ScreenWidth, ScreenHeight) {
+    LevelScreenTest() : LevelScreenTest(ScreenWidth, ScreenHeight) {}
+    // A target of another size; the program's portrait shape is kept with SetContentShape.
+    LevelScreenTest(int width, int height) : target(width, height) {
         if (const char* value = std::getenv("LC_ALL"))
             m_SavedLocale = value;
         setenv("LC_ALL", "en_US.UTF-8", 1);
