@@ -126,25 +126,18 @@ TEST_F(DailyTaskTest, AStepGrantsItsItemsAndReportsOnlyWhatItGave) {
                             [](const auto& e) { return e.find("item 5001") != std::string::npos; }));
 }
 
-// The settings store in its file, to see what a kill at any moment would leave.
 class DailyTaskFileTest : public DailyTaskTest {
 protected:
     DailyTaskFileTest() {
-        Restart();
-        settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
-        settings->Load();
-        ShopManager::RegisterGameProvider();
-        RegisterFeatureRoads();
-        Save().SetGold(0);
+        RestartOnSettingsFile();
         Daily().UpdateConfig();
     }
-    // What the file holds now.
+    // The gold and the step the file holds now.
     static std::pair<std::int64_t, int> Persisted() {
         DefaultSettingHelper file;
         file.Load();
-        const auto player = VexaSettingRecord::GetObject<PlayerData>(file, SaveManager::playerDataKey);
         const auto daily = VexaSettingRecord::GetObject<DailyTaskData>(file, SaveManager::dailyTaskDataKey);
-        return {player.Gold, daily.CurRewardId};
+        return {PersistedGold(file), daily.CurRewardId};
     }
 };
 

@@ -336,26 +336,19 @@ TEST_F(SevenDaysTaskTest, AMilestoneClaimedInsideThePayoutIsPaidAndReportedOnce)
         EXPECT_EQ(Tracked("activity_success", id), 1) << id;
 }
 
-// The settings store in its file, to see what a kill at any moment would leave.
 class SevenDaysTaskFileTest : public SevenDaysTaskTest {
 protected:
     SevenDaysTaskFileTest() {
-        Restart();
-        settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
-        settings->Load();
-        ShopManager::RegisterGameProvider();
-        RegisterFeatureRoads();
-        Save().SetGold(0);
+        RestartOnSettingsFile();
         Tasks().Init();
     }
     // The gold and the claim state of task 1 the file holds now.
     static std::pair<std::int64_t, bool> Persisted() {
         DefaultSettingHelper file;
         file.Load();
-        const auto player = VexaSettingRecord::GetObject<PlayerData>(file, SaveManager::playerDataKey);
         const auto record = VexaSettingRecord::GetObject<Record>(file, SevenDaysTaskManager::SaveKey);
         const bool* claimed = record.TaskCollectState.Find(1);
-        return {player.Gold, claimed && *claimed};
+        return {PersistedGold(file), claimed && *claimed};
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/DefaultSettingHelper.h"
+#include "framework/core/VexaSettingRecord.h"
 #include "framework/platform/VexaAnalyticsBase.h"
 #include "framework/platform/VexaAnalyticsService.h"
 #include "game/shell/FeatureRoads.h"
@@ -31,6 +33,21 @@ protected:
     ~TaskWorldTest() override {
         VexaAnalyticsService::SetAnalytics(nullptr);
         PlatformComponentBase::Bind(nullptr);
+    }
+
+    // A new run of the app whose settings store lives in its file, to see what a kill at any moment would leave;
+    // the player has no gold.
+    void RestartOnSettingsFile() {
+        Restart();
+        settings->SetSettingHelper(std::make_shared<DefaultSettingHelper>());
+        settings->Load();
+        ShopManager::RegisterGameProvider();
+        RegisterFeatureRoads();
+        Save().SetGold(0);
+    }
+    // The gold the settings file holds now.
+    static std::int64_t PersistedGold(DefaultSettingHelper& file) {
+        return VexaSettingRecord::GetObject<PlayerData>(file, SaveManager::playerDataKey).Gold;
     }
 
     // Forgets what the set-up sent and logged.
