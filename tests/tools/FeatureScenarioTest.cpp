@@ -92,16 +92,20 @@ void NoteUnlocks(Unlocks& unlocks) {
 }
 
 // What the screens that are not built yet would do between two levels: the result screen's first seven-day popup,
-// the pet home's first visit, a duel started from its popup, the pet cared for and every due reward claimed.
+// the pet home's first opening, the duel's forms, the pets cared for and every due reward claimed.
 class Player {
 public:
     void BetweenLevels() {
         auto& tasks = *SevenDaysTaskManager::Instance();
         if (tasks.CheckCanForcePop())
             tasks.MarkHaveForcePop();
+        // The pet home's first opening: pet 1 and the first coins.
         auto& pets = *PetManager::Instance();
-        if (pets.CheckIsUnlock(0) && pets.CheckIsFirstUnlock())
+        if (pets.CheckIsUnlock(0) && pets.CheckIsFirstUnlock()) {
+            EXPECT_EQ(pets.Lottery("1"), 1);
+            pets.AddPetCoin(pets.petConfigData ? pets.petConfigData->initPetCoin : 0);
             pets.MarkNotFirstUnlock();
+        }
         // The duel's forms: its settlement once its time is up, a new duel from its popup.
         auto& duel = *RacingDuelManager::Instance();
         if (duel.GetRacingDuelStep() == RacingDuelStep::InTheDuel && !duel.CheckIsInDuel())
