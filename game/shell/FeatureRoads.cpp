@@ -1,6 +1,7 @@
 #include "game/shell/FeatureRoads.h"
 
 #include "game/pets/PetManager.h"
+#include "game/shop/AdManager.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopManager.h"
@@ -27,6 +28,10 @@ void RegisterFeatureRoads() {
             payId, [onSuccess = std::move(onSuccess)](const VexaPayData&) { onSuccess(); });
     };
     road.PurchasePending = [] { return ShopManager::Instance()->IsPurchasePending(); };
+    // The pets' rewarded ads go through the ad scheduler, which the pets room cannot include.
+    PetManager::Instance()->ShowRewardAd = [](const std::string& placeId, PlatformComponentBase::VexaCallBack answer) {
+        AdManager::Instance()->ShowRewardAd(placeId, std::move(answer));
+    };
     PlayerStateHooks::Instance()->PetUnlocked = [](int offset) {
         return PetManager::Instance()->CheckIsUnlock(offset);
     };

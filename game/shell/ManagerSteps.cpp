@@ -44,14 +44,7 @@ void RegisterManagerSteps() {
     steps.SetManagerStep("RacingDuelManager::Init", [] { RacingDuelManager::Instance()->Init(); });
     steps.SetManagerStep("PlayerInfoManager::InitData", [] { PlayerInfoManager::Instance()->InitData(); });
     steps.SetManagerStep("RatingManager::_RatingData", [] { RatingManager::Instance()->_RatingData(); });
-    steps.SetManagerStep("PetManager::Init", [] {
-        // The pets' rewarded ads go through the ad scheduler, which the pets room cannot include.
-        PetManager::Instance()->ShowRewardAd = [](const std::string& placeId,
-                                                  PlatformComponentBase::VexaCallBack answer) {
-            AdManager::Instance()->ShowRewardAd(placeId, std::move(answer));
-        };
-        PetManager::Instance()->Init();
-    });
+    steps.SetManagerStep("PetManager::Init", [] { PetManager::Instance()->Init(); });
     steps.SetManagerStep("FirstPetGiftManager::Init", [] { FirstPetGiftManager::Instance()->Init(); });
     steps.SetManagerStep("BonusPoolPetGiftManager::Init", [] { BonusPoolPetGiftManager::Instance()->Init(); });
     steps.SetManagerStep("PassManager::Init", [] { PassManager::Instance()->Init(); });
