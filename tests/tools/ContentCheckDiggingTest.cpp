@@ -42,8 +42,9 @@ TEST_P(ContentCheckDiggingTest, ReportsEachFaultWithItsRowAndColumn) {
     std::vector<std::string> got;
     for (const auto& fault : faults) {
         EXPECT_EQ(fault.Table, "DiggingInfo");
-        if (fault.RowId)
+        if (fault.RowId) {
             EXPECT_EQ(fault.Line, *fault.RowId + 3) << fault.ToString();
+        }
         got.push_back((fault.RowId ? std::to_string(*fault.RowId) : std::string("-")) + " " + fault.Column + ": " +
                       fault.Message);
     }

@@ -68,8 +68,9 @@ TEST_P(StillFrameChanges, DrawsTheNextFrameOnceAndThenRestsAgain) {
     EXPECT_TRUE(Frame(GetParam().Background));
     EXPECT_FALSE(Frame(GetParam().Background));
     EXPECT_EQ(target->drawer().framesDrawn(), 2);
-    if (std::string(GetParam().Name) != "Invalidated")
+    if (std::string(GetParam().Name) != "Invalidated") {
         EXPECT_NE(target->ReadPixels().Pixels, before.Pixels);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StillFrame, StillFrameChanges,

@@ -265,8 +265,9 @@ TEST_P(SwitchAfterTheFinish, PaysTheOldPetsProductionFirst) {
     Equip(1);
     StartProduction();
     Advance(31 * 60);
-    if (GetParam().noticed)
+    if (GetParam().noticed) {
         ASSERT_TRUE(Pets().CheckIsFinishProduct());
+    }
     const Balances before = Now();
     Equip(3);
     EXPECT_EQ(Now(), (Balances{before.petCoin + 10, before.mergeHints + 1, before.gold}));

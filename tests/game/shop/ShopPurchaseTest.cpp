@@ -89,8 +89,9 @@ protected:
                                     "\t3001\t2\tTrue\t1001_20|2001_3,1003_7\t40\t2\n"
                                     "\t3002\t2\tTrue\t1001_900\t80\t3\n");
         ShopItemManager::Instance()->Init();
-        VexaGameEntryBase::SetUIHooks(
-            {.OpenMessageDialog = [this](const std::string& text) { Dialogs.push_back(text); }});
+        VexaGameEntryBase::UIHooks hooks;
+        hooks.OpenMessageDialog = [this](const std::string& text) { Dialogs.push_back(text); };
+        VexaGameEntryBase::SetUIHooks(std::move(hooks));
         PlayerStateHooks::Instance()->TaskProgress = [this](TaskType type, int value) {
             if (type == TaskType::PurchaseCount)
                 Purchases += value;

@@ -87,8 +87,9 @@ TEST_P(DailyClaimTest, ClaimsEveryReachableStepAndCarriesTheSurplus) {
     Daily().ClaimAllReward();
     EXPECT_EQ(Record().CurrentProgress, c.Progress);
     EXPECT_EQ(Record().CurRewardId, c.NextStep);
-    if (c.NextStep != c.StartStep)
+    if (c.NextStep != c.StartStep) {
         EXPECT_EQ(Record().LastProgress, c.Progress);
+    }
     EXPECT_EQ(Record().ActiveTimeStamp != stampBefore, c.Stamped);
 }
 

@@ -455,8 +455,9 @@ TEST_P(SevenDaysRecordTest, ReadsWithDefaultsForMissingFields) {
     EXPECT_EQ(Counter(TaskType::LevelPassCount), c.LevelsWon);
     EXPECT_EQ(data.LastStartDay, c.LastStartDay);
     EXPECT_EQ(data.WeekId, 1);
-    if (c.StartIsNow)
+    if (c.StartIsNow) {
         EXPECT_EQ(data.ThisRoundStartTime, engine::Clock::UnixTimeMilliseconds() / 1000);
+    }
     EXPECT_EQ(data.TaskCollectState.Count(), 9u) << "every row has its claim state";
 }
 
