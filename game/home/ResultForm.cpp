@@ -4,9 +4,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/appfw/LocalizationComponent.h"
-#include "engine/base/Log.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -57,8 +57,8 @@ namespace tw = engine::tween;
 
 constexpr int NotificationIds[] = {N::EventId_Setting, N::EventId_RefreshRedPoint, N::EventId_Result};
 constexpr const char* BannerPlaceId = "bn01";
-const char* const StepNames[] = {"daily task", "piggy bank", "garden", "result animation", "endless treasure",
-                                 "garden gift", "pass", "digging"};
+const char* const StepNames[] = {"daily task",       "piggy bank",  "garden", "result animation",
+                                 "endless treasure", "garden gift", "pass",   "digging"};
 
 std::shared_ptr<SaveManager> Save() {
     return SaveManager::Instance();
@@ -200,7 +200,9 @@ void ResultForm::OnInit(std::any userData) {
         VexaDebug::Error("ResultForm: the animator, the skeleton, the bar or the star is missing.");
 
     using Listener = engine::UIEvent<>::Listener;
-    const auto open = [this](int id) { return Listener([id] { UIExtension::OpenUIForm(VexaGameEntryBase::UI(), id); }, "open"); };
+    const auto open = [this](int id) {
+        return Listener([id] { UIExtension::OpenUIForm(VexaGameEntryBase::UI(), id); }, "open");
+    };
     mNextLevelBtn = AddButtonListener(NextLevelBtnPath, Listener(this, &ResultForm::OnClickNextLevelBtn));
     mHomeBtn = AddButtonListener(HomeBtnPath, Listener(this, &ResultForm::OnClickHomeBtn));
     tapToSkipBtn = AddButtonListener(TapToSkipBtnPath, Listener(this, &ResultForm::OnTapToSkipBtnClick));
@@ -251,6 +253,8 @@ void ResultForm::OnOpen(std::any userData) {
     chainStarted = sliderShown = barFilled = false;
     timeUpdateTimer = 0.0f;
     forcedPopups.clear();
+    // The level is worth its base words, read before the level screen closes behind this one.
+    m_LevelPoints = static_cast<int>(LevelManager::CurBaseWordInfos().size());
 
     if (AutoPlay::IsAutoPlay && RemoteConfigManager::Instance()->IsDebugMode()) {
         // The auto-player goes on with the next level, after this opening has ended.
@@ -327,12 +331,12 @@ void ResultForm::CheckCanShowSkipBtn() {
     const auto [position, size] = GetProgress(level);
     auto& digging = *DiggingManager::Instance();
     // The piggy bank, the endless treasure and the garden gift have no rules yet: never active, locked.
-    const bool shown = !(daily.CheckIsActive() && save->IsFirstActiveDailyTask()) &&
-                       (save->HaveCollectToday() || save->CurrentDailyTaskProgress() < daily.GetNextRewardMaxProgress()) &&
-                       position < size &&
-                       !(GardenManager::Instance()->CheckIsActive(level - 1) && save->IsFirstOpenGarden()) &&
-                       !PassManager::Instance()->CheckCanForcePop() && !digging.CheckCanForcePopupOfLevel() &&
-                       !digging.CheckCanForcePopupOfUnlock();
+    const bool shown =
+        !(daily.CheckIsActive() && save->IsFirstActiveDailyTask()) &&
+        (save->HaveCollectToday() || save->CurrentDailyTaskProgress() < daily.GetNextRewardMaxProgress()) &&
+        position < size && !(GardenManager::Instance()->CheckIsActive(level - 1) && save->IsFirstOpenGarden()) &&
+        !PassManager::Instance()->CheckCanForcePop() && !digging.CheckCanForcePopupOfLevel() &&
+        !digging.CheckCanForcePopupOfUnlock();
     ShowOf(tapToSkipBtn, shown);
 }
 
@@ -541,8 +545,9 @@ void ResultForm::EffectFlyStep() {
             }
         }
         self->NumChangeEffect();
-        self->WatchEvent(opening, CloseEvent, [self] { return !self || self->chainStarted; },
-                         [self] { self->HandleSkeletonEvent(CloseEvent); })
+        self->WatchEvent(
+                opening, CloseEvent, [self] { return !self || self->chainStarted; },
+                [self] { self->HandleSkeletonEvent(CloseEvent); })
             .Forget();
     };
     if (!starSettleVfxRect) {
@@ -572,8 +577,7 @@ void ResultForm::GrantPoints() {
     if (pointsGranted)
         return;
     pointsGranted = true;
-    const int gain = static_cast<int>(LevelManager::CurBaseWordInfos().size());
-    Save()->SetIntegral(Save()->Integral() + gain);
+    Save()->SetIntegral(Save()->Integral() + m_LevelPoints);
 }
 
 void ResultForm::NumChangeEffect() {
@@ -678,7 +682,8 @@ engine::Task<bool> ResultForm::WaitWhile(int opening, std::function<bool()> wait
 engine::Task<void> ResultForm::WatchEvent(int opening, const char* eventName, std::function<bool()> came,
                                           std::function<void()> raise) {
     const Ref<ResultForm> self(this);
-    const bool inTime = co_await WaitWhile(opening, [came] { return !came(); }, EventWaitSeconds);
+    const bool inTime = co_await WaitWhile(
+        opening, [came] { return !came(); }, EventWaitSeconds);
     if (inTime || !self || !self->IsCurrent(opening))
         co_return;
     engine::Log::Error(std::string("ResultForm: the animation event '") + eventName + "' did not come; it is raised.");
@@ -696,18 +701,19 @@ engine::Task<void> ResultForm::Fly(int opening, const char* stepName, int item, 
                                                target, size, std::nullopt, count, 0.3f, interval, 0.0f,
                                                FlyingTarget::None, ItemIconType::None, [landed] { *landed = true; });
     VexaNotification::Push(this, N::EventId_ReceiveAward, N::PlayFlyAniStraight, fly);
-    const bool inTime = co_await WaitWhile(opening, [landed] { return !*landed; }, FlightWaitSeconds);
+    const bool inTime = co_await WaitWhile(
+        opening, [landed] { return !*landed; }, FlightWaitSeconds);
     if (!inTime && self && self->IsCurrent(opening))
         engine::Log::Error(std::string("ResultForm: the ") + stepName + " flight did not land; the step goes on.");
 }
 
-engine::Task<void> ResultForm::BarTo(int opening, const Ref<PeripheralBtn>& button, float start, float max,
-                                     float end) {
+engine::Task<void> ResultForm::BarTo(int opening, const Ref<PeripheralBtn>& button, float start, float max, float end) {
     if (!button)
         co_return;
     const auto ended = std::make_shared<bool>(false);
     button->SetProgress(start, max, end, ButtonBarSeconds, [ended] { *ended = true; });
-    if (!co_await WaitWhile(opening, [ended] { return !*ended; }, ButtonBarSeconds * 4 + 1.0f))
+    if (!co_await WaitWhile(
+            opening, [ended] { return !*ended; }, ButtonBarSeconds * 4 + 1.0f))
         engine::Log::Error("ResultForm: a feature bar did not end; the step goes on.");
 }
 
@@ -758,10 +764,12 @@ engine::Task<void> ResultForm::HandleDailyTask(int opening) {
         }
         if (force) {
             Save()->SetHaveCollectToday(true);
-            paused = TryForcePopup(static_cast<int>(UIFormId::DailyTaskForm));
+            if (TryForcePopup(static_cast<int>(UIFormId::DailyTaskForm)))
+                paused = true;
         }
     }
-    co_await WaitWhile(opening, [self] { return self && self->paused; }, 1e9f);
+    co_await WaitWhile(
+        opening, [self] { return self && self->paused; }, 1e9f);
     if (self && self->IsCurrent(opening) && dailyTaskBtn)
         dailyTaskBtn->SetInteractive(true);
 }
@@ -796,9 +804,11 @@ engine::Task<void> ResultForm::HandleGarden(int opening) {
     if (!self || !self->IsCurrent(opening))
         co_return;
     if (gardenBtn)
-        gardenBtn->SetVisual(Save()->SeedCount() >= target ? PeripheralState::FullyCharged : PeripheralState::Underfill);
+        gardenBtn->SetVisual(Save()->SeedCount() >= target ? PeripheralState::FullyCharged
+                                                           : PeripheralState::Underfill);
     stepFinished[Garden] = true;
-    co_await WaitWhile(opening, [self] { return self && self->paused; }, 1e9f);
+    co_await WaitWhile(
+        opening, [self] { return self && self->paused; }, 1e9f);
     if (!self || !self->IsCurrent(opening))
         co_return;
     if (Save()->IsFirstOpenGarden() && !haveForcePopup) {
@@ -826,12 +836,13 @@ void ResultForm::PlayResultAni(int opening) {
         if (self && self->IsCurrent(opening))
             self->OnAnimationEvent(SliderShowEvent);
     });
-    WatchEvent(opening, SliderShowEvent, [self] { return !self || self->sliderShown; },
-               [self] {
-                   if (self->mSliderNode)
-                       self->mSliderNode->SetLocalScale(engine::Vector3(1, 1, 1));
-                   self->OnAnimationEvent(SliderShowEvent);
-               })
+    WatchEvent(
+        opening, SliderShowEvent, [self] { return !self || self->sliderShown; },
+        [self] {
+            if (self->mSliderNode)
+                self->mSliderNode->SetLocalScale(engine::Vector3(1, 1, 1));
+            self->OnAnimationEvent(SliderShowEvent);
+        })
         .Forget();
 }
 
@@ -849,7 +860,8 @@ engine::Task<void> ResultForm::FillBar(int opening) {
     if (mSlider) {
         const auto ended = std::make_shared<bool>(false);
         tw::SliderValue(mSlider, v, SliderSeconds)->SetEase(tw::Ease::OutQuad)->OnComplete([ended] { *ended = true; });
-        co_await WaitWhile(opening, [ended] { return !*ended; }, SliderSeconds * 4 + 1.0f);
+        co_await WaitWhile(
+            opening, [ended] { return !*ended; }, SliderSeconds * 4 + 1.0f);
     }
     if (!self || !self->IsCurrent(opening))
         co_return;
@@ -923,8 +935,7 @@ engine::Task<void> ResultForm::HandleDiggingAni(int opening) {
         ShowOf(diggingBtn, false);
         co_return;
     }
-    co_await Fly(opening, "digging", static_cast<int>(ShopItemType::Shovel), LevelShovels, 0.2f,
-                 RectOf(diggingBtn));
+    co_await Fly(opening, "digging", static_cast<int>(ShopItemType::Shovel), LevelShovels, 0.2f, RectOf(diggingBtn));
     if (!self || !self->IsCurrent(opening))
         co_return;
     Punch(RectOf(diggingBtn), 0.15f);

@@ -264,5 +264,6 @@ private:
     engine::tween::SequencePtr m_StarSequence;
     engine::tween::SequencePtr m_SliderReveal;
     int m_Opening = 0;
+    int m_LevelPoints = 0;
     bool m_Open = false;
 };

@@ -33,6 +33,7 @@ TEST_P(ResultFormShot, ShowsTheResultInTheLanguage) {
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::ResultForm);
     const auto form = [] { return UIExtension::GetUIForm(GameEntry::UI(), UIFormId::ResultForm).As<ResultForm>(); };
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(form()); }, 3.0f));
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
     RunFor(1.2f);
     Draw = true;
     Step();

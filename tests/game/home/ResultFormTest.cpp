@@ -55,6 +55,9 @@ protected:
         Save()->SetLevel(won + 1);
         EXPECT_TRUE(UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::ResultForm));
         EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Result()); }, 3.0f));
+        // The level flow closes the level screen once the result is open.
+        if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm))
+            UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         return Result();
     }
     static bool LeaveButtonsShown(const Ref<ResultForm>& form) {
@@ -73,9 +76,9 @@ protected:
 
 TEST_F(ResultFormTest, ChapterProgressAndChestFollowTheNextLevel) {
     ASSERT_TRUE(StartToLevel());
-    for (const auto& c : {ProgressCase{2, 1, 1, 5, 50}, ProgressCase{6, 5, 5, 5, 50}, ProgressCase{11, 10, 5, 5, 50},
-                          ProgressCase{12, 11, 1, 10, 100}, ProgressCase{21, 20, 10, 10, 100},
-                          ProgressCase{22, 21, 1, 10, 100}}) {
+    for (const auto& c :
+         {ProgressCase{2, 1, 1, 5, 50}, ProgressCase{6, 5, 5, 5, 50}, ProgressCase{11, 10, 5, 5, 50},
+          ProgressCase{12, 11, 1, 10, 100}, ProgressCase{21, 20, 10, 10, 100}, ProgressCase{22, 21, 1, 10, 100}}) {
         Save()->SetLevel(c.nextLevel);
         EXPECT_EQ(ResultForm::GetProgress(c.finished), std::make_pair(c.position, c.size)) << c.finished;
         EXPECT_EQ(ResultForm::CalculateTotalLevel(), c.size) << c.finished;
@@ -90,14 +93,13 @@ TEST(ResultFormOpeningPopups, OnlyTheFirstDueCandidateOpensInTheOrderRemoveAdsRa
         P opens;
     };
     const Case cases[] = {
-        {{false, false, false, false}, P::None},       {{true, true, true, true}, P::RemoveAdsPack},
+        {{false, false, false, false}, P::None},        {{true, true, true, true}, P::RemoveAdsPack},
         {{true, false, false, true}, P::RemoveAdsPack}, {{false, true, true, true}, P::Rating},
         {{false, true, false, false}, P::Rating},       {{false, false, true, true}, P::SevenDays},
         {{false, false, false, true}, P::RacingDuel},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ResultForm::PickOpeningPopup(c.due), c.opens)
-            << c.due[0] << c.due[1] << c.due[2] << c.due[3];
+        EXPECT_EQ(ResultForm::PickOpeningPopup(c.due), c.opens) << c.due[0] << c.due[1] << c.due[2] << c.due[3];
 }
 
 TEST_F(ResultFormTest, TheChainRunsToTheButtonsAndNextLevelOpensTheFollowingLevel) {
@@ -157,8 +159,8 @@ TEST_P(ResultFormSkip, EveryGainIsCommittedOnceWhenTheSkipComes) {
         EXPECT_FALSE(form->SkipShown());
         EXPECT_EQ(form->mPointsNumText->text(), std::to_string(points + words));
     }
-    ASSERT_TRUE(RunUntil([&] { return LeaveButtonsShown(form) && form->StepFinished(ResultForm::Digging); },
-                         ChainSeconds));
+    ASSERT_TRUE(
+        RunUntil([&] { return LeaveButtonsShown(form) && form->StepFinished(ResultForm::Digging); }, ChainSeconds));
     RunFor(3.0f);
     form->OnClickNextLevelBtn();
     ASSERT_TRUE(RunUntil(Playable, 10.0f));
