@@ -232,9 +232,17 @@ bool ResultForm::OpenForm(int formId, std::any userData) {
 bool ResultForm::TryForcePopup(int formId, std::any userData) {
     if (haveForcePopup)
         return false;
+    // A popup whose form is not built yet is not forced on the player (the missing-feature notice would stand in
+    // for it at every opening): the gate stays open for the next candidate.
+    if (!UIExtension::GetUIFormInfo(formId)) {
+        VexaDebug::Log0("ResultForm: popup " + std::to_string(formId) + " has no form yet; nothing is forced.");
+        return false;
+    }
+    if (!OpenForm(formId, std::move(userData)))
+        return false;
     haveForcePopup = true;
     forcedPopups.push_back(formId);
-    return OpenForm(formId, std::move(userData));
+    return true;
 }
 
 void ResultForm::OnOpen(std::any userData) {
@@ -384,14 +392,16 @@ void ResultForm::HandleRacingDuel(bool click) {
     }
     Show(racingDuelDurationObj, true);
     // At opening the duel's form is one of the forced popups: it never opens over another one.
-    if (click && !haveForcePopup) {
-        haveForcePopup = true;
-        forcedPopups.push_back(-1);
-        OnRacingDuelBtnClick();
-        forcedPopups.back() = duel.GetRacingDuelStep() == RacingDuelStep::InTheDuel && duel.CheckIsInDuel()
-                                  ? static_cast<int>(UIFormId::RacingScoreForm)
-                                  : static_cast<int>(UIFormId::RacingDuelSettlementForm);
-    }
+    if (!click || haveForcePopup)
+        return;
+    const int target = duel.GetRacingDuelStep() == RacingDuelStep::InTheDuel && duel.CheckIsInDuel()
+                           ? static_cast<int>(UIFormId::RacingScoreForm)
+                           : static_cast<int>(UIFormId::RacingDuelSettlementForm);
+    if (!UIExtension::GetUIFormInfo(target))
+        return;
+    haveForcePopup = true;
+    forcedPopups.push_back(target);
+    OnRacingDuelBtnClick();
 }
 
 engine::Task<void> ResultForm::RacingDuelLoop(engine::CancellationToken token) {
@@ -644,9 +654,10 @@ engine::Task<void> ResultForm::RunStep(Step step, int opening) {
     case ResultAni:
         PlayResultAni(opening);
         break;
-    case Pass:
-        co_await HandlePass(PassManager::Instance()->GetNextNotUnlockedRewardProgress(), opening);
-        break;
+    case Pass: {
+        const auto pair = PassManager::Instance()->GetNextNotUnlockedRewardProgress();
+        co_await HandlePass(pair, opening);
+    } break;
     case Digging:
         co_await HandleDiggingAni(opening);
         break;
@@ -667,7 +678,7 @@ engine::Task<void> ResultForm::RunStep(Step step, int opening) {
         self->stepFinished[step] = true;
 }
 
-engine::Task<bool> ResultForm::WaitWhile(int opening, std::function<bool()> waiting, float seconds) {
+engine::Task<bool> ResultForm::WaitWhile(int opening, const std::function<bool()>& waiting, float seconds) {
     const Ref<ResultForm> self(this);
     float waited = 0.0f;
     while (self && self->IsCurrent(opening) && waiting()) {
@@ -682,8 +693,8 @@ engine::Task<bool> ResultForm::WaitWhile(int opening, std::function<bool()> wait
 engine::Task<void> ResultForm::WatchEvent(int opening, const char* eventName, std::function<bool()> came,
                                           std::function<void()> raise) {
     const Ref<ResultForm> self(this);
-    const bool inTime = co_await WaitWhile(
-        opening, [came] { return !came(); }, EventWaitSeconds);
+    const std::function<bool()> notYet = [came] { return !came(); };
+    const bool inTime = co_await WaitWhile(opening, notYet, EventWaitSeconds);
     if (inTime || !self || !self->IsCurrent(opening))
         co_return;
     engine::Log::Error(std::string("ResultForm: the animation event '") + eventName + "' did not come; it is raised.");
@@ -701,8 +712,8 @@ engine::Task<void> ResultForm::Fly(int opening, const char* stepName, int item, 
                                                target, size, std::nullopt, count, 0.3f, interval, 0.0f,
                                                FlyingTarget::None, ItemIconType::None, [landed] { *landed = true; });
     VexaNotification::Push(this, N::EventId_ReceiveAward, N::PlayFlyAniStraight, fly);
-    const bool inTime = co_await WaitWhile(
-        opening, [landed] { return !*landed; }, FlightWaitSeconds);
+    const std::function<bool()> inFlight = [landed] { return !*landed; };
+    const bool inTime = co_await WaitWhile(opening, inFlight, FlightWaitSeconds);
     if (!inTime && self && self->IsCurrent(opening))
         engine::Log::Error(std::string("ResultForm: the ") + stepName + " flight did not land; the step goes on.");
 }
@@ -712,8 +723,8 @@ engine::Task<void> ResultForm::BarTo(int opening, const Ref<PeripheralBtn>& butt
         co_return;
     const auto ended = std::make_shared<bool>(false);
     button->SetProgress(start, max, end, ButtonBarSeconds, [ended] { *ended = true; });
-    if (!co_await WaitWhile(
-            opening, [ended] { return !*ended; }, ButtonBarSeconds * 4 + 1.0f))
+    const std::function<bool()> barRunning = [ended] { return !*ended; };
+    if (!co_await WaitWhile(opening, barRunning, ButtonBarSeconds * 4 + 1.0f))
         engine::Log::Error("ResultForm: a feature bar did not end; the step goes on.");
 }
 
@@ -742,7 +753,8 @@ engine::Task<void> ResultForm::HandleDailyTask(int opening) {
     }
     if (dailyTaskBtn)
         dailyTaskBtn->SetProgress(static_cast<float>(start), static_cast<float>(daily.GetNextRewardMaxProgress()));
-    co_await Fly(opening, "daily task", static_cast<int>(ShopItemType::DailyTaskPoint), 1, 0.0f, RectOf(dailyTaskBtn));
+    const auto dailyTaskBtnRect = RectOf(dailyTaskBtn);
+    co_await Fly(opening, "daily task", static_cast<int>(ShopItemType::DailyTaskPoint), 1, 0.0f, dailyTaskBtnRect);
     if (!self || !self->IsCurrent(opening))
         co_return;
     Punch(RectOf(dailyTaskBtn), 0.15f);
@@ -768,8 +780,8 @@ engine::Task<void> ResultForm::HandleDailyTask(int opening) {
                 paused = true;
         }
     }
-    co_await WaitWhile(
-        opening, [self] { return self && self->paused; }, 1e9f);
+    const std::function<bool()> pausedNow = [self] { return self && self->paused; };
+    co_await WaitWhile(opening, pausedNow, 1e9f);
     if (self && self->IsCurrent(opening) && dailyTaskBtn)
         dailyTaskBtn->SetInteractive(true);
 }
@@ -794,7 +806,8 @@ engine::Task<void> ResultForm::HandleGarden(int opening) {
         seedsCommitted = true;
         ResultGains::CommitSeeds();
     }
-    co_await Fly(opening, "garden", static_cast<int>(ShopItemType::Seed), 2, 0.2f, RectOf(gardenBtn));
+    const auto gardenBtnRect = RectOf(gardenBtn);
+    co_await Fly(opening, "garden", static_cast<int>(ShopItemType::Seed), 2, 0.2f, gardenBtnRect);
     if (!self || !self->IsCurrent(opening))
         co_return;
     Punch(RectOf(gardenBtn), 0.15f);
@@ -807,8 +820,8 @@ engine::Task<void> ResultForm::HandleGarden(int opening) {
         gardenBtn->SetVisual(Save()->SeedCount() >= target ? PeripheralState::FullyCharged
                                                            : PeripheralState::Underfill);
     stepFinished[Garden] = true;
-    co_await WaitWhile(
-        opening, [self] { return self && self->paused; }, 1e9f);
+    const std::function<bool()> pausedStill = [self] { return self && self->paused; };
+    co_await WaitWhile(opening, pausedStill, 1e9f);
     if (!self || !self->IsCurrent(opening))
         co_return;
     if (Save()->IsFirstOpenGarden() && !haveForcePopup) {
@@ -860,8 +873,8 @@ engine::Task<void> ResultForm::FillBar(int opening) {
     if (mSlider) {
         const auto ended = std::make_shared<bool>(false);
         tw::SliderValue(mSlider, v, SliderSeconds)->SetEase(tw::Ease::OutQuad)->OnComplete([ended] { *ended = true; });
-        co_await WaitWhile(
-            opening, [ended] { return !*ended; }, SliderSeconds * 4 + 1.0f);
+        const std::function<bool()> sliderRunning = [ended] { return !*ended; };
+        co_await WaitWhile(opening, sliderRunning, SliderSeconds * 4 + 1.0f);
     }
     if (!self || !self->IsCurrent(opening))
         co_return;
@@ -910,7 +923,8 @@ engine::Task<void> ResultForm::HandlePass(std::pair<int, int> pair, int opening)
     if (pair.first > 0) {
         if (passBtn)
             passBtn->SetProgress(static_cast<float>(pair.first), static_cast<float>(pair.second));
-        co_await Fly(opening, "pass", static_cast<int>(ShopItemType::Kettle), 2, 0.2f, RectOf(passBtn));
+        const auto passBtnRect = RectOf(passBtn);
+        co_await Fly(opening, "pass", static_cast<int>(ShopItemType::Kettle), 2, 0.2f, passBtnRect);
         if (!self || !self->IsCurrent(opening))
             co_return;
         Punch(RectOf(passBtn), 0.15f);
@@ -935,7 +949,8 @@ engine::Task<void> ResultForm::HandleDiggingAni(int opening) {
         ShowOf(diggingBtn, false);
         co_return;
     }
-    co_await Fly(opening, "digging", static_cast<int>(ShopItemType::Shovel), LevelShovels, 0.2f, RectOf(diggingBtn));
+    const auto diggingBtnRect = RectOf(diggingBtn);
+    co_await Fly(opening, "digging", static_cast<int>(ShopItemType::Shovel), LevelShovels, 0.2f, diggingBtnRect);
     if (!self || !self->IsCurrent(opening))
         co_return;
     Punch(RectOf(diggingBtn), 0.15f);

@@ -232,7 +232,7 @@ private:
     engine::Task<void> Fly(int opening, const char* stepName, int item, int count, float interval,
                            const engine::Ref<engine::RectTransform>& button);
     engine::Task<void> BarTo(int opening, const engine::Ref<PeripheralBtn>& button, float start, float max, float end);
-    engine::Task<bool> WaitWhile(int opening, std::function<bool()> waiting, float seconds);
+    engine::Task<bool> WaitWhile(int opening, const std::function<bool()>& waiting, float seconds);
     engine::Task<void> WatchEvent(int opening, const char* eventName, std::function<bool()> came,
                                   std::function<void()> raise);
     engine::Task<void> FillBar(int opening);

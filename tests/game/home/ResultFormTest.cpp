@@ -60,12 +60,23 @@ protected:
             UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         return Result();
     }
+    // The error lines logged since the last clear, one a line.
+    std::string Errors() {
+        std::string lines;
+        for (const auto& message : world.Logs().Messages()) {
+            if (message.Level == engine::LogLevel::Error)
+                lines += message.Text + "\n";
+        }
+        return lines;
+    }
     static bool LeaveButtonsShown(const Ref<ResultForm>& form) {
         return form && form->nextBtnRoot && form->nextBtnRoot->activeSelf() && form->mHomeBtn &&
                form->mHomeBtn->gameObject()->activeSelf();
     }
-    // The daily track on from level 1 and a level's gains waiting: 3 merges, 4 seeds, 2 pass items.
+    // The daily track on from level 1 and a level's gains waiting: 3 merges, 4 seeds, 2 pass items; the rating
+    // popup, which would cover the screen, is not due.
     static void PrepareGains() {
+        RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
         RemoteConfigManager::Instance()->dailyReward = 1;
         DailyTaskManager::Instance()->UpdateConfig();
         LevelManager::SetMergeCount(3);
@@ -117,16 +128,20 @@ TEST_F(ResultFormTest, TheChainRunsToTheButtonsAndNextLevelOpensTheFollowingLeve
     EXPECT_TRUE(RunUntil([&] { return form->StepFinished(ResultForm::Digging); }, 5.0f));
     EXPECT_EQ(Save()->Integral(), points + words);
     EXPECT_EQ(form->mSliderText->text(), "2/5");
-    EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u) << "every flight landed and every event came";
+    EXPECT_EQ(Errors(), "") << "every flight landed and every event came";
 
     ClickOn(form->mNextLevelBtn);
-    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+    ASSERT_TRUE(RunUntil(Playable, 10.0f))
+        << UIExtension::HasUIForm(GameEntry::UI(), UIFormId::ResultForm) << " "
+        << UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm) << " " << LevelManager::CurLevel() << "\n"
+        << Errors();
     EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::ResultForm));
     EXPECT_EQ(LevelManager::CurLevel(), 3);
 }
 
 TEST_F(ResultFormTest, HomeLeadsToTheHomeStandInWhichOpensTheNextLevel) {
     ASSERT_TRUE(StartToLevel());
+    RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
     const Ref<ResultForm> form = OpenAfter(1);
     ASSERT_TRUE(RunUntil([&] { return LeaveButtonsShown(form); }, ChainSeconds));
     ClickOn(form->mHomeBtn);
@@ -279,20 +294,16 @@ protected:
     }
 };
 
-TEST_F(ResultFormPopups, ADueSevenDayPopupIsForcedOnceAndMarked) {
+TEST_F(ResultFormPopups, ADueSevenDayPopupWithoutItsFormIsMarkedAndCoversNothing) {
     ASSERT_TRUE(PrepareSevenDays());
     Ref<ResultForm> form = OpenAfter(2);
     ASSERT_TRUE(form);
-    ASSERT_FALSE(form->ForcedPopups().empty());
-    EXPECT_EQ(form->ForcedPopups().front(), static_cast<int>(UIFormId::SevenDaysTaskForm));
-    EXPECT_EQ(form->ForcedPopups().size(), 1u) << "one popup per opening";
-    EXPECT_FALSE(SevenDaysTaskManager::Instance()->CheckCanForcePop()) << "marked once forced";
-
-    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::ResultForm);
+    EXPECT_FALSE(SevenDaysTaskManager::Instance()->CheckCanForcePop()) << "marked once due";
+    EXPECT_EQ(Count(form, UIFormId::SevenDaysTaskForm), 0) << "its form has no row yet";
     RunFor(0.5f);
-    form = OpenAfter(3);
-    ASSERT_TRUE(form);
-    EXPECT_EQ(Count(form, UIFormId::SevenDaysTaskForm), 0);
+    EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::MsgDialog))
+        << "no missing-feature notice covers the result";
+    EXPECT_FALSE(form->HaveForcePopup()) << "the gate stays open for a popup that can open";
 }
 
 TEST_F(ResultFormPopups, TheRatingPopupComesBeforeTheSevenDayOneWhichStaysDue) {
