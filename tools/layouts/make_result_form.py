@@ -13,8 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_game_play_form import node, stretch, image, text, localised, button, WHITE, DARK  # noqa: E402
 
 RESULT = "Result/Sprites/"
-CREAM = [1.0, 0.97, 0.9, 1]
 GOLD = [1.0, 0.84, 0.3, 1]
+VIOLET = [0.45, 0.24, 0.72, 1]
 
 # The main skeleton: "Idle_1" while the star flies, "Show" once; the end of "Show" is its "Close" event.
 SKE_TREE = {"type": "SkeletonAnimation", "properties": {"timeScale": 1, "unscaledTime": False, "skeleton": {
@@ -111,7 +111,7 @@ def form():
     slider_node["children"][0]["children"][0]["children"][0]["rect"].update(
         {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]})
     middle = node("MiddleNode", (0, 360), (800, 600), children=[
-        node("Title", (0, 250), (760, 110), localised("Result.Title", 72, WHITE)),
+        node("Title", (0, 250), (900, 110), localised("Result.Title", 72, VIOLET)),
         node("SkeTree", (0, 40), (300, 300), [image("GamePlay/Sprites/ui_Game_star"), SKE_TREE]),
         node("PointsNode", (0, -170), (420, 90), [image("Common/Sprites/ui_Common_bar_currency")], [
             node("Icon", (-160, 0), (80, 80), [image("GamePlay/Sprites/ui_Game_star")]),
@@ -142,7 +142,7 @@ def form():
         ]),
     ]
     skip = stretch("TapToSkipBtn", [image(color=[0, 0, 0, 0], raycast=True), {"type": "Button"}], [
-        node("Text", (0, -820), (800, 70), localised("Result.TapToSkip", 38, CREAM)),
+        node("Text", (0, -790), (800, 70), localised("Result.TapToSkip", 38, DARK)),
     ])
     children.insert(1, skip)
     return stretch("ResultForm", [

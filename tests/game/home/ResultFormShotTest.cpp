@@ -4,6 +4,7 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/garden/DiggingManager.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
@@ -29,6 +30,10 @@ TEST_P(ResultFormShot, ShowsTheResultInTheLanguage) {
     const auto& c = GetParam();
     engine::appfw::Framework::Get<engine::appfw::SettingComponent>()->SetString("Setting.Language", c.language);
     ASSERT_TRUE(StartToLevel());
+    // Past the daily track's first activation and digging's unlock popup, so that the skip shows while the chain
+    // runs.
+    SaveManager::Instance()->SetIsFirstActiveDailyTask(false);
+    DiggingManager::Instance()->MarkHaveForcePopOfUnlock();
     SaveManager::Instance()->SetLevel(3);
     UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::ResultForm);
     const auto form = [] { return UIExtension::GetUIForm(GameEntry::UI(), UIFormId::ResultForm).As<ResultForm>(); };
@@ -37,6 +42,7 @@ TEST_P(ResultFormShot, ShowsTheResultInTheLanguage) {
     RunFor(1.2f);
     Draw = true;
     Step();
+    EXPECT_TRUE(form()->SkipShown());
     SaveShot((std::string("result-") + c.language + "-star.png").c_str());
     Draw = false;
     ASSERT_TRUE(RunUntil([&] { return form()->nextBtnRoot->activeSelf(); }, 20.0f));
