@@ -139,6 +139,28 @@ TEST_F(ResultFormTest, TheChainRunsToTheButtonsAndNextLevelOpensTheFollowingLeve
     EXPECT_EQ(LevelManager::CurLevel(), 3);
 }
 
+TEST_F(ResultFormTest, AWonLevelOpensTheResultOverTheClosedLevelScreenAndItsNextLevelFollows) {
+    ASSERT_TRUE(StartToLevel());
+    RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
+    const int level = LevelManager::CurLevel();
+    // The auto-player wins the level; it stops before the result opens, so the level flow runs as for a player.
+    CommonManager::Instance()->IsGMActive = true;
+    AutoPlay::StartAutoPlay();
+    ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 15.0f));
+    AutoPlay::StopAutoPlay();
+    CommonManager::Instance()->IsGMActive = false;
+
+    ASSERT_TRUE(
+        RunUntil([] { return Result() && !UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm); }, 15.0f));
+    const Ref<ResultForm> form = Result();
+    EXPECT_EQ(Save()->Level(), level + 1);
+    ASSERT_TRUE(RunUntil([&] { return LeaveButtonsShown(form); }, ChainSeconds));
+    ClickOn(form->mNextLevelBtn);
+    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+    EXPECT_EQ(LevelManager::CurLevel(), level + 1);
+    EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::ResultForm));
+}
+
 TEST_F(ResultFormTest, HomeLeadsToTheHomeStandInWhichOpensTheNextLevel) {
     ASSERT_TRUE(StartToLevel());
     RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
