@@ -8,13 +8,25 @@
 #include "game/tasks/SevenDaysTaskManager.h"
 
 void ResultGains::Commit() {
-    auto& daily = *DailyTaskManager::Instance();
-    if (daily.CheckIsActive())
-        daily.AddProgress(LevelManager::MergeCount());
-    GardenManager::Instance()->ConvertTempSeed();
+    CommitPassItems();
+    CommitDailyProgress();
+    CommitSeeds();
+}
+
+void ResultGains::CommitPassItems() {
     auto& pass = *PassManager::Instance();
     if (pass.CheckHaveShow(-1))
         pass.ConvertToCollectItem();
+}
+
+void ResultGains::CommitDailyProgress() {
+    auto& daily = *DailyTaskManager::Instance();
+    if (daily.CheckIsActive())
+        daily.AddProgress(LevelManager::MergeCount());
+}
+
+void ResultGains::CommitSeeds() {
+    GardenManager::Instance()->ConvertTempSeed();
 }
 
 void ResultGains::RollRounds() {

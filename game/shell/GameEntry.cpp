@@ -32,6 +32,7 @@
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/LanguageManager.h"
 #include "game/home/RatingForm.h"
+#include "game/home/ResultForm.h"
 #include "game/home/ReceiveAwardForm.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
@@ -217,6 +218,7 @@ void GameEntry::InitGame() {
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();
     RatingForm::RegisterComponentType();
+    ResultForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();

@@ -44,6 +44,16 @@ TEST_F(GamePlayFormPlayTest, APlayerDragsAGroupIntoARowFinishesTheLevelAndTheNex
     ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 10.0f));
     EXPECT_EQ(SaveManager::Instance()->Level(), 2);
 
+    // The result screen follows; its next-level button, once shown, opens level 2.
+    const auto nextLevel = [] {
+        const auto result = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::ResultForm);
+        const auto root = result ? result->transform()->Find("NextLevelBtn") : engine::Ref<engine::Transform>();
+        return root && root->gameObject()->activeInHierarchy() ? root->Find("Btn")->GetComponent<engine::Button>()
+                                                                 : engine::Ref<engine::Button>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(nextLevel()); }, 30.0f));
+    SaveShot("level-1-result.png");
+    ClickOn(nextLevel());
     ASSERT_TRUE(RunUntil([] { return Playable() && LevelManager::CurLevel() == 2; }, 20.0f));
     SaveShot("level-2-dealt.png");
 }
