@@ -147,7 +147,8 @@ class ContentCheckAvatars : public ::testing::TestWithParam<AvatarCase> {};
 // The rows start at line 4, after the three header lines.
 TEST_P(ContentCheckAvatars, RowsCarryTheIdsOneToNInOrderWithAPicture) {
     const auto& c = GetParam();
-    const auto faults = CheckTexts({{"AvatarIconInfo", "#\tAvatarIconInfo\n#\tId\tAssetPath\n#\tint\tstring\n" + c.Rows}});
+    const auto faults =
+        CheckTexts({{"AvatarIconInfo", "#\tAvatarIconInfo\n#\tId\tAssetPath\n#\tint\tstring\n" + c.Rows}});
     if (c.Line == 0) {
         EXPECT_TRUE(faults.empty()) << Describe(faults);
         return;

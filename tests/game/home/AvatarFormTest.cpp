@@ -152,13 +152,18 @@ TEST_P(AvatarConfirm, StoresWhatChangedAnnouncesItAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AvatarConfirm,
-    ::testing::Values(
-        ConfirmCase{"NoChange", nullptr, -1, {}, {}, "Bob", 2},
-        ConfirmCase{"BlanksAroundTheSameName", "  Bob ", 2, {}, {}, "Bob", 2},
-        ConfirmCase{"NameOnly", " Alice ", -1, {"7004 RefreshAvatar"}, {"2 -1"}, "Alice", 2},
-        ConfirmCase{"AvatarOnly", nullptr, 4, {"7004 RefreshAvatar", "7000 RefreshAvatar"}, {"1 5"}, "Bob", 4},
-        ConfirmCase{"Both", "Alice", 0,
-                    {"7004 RefreshAvatar", "7004 RefreshAvatar", "7000 RefreshAvatar"}, {"2 -1", "1 1"}, "Alice", 0}),
+    ::testing::Values(ConfirmCase{"NoChange", nullptr, -1, {}, {}, "Bob", 2},
+                      ConfirmCase{"BlanksAroundTheSameName", "  Bob ", 2, {}, {}, "Bob", 2},
+                      ConfirmCase{"NameOnly", " Alice ", -1, {"7004 RefreshAvatar"}, {"2 -1"}, "Alice", 2},
+                      ConfirmCase{
+                          "AvatarOnly", nullptr, 4, {"7004 RefreshAvatar", "7000 RefreshAvatar"}, {"1 5"}, "Bob", 4},
+                      ConfirmCase{"Both",
+                                  "Alice",
+                                  0,
+                                  {"7004 RefreshAvatar", "7004 RefreshAvatar", "7000 RefreshAvatar"},
+                                  {"2 -1", "1 1"},
+                                  "Alice",
+                                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AvatarFormTest, ARefusedNameIsPutBackAndThePopupStaysWithNothingStored) {

@@ -93,7 +93,9 @@ protected:
         PlatformComponentBase::Bind(platform);
         VexaAnalyticsService::SetAnalytics(VexaAnalyticsBase::Create());
         EXPECT_TRUE(world.RunUntil(
-            [this] { return UIExtension::GetUIFormInfo(UIFormId::GuideForm) && localization->HasRawString("Guide.Next"); },
+            [this] {
+                return UIExtension::GetUIFormInfo(UIFormId::GuideForm) && localization->HasRawString("Guide.Next");
+            },
             2.0f));
         world.Logs().Clear();
     }

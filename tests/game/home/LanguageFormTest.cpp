@@ -23,7 +23,8 @@ TEST_F(LanguageFormTest, ShowsTheNameOfTheLanguageToConfirm) {
     ASSERT_TRUE(popup);
     EXPECT_FLOAT_EQ(popup->cg->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(popup->bg->color().a, LanguageForm::BgAlpha);
-    EXPECT_EQ(TextAt(popup, LanguageForm::LanguageTextPath), LanguageManager::Instance()->LanguageName.At(Language::German));
+    EXPECT_EQ(TextAt(popup, LanguageForm::LanguageTextPath),
+              LanguageManager::Instance()->LanguageName.At(Language::German));
     EXPECT_FALSE(TextAt(popup, LanguageForm::LanguageTextPath).empty());
     EXPECT_EQ(TextAt(popup, "Bg/Title"), "Change language");
     EXPECT_EQ(world.Logs().Count(engine::LogLevel::Error), 0u);
@@ -75,7 +76,8 @@ TEST_F(LanguageFormTest, ASecondOpeningConfirmsItsOwnLanguage) {
     ClickOn(ButtonAt(popup, LanguageForm::CloseBtnPath));
     world.RunFor(PopupFadeSeconds);
     popup = OpenFor(Language::Korean);
-    EXPECT_EQ(TextAt(popup, LanguageForm::LanguageTextPath), LanguageManager::Instance()->LanguageName.At(Language::Korean));
+    EXPECT_EQ(TextAt(popup, LanguageForm::LanguageTextPath),
+              LanguageManager::Instance()->LanguageName.At(Language::Korean));
     ClickOn(ButtonAt(popup, LanguageForm::ConfirmBtnPath));
     world.RunFor(PopupFadeSeconds);
     ASSERT_EQ(log.UserData.size(), 1u);
