@@ -3,6 +3,7 @@
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
 #include "framework/core/VexaDataRowReader.h"
+#include "game/tables/VexaGameTables.h"
 #include "game/tables/VexaLevelInfo.h"
 #include "game/tables/VexaRelationshipInfo.h"
 #include "game/tables/VexaWordTables.h"
@@ -389,6 +390,27 @@ void CheckLevelRow(Checker& check, const TableText& table, const Language& langu
     }
 }
 
+// Screens read avatar k from row k + 1 and the profile grid from position k: the rows carry the ids 1 to n in
+// their order, each with a picture.
+void CheckAvatars(Checker& check, const TableText& table, const DataTableComponent& component) {
+    const auto avatars = component.GetDataTable<VexaAvatarIconInfo>();
+    if (!avatars)
+        return;
+    const auto& rows = avatars->GetAllDataRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int expected = static_cast<int>(i) + 1;
+        if (rows[i]->Id() != expected) {
+            check.Add(table, rows[i]->Id(), "Id",
+                      "avatar rows must carry the ids 1 to the row count in order; row " + std::to_string(expected) +
+                          " has id " + std::to_string(rows[i]->Id()));
+            break;
+        }
+    }
+    for (const auto& row : rows)
+        if (row->AssetPath().empty())
+            check.Add(table, row->Id(), "AssetPath", "no picture");
+}
+
 void CheckRandomLevels(Checker& check, const TableText& table, const DataTableComponent& component) {
     const auto rows = component.GetDataTable<VexaRandomLevelInfo>();
     if (!rows)
@@ -457,6 +479,8 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())
         CheckRandomLevels(check, it->second, *component);
+    if (const auto it = texts.find("AvatarIconInfo"); it != texts.end())
+        CheckAvatars(check, it->second, *component);
 
     // The feature tables: each check names its faults by table and row id; lineOf finds the row's line.
     const auto lineOf = [&](std::string_view table, int id) {

@@ -80,6 +80,12 @@ void PlayerInfoManager::InitData() {
     m_AvatarIconInfoCount = avatars ? avatars->Count() : 0;
 }
 
+std::shared_ptr<VexaAvatarIconInfo> PlayerInfoManager::GetAvatarIconInfo(int avatarId) {
+    const auto& tables = VexaGameEntryBase::DataTable();
+    const auto avatars = tables ? tables->GetDataTable<VexaAvatarIconInfo>() : nullptr;
+    return avatars && avatarId >= 0 ? avatars->GetDataRow(avatarId + 1) : nullptr;
+}
+
 int PlayerInfoManager::GetAvatarId() {
     return _PlayerInfoData().AvatarId;
 }

@@ -3,12 +3,15 @@
 #include "framework/core/VexaInstance.h"
 #include "game/state/PlayerInfoData.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 // The player's profile: avatar, display name and whether the player chose the name. Loaded once from the
 // settings store and kept; every change is written back at once. A player who never chose a name keeps one
 // generated default name across runs.
+class VexaAvatarIconInfo;
+
 class PlayerInfoManager : public VexaInstance<PlayerInfoManager> {
 public:
     static constexpr const char* PlayerInfoDataKey = "PlayerInfoDataKey";
@@ -42,6 +45,9 @@ public:
     // The rows of the avatar table at the last InitData; 0 without the table.
     int AvatarIconInfoCount() const { return m_AvatarIconInfoCount; }
     void SetAvatarIconInfoCount(int value) { m_AvatarIconInfoCount = value; }
+    // The avatar table's row of a 0-based avatar id: the row whose Id is avatarId + 1, which every screen that
+    // shows an avatar reads; null without the table or that row.
+    static std::shared_ptr<VexaAvatarIconInfo> GetAvatarIconInfo(int avatarId);
 
     std::optional<PlayerInfoData> playerInfoData;
 

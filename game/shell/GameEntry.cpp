@@ -31,6 +31,9 @@
 #include "framework/ui/VexaLanguageList.h"
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/AvatarForm.h"
+#include "game/home/GuideForm.h"
+#include "game/home/LanguageForm.h"
 #include "game/home/RatingForm.h"
 #include "game/home/ResultForm.h"
 #include "game/home/ReceiveAwardForm.h"
@@ -219,6 +222,9 @@ void GameEntry::InitGame() {
     LevelResetForm::RegisterComponentType();
     RatingForm::RegisterComponentType();
     ResultForm::RegisterComponentType();
+    GuideForm::RegisterComponentType();
+    LanguageForm::RegisterComponentType();
+    AvatarForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();

@@ -133,6 +133,38 @@ TEST(ContentCheck, FaultNamesTableLineRowAndColumn) {
     EXPECT_EQ(fault.ToString(), "LevelInfoEnA.txt:7: row 4, column MiddleNum: bad");
 }
 
+struct AvatarCase {
+    std::string Name;
+    std::string Rows;
+    // 0: no fault of the avatar table.
+    int Line;
+    std::string Column;
+    std::string Message;
+};
+
+class ContentCheckAvatars : public ::testing::TestWithParam<AvatarCase> {};
+
+// The rows start at line 4, after the three header lines.
+TEST_P(ContentCheckAvatars, RowsCarryTheIdsOneToNInOrderWithAPicture) {
+    const auto& c = GetParam();
+    const auto faults =
+        CheckTexts({{"AvatarIconInfo", "#\tAvatarIconInfo\n#\tId\tAssetPath\n#\tint\tstring\n" + c.Rows}});
+    if (c.Line == 0) {
+        EXPECT_TRUE(faults.empty()) << Describe(faults);
+        return;
+    }
+    EXPECT_TRUE(HasFault(faults, "AvatarIconInfo", c.Line, c.Column, c.Message)) << Describe(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ContentCheckAvatars,
+    ::testing::Values(AvatarCase{"InOrder", "\t1\tA/a1\n\t2\tA/a2\n\t3\tA/a3\n", 0, "", ""},
+                      AvatarCase{"StartingAtZero", "\t0\tA/a0\n\t1\tA/a1\n", 4, "Id", "row 1 has id 0"},
+                      AvatarCase{"OutOfOrder", "\t1\tA/a1\n\t3\tA/a3\n\t2\tA/a2\n", 5, "Id", "row 2 has id 3"},
+                      AvatarCase{"WithAGap", "\t1\tA/a1\n\t3\tA/a3\n", 5, "Id", "row 2 has id 3"},
+                      AvatarCase{"WithoutAPicture", "\t1\tA/a1\n\t2\t\n", 5, "AssetPath", "no picture"}),
+    [](const auto& info) { return info.param.Name; });
+
 TEST(ContentCheck, ShippedTablesHaveNoFault) {
     const auto faults =
         ContentCheck::CheckFolder(std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/DataTables/Txt");

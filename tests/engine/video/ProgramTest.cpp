@@ -139,11 +139,12 @@ BarsAndContent SplitIntoBarsAndContent(const engine::video::ScreenImage& image) 
     return split;
 }
 
-// The level screen's tiles are near white.
-int NearWhitePixels(const engine::video::ScreenImage& image) {
+// The light parts of the first screen: the level screen's near-white tiles, or on a first launch the cream pages of
+// the first-play guide over the dimmed level.
+int LightPixels(const engine::video::ScreenImage& image) {
     int count = 0;
     for (const engine::Color32& pixel : image.Pixels)
-        count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
+        count += pixel.r >= 235 && pixel.g >= 210 && pixel.b >= 185 ? 1 : 0;
     return count;
 }
 
@@ -208,10 +209,10 @@ TEST(Program, HeadlessWithoutFramesThePictureIsOfTheFirstScreenOnceItIsReady) {
     const ProgramRun run = RunProgram("--headless --size 270x480 --screenshot " + picture.string(), data.Environment());
 
     EXPECT_NE(run.Output.find("(first screen ready)"), std::string::npos) << run.Output;
-    // Not the first frame, one colour: the level screen with its 24 tiles dealt.
+    // Not the first frame, one colour: the first-play guide over the level screen with its 24 tiles dealt.
     const auto image = engine::video::ScreenImage::LoadPng(picture);
     ASSERT_TRUE(image) << run.Output;
-    EXPECT_GE(NearWhitePixels(*image), 270 * 480 / 5);
+    EXPECT_GE(LightPixels(*image), 270 * 480 / 5);
     ExpectFramePicture(run, picture, "headless", 270, 480, 270 * 480 / 10);
 }
 
@@ -426,7 +427,7 @@ TEST_P(WindowShapeTable, TheGameKeepsItsShapeBetweenBarsOfTheWindowColour) {
     EXPECT_GT(split.Bars, c.Width * c.Height / 10);
     EXPECT_EQ(split.OffColourBars, 0) << "nothing of the game is drawn on the bars";
     EXPECT_LT(split.BareContent, split.Content / 20) << "the game covers its area";
-    EXPECT_GE(NearWhitePixels(*image), split.Content / 5) << "the level screen's tiles show";
+    EXPECT_GE(LightPixels(*image), split.Content / 5) << "the guide's page over the level screen shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, WindowShapeTable,

@@ -218,4 +218,20 @@ TEST_F(PlayerInfoManagerTest, InitDataCountsTheAvatarsEveryTimeAndReadsTheProfil
     EXPECT_EQ(Profiles().GetPlayerName(), "Mei Chen");
 }
 
+TEST_F(PlayerInfoManagerTest, AnAvatarIdReadsTheRowWhoseIdIsOneMore) {
+    auto& tables = *VexaGameEntryBase::DataTable();
+    ASSERT_TRUE(tables.CreateDataTable<VexaAvatarIconInfo>()->ParseData(
+        std::string_view("\t1\tAvatar/one\n\t2\tAvatar/two\n")));
+    const auto pathOf = [](int avatarId) {
+        const auto row = PlayerInfoManager::GetAvatarIconInfo(avatarId);
+        return row ? row->AssetPath() : std::string("none");
+    };
+    EXPECT_EQ(pathOf(0), "Avatar/one");
+    EXPECT_EQ(pathOf(1), "Avatar/two");
+    EXPECT_EQ(pathOf(2), "none");
+    EXPECT_EQ(pathOf(-1), "none");
+    tables.DestroyDataTable<VexaAvatarIconInfo>();
+    EXPECT_EQ(pathOf(0), "none");
+}
+
 } // namespace

@@ -79,10 +79,17 @@ protected:
             Step();
     }
 
-    // Boots until the level screen takes input.
-    bool StartToLevel() {
+    // Boots until the level screen takes input. A first launch opens the first-play guide over the level; unless
+    // the test keeps it, the player closes it.
+    bool StartToLevel(bool keepGuide = false) {
         entry.Start();
-        return RunUntil(Playable, 20.0f);
+        if (!RunUntil(Playable, 20.0f))
+            return false;
+        if (!keepGuide && UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GuideForm)) {
+            UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GuideForm);
+            Step();
+        }
+        return Playable();
     }
 
     static engine::Ref<GamePlayForm> Form() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/DataTableExtension.h"
+#include "framework/core/DefaultSettingHelper.h"
 #include "framework/core/VexaAssetUtility.h"
 #include "framework/core/VexaConfigComponent.h"
 #include "framework/core/VexaDictionaryData.h"
@@ -31,6 +32,7 @@
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/GuideForm.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/TouchManager.h"
@@ -265,6 +267,34 @@ TEST_F(StartupTest, FirstPlayOpensTheLevelWithItsGuideAndCountsNoLogin) {
               (std::vector<int>{static_cast<int>(UIFormId::LoadingForm), static_cast<int>(UIFormId::ReceiveAwardForm),
                                 static_cast<int>(UIFormId::GamePlayForm), static_cast<int>(UIFormId::GuideForm)}));
     EXPECT_EQ(LoginDays(), 0);
+}
+
+TEST_F(StartupTest, AFirstLaunchGoesFromTheLoadingToTheGuideOverTheLevelAndMarksItSeen) {
+    Start();
+    ASSERT_TRUE(RunToFirstScreen());
+    const auto& ui = GameEntry::UI();
+    ASSERT_TRUE(world.RunUntil([&] { return UIExtension::HasUIForm(ui, UIFormId::GuideForm); }, 2.0f));
+    world.Step();
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::LoadingForm)) << "the guide closes the loading screen";
+    EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::GamePlayForm));
+    EXPECT_FALSE(Main()->IsFirstScreenReady()) << "the guide's mask is still lifting";
+    DefaultSettingHelper file;
+    file.Load();
+    EXPECT_TRUE(file.GetBool("Guide", false)) << "stored at once: a restart starts at home";
+
+    ASSERT_TRUE(world.RunUntil([] { return Main()->IsFirstScreenReady(); }, 10.0f));
+    const auto guide = UIExtension::GetUIForm(ui, UIFormId::GuideForm).As<GuideForm>();
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(guide->mask->gameObject()->activeSelf());
+    for (const char* page : {"Guide_1/NextBtn", "Guide_2/NextBtn", "Guide_4/NextBtn"}) {
+        const auto next = guide->transform()->Find(page)->GetComponent<engine::Button>();
+        ASSERT_TRUE(next->gameObject()->activeInHierarchy()) << page;
+        ClickOn(next);
+        world.RunFor(0.6f);
+    }
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::GuideForm));
+    EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::GamePlayForm));
+    EXPECT_TRUE(TouchManager::CanBeInteracted()) << "the first level is there to play";
 }
 
 struct ReturningCase {
