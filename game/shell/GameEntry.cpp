@@ -31,6 +31,7 @@
 #include "framework/ui/VexaLanguageList.h"
 #include "framework/ui/VexaUIBinding.h"
 #include "game/content/LanguageManager.h"
+#include "game/home/HomeForm.h"
 #include "game/home/RatingForm.h"
 #include "game/home/ReceiveAwardForm.h"
 #include "game/pets/PetManager.h"
@@ -217,6 +218,7 @@ void GameEntry::InitGame() {
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();
     RatingForm::RegisterComponentType();
+    HomeForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
