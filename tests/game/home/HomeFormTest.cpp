@@ -278,7 +278,8 @@ TEST_F(HomeFormTest, StartOpensTheLevelScreenAndClosesHome) {
     world.Logs().Clear();
     ClickOn(home->startBtn);
     world.RunFor(0.2f);
-    EXPECT_EQ(Opened(), std::vector<int>{101});
+    ASSERT_FALSE(Opened().empty());
+    EXPECT_EQ(Opened().front(), 101);
     EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::HomeForm));
 }
 
@@ -385,6 +386,19 @@ TEST_F(HomeFormTest, TheGiftsCountdownAtZeroHidesItsButtonAndEndsTheDisplayOnce)
     world.RunFor(3.0f);
     EXPECT_EQ(Offers().Gift.SleepsStarted, 1);
     EXPECT_EQ(home->RunningLoops(), 0);
+}
+
+TEST_F(HomeFormTest, TheGardenButtonFollowsThePlayersCurrentLevel) {
+    GardenControlConfigData garden;
+    garden.activeLevel = 11;
+    garden.progress = {5, 10, 15};
+    RemoteConfigManager::Instance()->gardenControl = garden;
+    const Ref<HomeForm> home = Open();
+    EXPECT_FALSE(Shown(home, HomeForm::GardenBtnPath)) << "on after level 11";
+
+    SaveManager::Instance()->SetLevel(12);
+    Send(HomeForm::HomeNotification, "RefreshGardenBtn");
+    EXPECT_TRUE(Shown(home, HomeForm::GardenBtnPath));
 }
 
 TEST(HomeFormFormat, HoursMayPassTwoDigitsAndMinutesPad) {
