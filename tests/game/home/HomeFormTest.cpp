@@ -29,12 +29,13 @@ namespace {
 
 using engine::Ref;
 
-// Rows for the forms the screen opens that do not exist yet: their template is missing, so an open is only
-// recorded ("PushForm:<id>") and its load fails.
+// Rows for the forms the screen opens that do not exist yet, each with a template of its own that is missing: an
+// open of one fails to load and logs its asset name, "StandIn<id>".
+constexpr const char* StandInAsset = "StandIn";
 std::string StandInRows() {
     std::string rows;
     for (int id : {104, 113, 114, 125, 126, 128, 130, 131, 152, 156, 159, 162})
-        rows += "\t" + std::to_string(id) + "\t\t\tNoSuchFormTemplate\tSecond\tFalse\tFalse\n";
+        rows += "\t" + std::to_string(id) + "\t\t\t" + StandInAsset + std::to_string(id) + "\tSecond\tFalse\tFalse\n";
     return rows;
 }
 
@@ -48,6 +49,7 @@ class HomeFormTest : public GameUIWorldTest {
 protected:
     HomeFormTest() {
         HomeForm::RegisterComponentType();
+        PeripheralBtn::RegisterComponentType();
         if (!engine::EventSystem::current())
             engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         LoadShippedFormsAndDictionary(StandInRows());
@@ -72,21 +74,30 @@ protected:
 
     Ref<HomeForm> Open(bool startUp = false) {
         EXPECT_TRUE(UIExtension::OpenUIForm(ui, UIFormId::HomeForm, startUp));
-        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::HomeForm); }, 2.0f));
+        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::HomeForm); }, 2.0f))
+            << DumpLogs();
         world.Step();
         return UIExtension::GetUIForm(ui, UIFormId::HomeForm).As<HomeForm>();
+    }
+    std::string DumpLogs() {
+        std::string all;
+        for (const auto& m : world.Logs().Messages())
+            all += m.Text.substr(0, 900) + "\n";
+        return all;
     }
     void CloseHome() {
         UIExtension::CloseUIForm(ui, UIFormId::HomeForm);
         world.RunFor(0.1f);
     }
-    // Form ids opened since the log was last cleared, in order.
+    // Stand-in form ids opened since the log was last cleared, in order; their loads fail within a few frames.
     std::vector<int> Opened() {
+        world.RunFor(0.1f);
         std::vector<int> ids;
+        const std::string marker = std::string("Open UI form failure, asset name 'Assets/GameMain/VexaResources/UI/") +
+                                   StandInAsset;
         for (const auto& message : world.Logs().Messages()) {
-            const auto at = message.Text.find("PushForm:");
-            if (at != std::string::npos)
-                ids.push_back(std::stoi(message.Text.substr(at + 9)));
+            if (message.Text.rfind(marker, 0) == 0)
+                ids.push_back(std::stoi(message.Text.substr(marker.size())));
         }
         return ids;
     }
@@ -176,6 +187,7 @@ TEST_F(HomeFormTest, WhenBothDiggingRulesHoldTheLevelRuleWinsAndTheUnlockRuleWai
 }
 
 TEST_F(HomeFormTest, TheGardenGiftsFirstForcingStaysDueWhileAnotherPopupWins) {
+    Dig().MarkHaveForcePopOfUnlock();
     TreasureDue();
     GiftDue();
     Open();
@@ -195,7 +207,8 @@ TEST_F(HomeFormTest, TheGardenGiftsFirstForcingStaysDueWhileAnotherPopupWins) {
 }
 
 TEST_F(HomeFormTest, ARefreshForcesTheGiftOnlyInsideItsDisplayPeriod) {
-    Offers().Gift = {.Unlocked = true, .InDisplayPeriod = false};
+    Dig().MarkHaveForcePopOfUnlock();
+    Offers().Gift = {.Unlocked = true, .InDisplayPeriod = false, .DurationSeconds = 600};
     const Ref<HomeForm> home = Open();
     EXPECT_FALSE(Shown(home, HomeForm::GardenGiftBtnPath));
 
@@ -208,6 +221,7 @@ TEST_F(HomeFormTest, ARefreshForcesTheGiftOnlyInsideItsDisplayPeriod) {
 }
 
 TEST_F(HomeFormTest, AClaimedSlotBlocksTheForcingsOfLaterRefreshesUntilTheNextOpening) {
+    Dig().MarkHaveForcePopOfUnlock();
     const Ref<HomeForm> home = Open();
     Send(HomeForm::HomeNotification, "SetHaveForcePopup");
     DiggingLevelDue();
@@ -220,6 +234,7 @@ TEST_F(HomeFormTest, AClaimedSlotBlocksTheForcingsOfLaterRefreshesUntilTheNextOp
 }
 
 TEST_F(HomeFormTest, ADebugLevelButtonRunsTheOpeningAgainWithACleanFlag) {
+    Dig().MarkHaveForcePopOfUnlock();
     CommonManager::Instance()->IsGMActive = true;
     const Ref<HomeForm> home = Open();
     EXPECT_TRUE(Shown(home, HomeForm::GMPath));
@@ -278,8 +293,11 @@ TEST_F(HomeFormTest, StartOpensTheLevelScreenAndClosesHome) {
     world.Logs().Clear();
     ClickOn(home->startBtn);
     world.RunFor(0.2f);
-    ASSERT_FALSE(Opened().empty());
-    EXPECT_EQ(Opened().front(), 101);
+    // The level screen's type is not registered here: its asking shows as its failed load.
+    EXPECT_EQ(world.Logs().CountContaining("Open UI form failure, asset name "
+                                                            "'Assets/GameMain/VexaResources/UI/GamePlay/Templates/"
+                                                            "GamePlayForm.template'"),
+              1u);
     EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::HomeForm));
 }
 
