@@ -85,6 +85,12 @@ void Open(UIFormId id, std::any userData = {}) {
     UIExtension::OpenUIForm(VexaGameEntryBase::UI(), id, std::move(userData));
 }
 
+// A popup is forced only when its screen exists: a forcing that cannot open leaves its rule due and the slot free,
+// and the player is not told about a screen nobody asked for.
+bool CanForce(UIFormId id) {
+    return UIExtension::GetUIFormInfo(id) != nullptr;
+}
+
 void PushLater(int id, const char* key) {
     VexaNotification::Push(std::any(), id, std::string(key), std::any());
 }
@@ -332,7 +338,7 @@ void HomeForm::HandleEndlessTreasure() {
         VexaAnalyticsService::Instance()->TrackActivityUnlock(ActivityName::endless, 0);
     }
     SetEndlessTreasureRedPoint();
-    if (!haveForcePopup && offers.TreasureCanForce()) {
+    if (!haveForcePopup && offers.TreasureCanForce() && CanForce(UIFormId::EndlessTreasureForm)) {
         Open(UIFormId::EndlessTreasureForm);
         offers.Treasure.JustOpenAppNoPop = false;
         offers.Treasure.OpenedThisPeriod = true;
@@ -369,7 +375,7 @@ void HomeForm::HandleDigging() {
     SetShown(diggingBtn, true);
     SetDiggingRedPoint();
     UpdateDiggingTime();
-    if (haveForcePopup)
+    if (haveForcePopup || !CanForce(UIFormId::DiggingForm))
         return;
     if (digging.CheckCanForcePopupOfLevel()) {
         haveForcePopup = true;
@@ -397,7 +403,7 @@ void HomeForm::HandleGardenGift() {
     }
     // The first forcing stays due until it has opened; each forcing is tested inside the display period, which
     // the branch above has checked now, not at the first opening.
-    if (offers.Gift.FirstForceDue && !haveForcePopup) {
+    if (offers.Gift.FirstForceDue && !haveForcePopup && CanForce(UIFormId::GardenGiftForm)) {
         offers.Gift.FirstForceDue = false;
         Open(UIFormId::GardenGiftForm);
         haveForcePopup = true;

@@ -8,6 +8,7 @@
 #include "framework/core/VexaNotification.h"
 #include "framework/ui/UIExtension.h"
 #include "framework/ui/UIFormId.h"
+#include "framework/ui/VexaUIFormInfo.h"
 #include "game/garden/DiggingManager.h"
 #include "game/home/HomeOffers.h"
 #include "game/shop/AdManager.h"
@@ -204,6 +205,22 @@ TEST_F(HomeFormTest, TheGardenGiftsFirstForcingStaysDueWhileAnotherPopupWins) {
     world.Logs().Clear();
     Open();
     EXPECT_EQ(OpenedForced(), std::vector<int>{}) << "forced once";
+}
+
+TEST_F(HomeFormTest, APopupWhoseScreenIsMissingIsNotForcedAndStaysDue) {
+    VexaGameEntryBase::DataTable()->DestroyDataTable<VexaUIFormInfo>();
+    LoadShippedFormsAndDictionary("");
+    world.Step();
+    TreasureDue();
+    DiggingLevelDue();
+    GiftDue();
+    const Ref<HomeForm> home = Open();
+    EXPECT_FALSE(home->haveForcePopup);
+    EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::MsgDialog));
+    EXPECT_TRUE(Offers().TreasureCanForce());
+    EXPECT_TRUE(Dig().CheckCanForcePopupOfLevel());
+    EXPECT_TRUE(Dig().CheckCanForcePopupOfUnlock());
+    EXPECT_TRUE(Offers().Gift.FirstForceDue);
 }
 
 TEST_F(HomeFormTest, ARefreshForcesTheGiftOnlyInsideItsDisplayPeriod) {

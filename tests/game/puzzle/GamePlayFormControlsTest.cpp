@@ -8,6 +8,7 @@
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/shop/ShopManager.h"
 #include "game/state/SaveManager.h"
+#include "game/home/HomeForm.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 #include "tests/game/puzzle/WholeWordChecks.h"
 
@@ -536,7 +537,13 @@ TEST_F(GamePlayFormControlsTest, TheHomeActionSavesTheLevelAndLeavesThePlayerOnA
     VexaNotification::PushNow(nullptr, 7000, std::string("BackHome"), {});
     ASSERT_TRUE(SaveManager::Instance()->LevelData());
     EXPECT_EQ(SaveManager::Instance()->LevelData()->CurMergeNum, 1);
-    // No home screen is built yet: its stand-in is the level screen, which resumes the saved level.
+    // The home screen opens in its place; its start button resumes the saved level.
+    ASSERT_TRUE(RunUntil([] { return UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm); }, 5.0f));
+    RunFor(0.2f);
+    EXPECT_FALSE(Form());
+    const auto home = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::HomeForm).As<HomeForm>();
+    ASSERT_TRUE(home);
+    ClickOn(home->startBtn);
     ASSERT_TRUE(RunUntil(Playable, 5.0f));
     EXPECT_EQ(LevelManager::CurMergeNum(), 1);
     std::vector<std::string> after;
