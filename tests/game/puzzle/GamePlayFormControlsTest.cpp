@@ -534,6 +534,8 @@ TEST_F(GamePlayFormControlsTest, TheHomeActionSavesTheLevelAndLeavesThePlayerOnA
     for (const auto& tile : Form()->WordItems())
         board.push_back(tile->wordData->Key);
 
+    // The forms open for real.
+    LevelFlowHooks::OpenUIForm = nullptr;
     VexaNotification::PushNow(nullptr, 7000, std::string("BackHome"), {});
     ASSERT_TRUE(SaveManager::Instance()->LevelData());
     EXPECT_EQ(SaveManager::Instance()->LevelData()->CurMergeNum, 1);
