@@ -408,11 +408,12 @@ TEST(Program, AClickOnTheHomeScreensStartButtonOpensTheLevelScreen) {
     std::string clicks;
     for (int i = 0; i < 10; ++i)
         clicks += "sleep 1; " VEXA_XDOTOOL " click 1; ";
-    const std::string script = data.Environment() + " ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM
-                               " --screenshot " + picture.string() +
+    const std::string script = data.Environment() + " ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM " --screenshot " +
+                               picture.string() +
                                " --frames 900 & game=$!; window=$(" VEXA_XDOTOOL
                                " search --sync --onlyvisible --name Vexa | head -n 1); sleep 1; " VEXA_XDOTOOL
-                               " mousemove --window \"$window\" 270 775; " + clicks + "wait $game";
+                               " mousemove --window \"$window\" 270 775; " +
+                               clicks + "wait $game";
     const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
 
     ASSERT_EQ(run.ExitCode, 0) << run.Output;

@@ -4,8 +4,13 @@
 #include "engine/appfw/SettingComponent.h"
 #include "engine/ui/Text.h"
 #include "framework/core/VexaNotification.h"
+#include "game/garden/DiggingManager.h"
 #include "game/home/HomeOffers.h"
+#include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
+#include "game/tasks/DailyTaskManager.h"
+#include "game/tasks/PassManager.h"
+#include "game/tasks/RacingDuelManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +55,40 @@ TEST_P(HomeFormShot, TheGameStartsOnTheHomeScreenInTheLanguage) {
     ClickOn(home->startBtn);
     EXPECT_TRUE(RunUntil(Playable, 10.0f));
     EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm));
+}
+
+class HomeFormShotAll : public LevelScreenTest {};
+
+// A player further on, with the daily track, the garden, digging, the racing duel and the pass running: every
+// feature button in its column with its countdown, progress and red dot.
+TEST_F(HomeFormShotAll, EveryFeatureButtonFindsItsPlace) {
+    const auto settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
+    settings->SetBool("Guide", true);
+    auto& offers = *HomeOffers::Instance();
+    offers.Treasure = {.Unlocked = true, .OpenedThisPeriod = true, .RewardIsFree = true, .DurationSeconds = 9000};
+    offers.Gift = {.Unlocked = true, .InDisplayPeriod = true, .FirstForceDue = false, .DurationSeconds = 1500};
+    offers.PiggyBankActive = true;
+    offers.SignRedPoint = true;
+    Draw = true;
+    entry.Start();
+    ASSERT_TRUE(RunUntil([] { return UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm); }, 20.0f));
+    RunFor(1.5f);
+    SaveManager::Instance()->SetLevel(40);
+    auto& remote = *RemoteConfigManager::Instance();
+    remote.dailyReward = 3;
+    DailyTaskManager::Instance()->UpdateConfig();
+    remote.pass = {5, 72, 24, 5};
+    PassManager::Instance()->Init();
+    remote.racingDuel = RacingDuelConfigData{5, 10, {"1001_100"}, 5};
+    RacingDuelManager::Instance()->Init();
+    RacingDuelManager::Instance()->Data().RacingDuelStep = RacingDuelStep::InTheDuel;
+    DiggingManager::Instance()->AddShovel(3);
+    const auto home = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::HomeForm).As<HomeForm>();
+    ASSERT_TRUE(home);
+    home->HandleOpen();
+    VexaNotification::PushNow(nullptr, HomeForm::FeatureNotification, std::string("SignFunction"), {});
+    RunFor(1.2f);
+    SaveShot("home-all-English.png");
 }
 
 class HomeFormRoad : public LevelScreenTest {};

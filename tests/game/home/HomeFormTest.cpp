@@ -94,8 +94,8 @@ protected:
     std::vector<int> Opened() {
         world.RunFor(0.1f);
         std::vector<int> ids;
-        const std::string marker = std::string("Open UI form failure, asset name 'Assets/GameMain/VexaResources/UI/") +
-                                   StandInAsset;
+        const std::string marker =
+            std::string("Open UI form failure, asset name 'Assets/GameMain/VexaResources/UI/") + StandInAsset;
         for (const auto& message : world.Logs().Messages()) {
             if (message.Text.rfind(marker, 0) == 0)
                 ids.push_back(std::stoi(message.Text.substr(marker.size())));
@@ -163,16 +163,15 @@ TEST_P(HomeForcedPopupTable, OnlyTheFirstDueCandidateOpens) {
     EXPECT_EQ(home->haveForcePopup, c.Forced != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Home, HomeForcedPopupTable,
-    ::testing::Values(ForcedCase{"NoneDue", false, false, false, false, false, 0},
-                      ForcedCase{"AllDueRemoveAdsWins", true, true, true, true, true, 156},
-                      ForcedCase{"TreasureBeforeDigging", false, true, true, true, true, 125},
-                      ForcedCase{"DiggingLevelBeforeUnlock", false, false, true, true, true, 162},
-                      ForcedCase{"DiggingUnlockBeforeGift", false, false, false, true, true, 162},
-                      ForcedCase{"GiftLast", false, false, false, false, true, 126},
-                      ForcedCase{"RemoveAdsAlone", true, false, false, false, false, 156}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Home, HomeForcedPopupTable,
+                         ::testing::Values(ForcedCase{"NoneDue", false, false, false, false, false, 0},
+                                           ForcedCase{"AllDueRemoveAdsWins", true, true, true, true, true, 156},
+                                           ForcedCase{"TreasureBeforeDigging", false, true, true, true, true, 125},
+                                           ForcedCase{"DiggingLevelBeforeUnlock", false, false, true, true, true, 162},
+                                           ForcedCase{"DiggingUnlockBeforeGift", false, false, false, true, true, 162},
+                                           ForcedCase{"GiftLast", false, false, false, false, true, 126},
+                                           ForcedCase{"RemoveAdsAlone", true, false, false, false, false, 156}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(HomeFormTest, WhenBothDiggingRulesHoldTheLevelRuleWinsAndTheUnlockRuleWaits) {
     DiggingLevelDue();
@@ -312,8 +311,8 @@ TEST_F(HomeFormTest, StartOpensTheLevelScreenAndClosesHome) {
     world.RunFor(0.2f);
     // The level screen's type is not registered here: its asking shows as its failed load.
     EXPECT_EQ(world.Logs().CountContaining("Open UI form failure, asset name "
-                                                            "'Assets/GameMain/VexaResources/UI/GamePlay/Templates/"
-                                                            "GamePlayForm.template'"),
+                                           "'Assets/GameMain/VexaResources/UI/GamePlay/Templates/"
+                                           "GamePlayForm.template'"),
               1u);
     EXPECT_FALSE(UIExtension::HasUIForm(ui, UIFormId::HomeForm));
 }

@@ -4,11 +4,11 @@
 #include "engine/scene/Screen.h"
 #include "framework/core/VexaNotification.h"
 #include "game/garden/GardenManager.h"
+#include "game/home/HomeForm.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/shop/ShopManager.h"
 #include "game/state/SaveManager.h"
-#include "game/home/HomeForm.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 #include "tests/game/puzzle/WholeWordChecks.h"
 
