@@ -622,12 +622,16 @@ void HomeForm::AddLevels(int delta) {
 }
 
 void HomeForm::SetLevelType(const char* letter) {
-    // The variant is read-only outside the remote configuration's own apply: it is stored for the next apply.
-    if (const auto& setting = VexaGameEntryBase::Setting()) {
-        setting->SetString(RemoteConfigManager::levelTypeKey, letter);
-        setting->Save();
+    try {
+        // The variant's own parse sets it and stores its setting.
+        if (!RemoteConfigManager::Instance()->ParseRemoteParam(RemoteParamType::LevelType, letter)) {
+            VexaDebug::LogError("Failed to find levelType field in RemoteConfigManager");
+            return;
+        }
+        VexaDebug::Log0(std::string("Successfully modified levelType to ") + letter, "FFCC00");
+    } catch (const std::exception& failure) {
+        VexaDebug::LogError(std::string("Error modifying levelType: ") + failure.what());
     }
-    VexaDebug::LogError("Failed to find levelType field in RemoteConfigManager");
 }
 
 void HomeForm::WireDebugButtons() {

@@ -266,6 +266,17 @@ TEST_F(HomeFormTest, ADebugLevelButtonRunsTheOpeningAgainWithACleanFlag) {
     EXPECT_EQ(OpenedForced(), std::vector<int>{162});
 }
 
+TEST_F(HomeFormTest, TheDebugVariantButtonsSetTheLevelTableVariantAndStoreIt) {
+    CommonManager::Instance()->IsGMActive = true;
+    const Ref<HomeForm> home = Open();
+    for (const char* letter : {"B", "C", "A"}) {
+        const std::string name = std::string("GMTest") + letter + "Btn";
+        ClickOn(home->transform()->Find(HomeForm::GMContentPath + name)->GetComponent<engine::Button>());
+        EXPECT_EQ(RemoteConfigManager::Instance()->GetLevelType(), letter);
+        EXPECT_EQ(VexaGameEntryBase::Setting()->GetString(RemoteConfigManager::levelTypeKey, ""), letter);
+    }
+}
+
 // ---- Buttons ----
 
 struct ButtonCase {
