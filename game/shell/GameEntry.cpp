@@ -33,6 +33,7 @@
 #include "game/content/LanguageManager.h"
 #include "game/home/AvatarForm.h"
 #include "game/home/GuideForm.h"
+#include "game/home/HomeForm.h"
 #include "game/home/LanguageForm.h"
 #include "game/home/RatingForm.h"
 #include "game/home/ResultForm.h"
@@ -225,6 +226,7 @@ void GameEntry::InitGame() {
     GuideForm::RegisterComponentType();
     LanguageForm::RegisterComponentType();
     AvatarForm::RegisterComponentType();
+    HomeForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();

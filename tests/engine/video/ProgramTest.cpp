@@ -1,5 +1,7 @@
 // The program as it is run: its command line, its off-screen picture and, where an X server can be started, its
 // window.
+#include "engine/appfw/DefaultSetting.h"
+#include "engine/appfw/DefaultSettingSerializer.h"
 #include "engine/video/ContentArea.h"
 #include "engine/video/VideoImage.h"
 
@@ -387,6 +389,39 @@ TEST(Program, AClickInTheWindowDuringTheStartUpLeavesItRunning) {
 
     // By then the loading form's closing mask covers the screen, as no first screen exists to follow it.
     ExpectFramePicture(run, picture, "in a window", 540, 960, 0);
+}
+
+// A player past the first-play guide starts on the home screen. Its start button sits at the lower middle of the
+// window; clicks there, once a second while the start-up runs, reach it once its mask has faded (earlier ones fall
+// on the loading screen, later ones on the level screen's board between its tiles), and the level screen opens.
+TEST(Program, AClickOnTheHomeScreensStartButtonOpensTheLevelScreen) {
+    const OwnDataFolder data("home");
+    {
+        engine::appfw::DefaultSetting settings;
+        settings.SetBool("Guide", true);
+        const std::filesystem::path folder =
+            std::filesystem::path(data.Environment().substr(std::string("XDG_DATA_HOME=").size())) / "VexaWordGame";
+        std::filesystem::create_directories(folder);
+        std::ofstream file(folder / "VexaSetting.dat", std::ios::binary);
+        ASSERT_TRUE(engine::appfw::DefaultSettingSerializer::CreateDefault().Serialize(file, settings));
+    }
+    const std::filesystem::path picture = TempPicture("home-start.png");
+    std::string clicks;
+    for (int i = 0; i < 10; ++i)
+        clicks += "sleep 1; " VEXA_XDOTOOL " click 1; ";
+    const std::string script = data.Environment() + " ASAN_OPTIONS=detect_leaks=0 " VEXA_GAME_PROGRAM " --screenshot " +
+                               picture.string() +
+                               " --frames 900 & game=$!; window=$(" VEXA_XDOTOOL
+                               " search --sync --onlyvisible --name Vexa | head -n 1); sleep 1; " VEXA_XDOTOOL
+                               " mousemove --window \"$window\" 270 775; " +
+                               clicks + "wait $game";
+    const ProgramRun run = RunCommand(VEXA_XVFB_RUN " -a sh -c '" + script + "' 2>&1");
+
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const auto image = engine::video::ScreenImage::LoadPng(picture);
+    ASSERT_TRUE(image) << run.Output;
+    EXPECT_GE(NearWhitePixels(*image), 540 * 960 / 5) << "the level screen's tiles show";
+    std::filesystem::remove(picture);
 }
 
 // A window of another shape than the game's, opened so or resized by the X server: the game keeps its portrait

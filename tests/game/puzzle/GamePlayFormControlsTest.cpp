@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "framework/core/VexaNotification.h"
 #include "game/garden/GardenManager.h"
+#include "game/home/HomeForm.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/shop/ShopManager.h"
@@ -533,10 +534,18 @@ TEST_F(GamePlayFormControlsTest, TheHomeActionSavesTheLevelAndLeavesThePlayerOnA
     for (const auto& tile : Form()->WordItems())
         board.push_back(tile->wordData->Key);
 
+    // The forms open for real.
+    LevelFlowHooks::OpenUIForm = nullptr;
     VexaNotification::PushNow(nullptr, 7000, std::string("BackHome"), {});
     ASSERT_TRUE(SaveManager::Instance()->LevelData());
     EXPECT_EQ(SaveManager::Instance()->LevelData()->CurMergeNum, 1);
-    // No home screen is built yet: its stand-in is the level screen, which resumes the saved level.
+    // The home screen opens in its place; its start button resumes the saved level.
+    ASSERT_TRUE(RunUntil([] { return UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm); }, 5.0f));
+    RunFor(0.2f);
+    EXPECT_FALSE(Form());
+    const auto home = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::HomeForm).As<HomeForm>();
+    ASSERT_TRUE(home);
+    ClickOn(home->startBtn);
     ASSERT_TRUE(RunUntil(Playable, 5.0f));
     EXPECT_EQ(LevelManager::CurMergeNum(), 1);
     std::vector<std::string> after;
