@@ -45,8 +45,13 @@ const char* OutcomeName(Outcome outcome) {
     return "?";
 }
 
-bool LevelScreenOpen() {
-    return static_cast<bool>(UIExtension::GetUIForm(GameEntry::UI(), UIFormId::GamePlayForm));
+// The screens the start opens first: the level screen (under the first-play guide on a first launch) or the home
+// screen.
+constexpr UIFormId FirstScreens[] = {UIFormId::GamePlayForm, UIFormId::HomeForm};
+
+bool FirstScreenOpen() {
+    return std::any_of(std::begin(FirstScreens), std::end(FirstScreens),
+                       [](UIFormId id) { return static_cast<bool>(UIExtension::GetUIForm(GameEntry::UI(), id)); });
 }
 
 bool InMain() {
@@ -99,10 +104,12 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
     m_Entry->Start();
     if (!m_World->RunUntil(InMain, 60.0f))
         throw std::runtime_error("the game did not reach its main procedure");
-    // The solver plays on its own board: the level screen that the start opens is closed again.
-    if (!m_World->RunUntil(LevelScreenOpen, 60.0f))
-        throw std::runtime_error("the game did not open its level screen");
-    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    // The solver plays on its own board: the first screen that the start opens is closed again.
+    if (!m_World->RunUntil(FirstScreenOpen, 60.0f))
+        throw std::runtime_error("the game did not open its first screen");
+    for (const UIFormId id : FirstScreens)
+        if (UIExtension::HasUIForm(GameEntry::UI(), id))
+            UIExtension::CloseUIForm(GameEntry::UI(), id);
     m_World->RunFor(0.1f);
 
     LevelManager::privateSeedOverride() = options.Seed;

@@ -150,6 +150,14 @@ int LightPixels(const engine::video::ScreenImage& image) {
     return count;
 }
 
+// The level screen's near-white tiles, which the home screen has too few of.
+int NearWhitePixels(const engine::video::ScreenImage& image) {
+    int count = 0;
+    for (const engine::Color32& pixel : image.Pixels)
+        count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
+    return count;
+}
+
 int Lines(const std::string& text) {
     int count = 0;
     for (char c : text)

@@ -161,15 +161,15 @@ TEST_F(ResultFormTest, AWonLevelOpensTheResultOverTheClosedLevelScreenAndItsNext
     EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::ResultForm));
 }
 
-TEST_F(ResultFormTest, HomeLeadsToTheHomeStandInWhichOpensTheNextLevel) {
+TEST_F(ResultFormTest, HomeLeadsToTheHomeScreen) {
     ASSERT_TRUE(StartToLevel());
     RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
     const Ref<ResultForm> form = OpenAfter(1);
     ASSERT_TRUE(RunUntil([&] { return LeaveButtonsShown(form); }, ChainSeconds));
     ClickOn(form->mHomeBtn);
-    ASSERT_TRUE(RunUntil(Playable, 10.0f));
+    ASSERT_TRUE(RunUntil([] { return UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm); }, 10.0f));
     EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::ResultForm));
-    EXPECT_EQ(LevelManager::CurLevel(), 2);
+    EXPECT_FALSE(UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm));
 }
 
 // Seconds after the opening at which the player skips, or never.
