@@ -17,6 +17,7 @@
 #include "game/puzzle/TouchManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/state/LevelData.h"
+#include "tools/LevelSolverScreens.h"
 
 #include <algorithm>
 #include <map>
@@ -32,6 +33,8 @@ constexpr float FrameSeconds = 0.05f;
 // A level needs 6 to 30 merges of at most three swaps each; more swaps than this is a solver loop.
 constexpr int MaxSwaps = 400;
 constexpr int LevelScreenId = static_cast<int>(UIFormId::GamePlayForm);
+// The result screen's chain with its flights, and a chest or a forced popup or two: well under a minute of frames.
+constexpr float ScreensSeconds = 60.0f;
 
 const char* OutcomeName(Outcome outcome) {
     switch (outcome) {
@@ -92,7 +95,7 @@ std::string LanguageReport::Describe() const {
 
 Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
-Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
+Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap), m_ThroughScreens(options.ThroughScreens) {
     m_World = std::make_unique<engine::testing::World>(
         engine::testing::WorldOptions{.CreateComponents = true,
                                       .Seed = options.Seed,
@@ -113,16 +116,18 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
     m_World->RunFor(0.1f);
 
     LevelManager::privateSeedOverride() = options.Seed;
-    // The solver opens no screen: the completion's forms are answered here.
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
-    // A result screen is not opened, but what it commits to the features is, so that the features play along.
-    LevelFlowHooks::OpenUIForm = [](int id) {
-        if (id == static_cast<int>(UIFormId::ResultForm) || id == static_cast<int>(UIFormId::PetResultForm)) {
-            ResultGains::Commit();
-            ResultGains::RollRounds();
-        }
-    };
+    // The level screen is the solver's board: the completion's closing of it is counted, not done.
+    if (!m_ThroughScreens) {
+        // No screen opens, but what the result screen commits to the features is, so that the features play along.
+        LevelFlowHooks::OpenUIForm = [](int id) {
+            if (id == static_cast<int>(UIFormId::ResultForm) || id == static_cast<int>(UIFormId::PetResultForm)) {
+                ResultGains::Commit();
+                ResultGains::RollRounds();
+            }
+        };
+    }
     LevelFlowHooks::ReplaceResultForm = nullptr;
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {
@@ -289,8 +294,27 @@ LevelResult Session::PlayStarted(LevelResult result) {
     if (!closed) {
         result.Result = Outcome::Stalled;
         result.Detail = "the completion did not close the level screen";
+    } else if (m_ThroughScreens && !PassScreens(result.Detail)) {
+        result.Result = Outcome::Stalled;
     }
     return result;
+}
+
+bool Session::PassScreens(std::string& detail) {
+    ScreenWalk walk;
+    const bool reached = m_World->RunUntil(
+        [&walk] { return walk.Step() == ScreenWalk::Move::LevelScreenOpen; }, ScreensSeconds, FrameSeconds);
+    if (!reached) {
+        detail = "the result and home screens did not lead to the next level; open: " + OpenFormNames();
+        for (const auto& message : m_World->Logs().Messages()) {
+            if (message.Level >= engine::LogLevel::Warning)
+                detail += "\n    " + message.Text;
+        }
+        return false;
+    }
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
+    m_World->RunFor(FrameSeconds, FrameSeconds);
+    return true;
 }
 
 LanguageReport Session::PlayLanguage(engine::appfw::Language language, int generatedLevels,

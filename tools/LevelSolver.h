@@ -61,6 +61,9 @@ struct SessionOptions {
     std::function<void()> OnSwap{};
     // The fake clock's UTC time at boot; a later session on the same data starts where the earlier one ended.
     engine::DateTime StartUtc{2024, 1, 15, 8, 0, 0, engine::DateTimeKind::Utc};
+    // After each won level the player goes on through the real result and home screens (closing the popups they
+    // force) to the next level; off, nothing opens and the result screen's gains are committed directly.
+    bool ThroughScreens = true;
 };
 
 // A booted game to play levels in. One per process: the game's state is process-wide.
@@ -91,12 +94,16 @@ private:
     bool Settle(float maxSeconds);
     bool PlayOneGroup(int& swaps);
     std::string DescribeBoard() const;
+    // From the completed level through the result and home screens until the level screen opens, which is closed
+    // again (the solver plays on its own board); false with what stayed open when the road stalls.
+    bool PassScreens(std::string& detail);
 
     std::unique_ptr<engine::testing::World> m_World;
     std::unique_ptr<GameEntry> m_Entry;
     std::shared_ptr<HeadlessGamePlayForm> m_Board;
     int m_LevelScreenCloses = 0;
     std::function<void()> m_OnSwap;
+    bool m_ThroughScreens = true;
 };
 
 } // namespace LevelSolver
