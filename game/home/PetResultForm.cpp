@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constant.h"
@@ -25,7 +24,6 @@
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shop/DecorateManager.h"
-#include "game/shop/ShopManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
 #include "game/tasks/PassManager.h"
@@ -78,7 +76,7 @@ void PetResultForm::OnOpen(std::any userData) {
             if (form && form->IsCurrent(at))
                 form->OnClickNextLevelBtn();
         }(self, m_Opening)
-                                                    .Forget();
+                                                   .Forget();
         return;
     }
     if (const auto& sound = VexaGameEntryBase::Sound())
@@ -157,8 +155,8 @@ void PetResultForm::EffectFlyStep() {
         });
         self->NumChangeEffect();
         WatchEvent(
-            self->AliveFor(opening), "PetResultForm", CloseEvent,
-            [self] { return !self || self->haveResultFormAni; }, [self] { self->HandleSkeletonEvent(CloseEvent); })
+            self->AliveFor(opening), "PetResultForm", CloseEvent, [self] { return !self || self->haveResultFormAni; },
+            [self] { self->HandleSkeletonEvent(CloseEvent); })
             .Forget();
     });
 }

@@ -2,12 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -39,7 +37,6 @@
 #include "game/puzzle/LevelManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/DecorateManager.h"
-#include "game/shop/ShopManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/RewardFlyData.h"
 #include "game/state/SaveManager.h"
@@ -48,7 +45,6 @@
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
-#include <cmath>
 
 namespace {
 

@@ -82,8 +82,7 @@ engine::tween::SequencePtr RevealSlider(const engine::Ref<engine::Animator>& ani
                                         const engine::Ref<engine::RectTransform>& sliderNode,
                                         std::function<void()> onShow);
 // The bar at position p of size c: value and "{p}/{c}".
-void SetBar(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& text, int position,
-            int size);
+void SetBar(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& text, int position, int size);
 
 // Waits while `waiting` holds, at most `seconds` of game time; false when the time ran out first.
 engine::Task<bool> WaitWhile(Alive alive, std::function<bool()> waiting, float seconds);

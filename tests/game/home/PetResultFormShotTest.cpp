@@ -45,7 +45,6 @@ TEST_P(PetResultFormShot, ShowsThePetResultInTheLanguage) {
     SaveShot((std::string("pet-result-") + c.language + ".png").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PetResultFormShot,
-                         result_test::Languages(), result_test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, PetResultFormShot, result_test::Languages(), result_test::LanguageName);
 
 } // namespace

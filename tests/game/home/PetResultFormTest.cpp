@@ -342,7 +342,8 @@ TEST_P(PetResultDuel, TheRunningDuelIsRoutedAtTheOpeningUnlessAPopupIsInFront) {
     RunFor(0.5f);
     EXPECT_EQ(NotingForm::Opened.size(), before + (c.opens ? 1 : 0));
     for (const UIFormId id : {UIFormId::RacingDuelSettlementForm, UIFormId::RacingScoreForm})
-        EXPECT_EQ(IsOpen(id), (c.opens == id) || (c.scoreOpen && id == UIFormId::RacingScoreForm)) << static_cast<int>(id);
+        EXPECT_EQ(IsOpen(id), (c.opens == id) || (c.scoreOpen && id == UIFormId::RacingScoreForm))
+            << static_cast<int>(id);
     EXPECT_EQ(notes.Contains(N::ShowRacingScore), c.refreshesScore);
 }
 
@@ -362,12 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PetResultTest, AWonLevelOpensThePetResultAndTheLoopGoesOnToTheNextLevel) {
     ASSERT_TRUE(StartWithPets());
     const int level = LevelManager::CurLevel();
-    // The auto-player wins the level; it stops before the result opens, so the level flow runs as for a player.
-    CommonManager::Instance()->IsGMActive = true;
-    AutoPlay::StartAutoPlay();
-    ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 15.0f));
-    AutoPlay::StopAutoPlay();
-    CommonManager::Instance()->IsGMActive = false;
+    ASSERT_TRUE(
+        result_test::WinLevelByAutoPlay([this](auto until, float seconds) { return RunUntil(until, seconds); }));
 
     ASSERT_TRUE(RunUntil([] { return Pet() && !IsOpen(UIFormId::GamePlayForm); }, 15.0f));
     EXPECT_FALSE(IsOpen(UIFormId::ResultForm));

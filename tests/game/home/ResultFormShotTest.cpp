@@ -55,7 +55,6 @@ TEST_P(ResultFormShot, ShowsTheResultInTheLanguage) {
     SaveShot((std::string("result-") + c.language + ".png").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ResultFormShot,
-                         result_test::Languages(), result_test::LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ResultFormShot, result_test::Languages(), result_test::LanguageName);
 
 } // namespace

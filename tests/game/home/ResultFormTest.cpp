@@ -133,12 +133,8 @@ TEST_F(ResultFormTest, AWonLevelOpensTheResultOverTheClosedLevelScreenAndItsNext
     ASSERT_TRUE(StartToLevel());
     RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
     const int level = LevelManager::CurLevel();
-    // The auto-player wins the level; it stops before the result opens, so the level flow runs as for a player.
-    CommonManager::Instance()->IsGMActive = true;
-    AutoPlay::StartAutoPlay();
-    ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 15.0f));
-    AutoPlay::StopAutoPlay();
-    CommonManager::Instance()->IsGMActive = false;
+    ASSERT_TRUE(
+        result_test::WinLevelByAutoPlay([this](auto until, float seconds) { return RunUntil(until, seconds); }));
 
     ASSERT_TRUE(
         RunUntil([] { return Result() && !UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm); }, 15.0f));

@@ -2,7 +2,9 @@
 
 #include "engine/base/LogCapture.h"
 #include "game/garden/GardenManager.h"
+#include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/state/CommonManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/SaveManager.h"
 #include "game/tasks/DailyTaskManager.h"
@@ -31,6 +33,17 @@ struct Before {
     int daily = SaveManager::Instance()->CurrentDailyTaskProgress();
     int collected = PassManager::Instance()->Data().CollectedItemCount;
 };
+
+// The auto-player wins the level in play; it stops before the result opens, so the level flow goes on as for a
+// player. runUntil(predicate, seconds) steps the world; false when the level did not complete.
+template <class RunUntil> bool WinLevelByAutoPlay(RunUntil&& runUntil) {
+    CommonManager::Instance()->IsGMActive = true;
+    AutoPlay::StartAutoPlay();
+    const bool won = runUntil([] { return LevelManager::HaveCompleted(); }, 15.0f);
+    AutoPlay::StopAutoPlay();
+    CommonManager::Instance()->IsGMActive = false;
+    return won;
+}
 
 // The error lines logged since the last clear, one a line.
 inline std::string ErrorLines(const engine::LogCapture& logs) {
