@@ -2,12 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/appfw/LocalizationComponent.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/runtime/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -33,12 +31,12 @@
 #include "game/garden/GardenManager.h"
 #include "game/home/RatingManager.h"
 #include "game/home/ResultGains.h"
+#include "game/home/ResultScreen.h"
 #include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/LevelFlowHooks.h"
 #include "game/puzzle/LevelManager.h"
 #include "game/shop/AdManager.h"
 #include "game/shop/DecorateManager.h"
-#include "game/shop/ShopManager.h"
 #include "game/state/RemoteConfigManager.h"
 #include "game/state/RewardFlyData.h"
 #include "game/state/SaveManager.h"
@@ -47,7 +45,6 @@
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
 
-#include <cmath>
 
 namespace {
 
@@ -56,44 +53,19 @@ using engine::Ref;
 namespace tw = engine::tween;
 
 constexpr int NotificationIds[] = {N::EventId_Setting, N::EventId_RefreshRedPoint, N::EventId_Result};
-constexpr const char* BannerPlaceId = "bn01";
 const char* const StepNames[] = {"daily task",       "piggy bank",  "garden", "result animation",
                                  "endless treasure", "garden gift", "pass",   "digging"};
 
+using result_screen::FindAt;
+using result_screen::FinishedLevel;
+using result_screen::Fraction;
+using result_screen::NodeAt;
+using result_screen::SetText;
+using result_screen::Show;
+using result_screen::ShowOf;
+
 std::shared_ptr<SaveManager> Save() {
     return SaveManager::Instance();
-}
-
-int FinishedLevel() {
-    return Save()->Level() - 1;
-}
-
-template <class T> Ref<T> FindAt(const Ref<engine::Transform>& root, const std::string& path) {
-    return VexaUIComponent::FindComponent<T>(root, path);
-}
-
-Ref<engine::GameObject> NodeAt(const Ref<engine::Transform>& root, const std::string& path) {
-    const Ref<engine::Transform> found = root ? root->Find(path) : Ref<engine::Transform>();
-    return found ? found->gameObject() : Ref<engine::GameObject>();
-}
-
-void Show(const Ref<engine::GameObject>& node, bool shown) {
-    if (node)
-        node->SetActive(shown);
-}
-
-template <class T> void ShowOf(const Ref<T>& component, bool shown) {
-    if (component)
-        component->gameObject()->SetActive(shown);
-}
-
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (text)
-        text->SetText(value);
-}
-
-std::string Fraction(int position, int size) {
-    return engine::Format(engine::Culture::Invariant(), "{0}/{1}", position, size);
 }
 
 // The feature button's parts by their child names: its own button, "ProgressBase/Progress" (the fill),
@@ -137,16 +109,15 @@ void ResultForm::RegisterComponentType() {
 }
 
 int ResultForm::CalculateTotalLevel() {
-    return Save()->Level() < 12 ? 5 : 10;
+    return result_screen::ChapterSize();
 }
 
 int ResultForm::CalculateRwdShow() {
-    return Save()->Level() < 12 ? 50 : 100;
+    return result_screen::ChestGold();
 }
 
 std::pair<int, int> ResultForm::GetProgress(int level) {
-    const int size = CalculateTotalLevel();
-    return {level - ((level - 1) / size) * size, size};
+    return result_screen::Progress(level);
 }
 
 ResultOpeningPopup ResultForm::PickOpeningPopup(const std::array<bool, 4>& due) {
@@ -159,25 +130,11 @@ ResultOpeningPopup ResultForm::PickOpeningPopup(const std::array<bool, 4>& due) 
 
 void ResultForm::OnInit(std::any userData) {
     UGuiForm::OnInit(userData);
+    BindView("ResultForm", engine::UIEvent<>::Listener(this, &ResultForm::OnTapToSkipBtnClick));
     const Ref<engine::Transform> root = transform();
-    mAni = GetComponent<engine::Animator>();
-    mEndNode = FindAt<engine::RectTransform>(root, EndPosPath);
-    mSkeTree = FindAt<engine::SkeletonAnimation>(root, SkeTreePath);
-    mPointsNumText = FindAt<engine::Text>(root, PointsNumTextPath);
     nextBtnRoot = NodeAt(root, NextBtnRootPath);
     nextTextRect = FindAt<engine::RectTransform>(root, NextTextPath);
     hardStartGo = NodeAt(root, HardStartPath);
-    mSliderNode = FindAt<engine::RectTransform>(root, SliderNodePath);
-    mSlider = FindAt<engine::Slider>(root, SliderPath);
-    mSliderText = FindAt<engine::Text>(root, SliderTextPath);
-    mBox = NodeAt(root, BoxPath);
-    mRewardCountText = FindAt<engine::Text>(root, RewardCountTextPath);
-    backgroundRewardItem = NodeAt(root, BackgroundCellPath);
-    mBtnBoxOpen = NodeAt(root, BtnBoxOpenPath);
-    mBoxSke = FindAt<engine::SkeletonAnimation>(root, BoxSkePath);
-    starSettleVfxRect = FindAt<engine::RectTransform>(root, StarSettlementPath);
-    starSettleVfx = FindAt<engine::SkeletonAnimation>(root, StarSettlementPath);
-    bg = FindAt<engine::Image>(root, BgPath);
     dailyTaskBtn = FindAt<PeripheralBtn>(root, DailyTaskBtnPath);
     gardenBtn = FindAt<PeripheralBtn>(root, GardenBtnPath);
     fakeGardenBtn = NodeAt(root, FakeGardenBtnPath);
@@ -196,8 +153,6 @@ void ResultForm::OnInit(std::any userData) {
     mPiggyBank = NodeAt(root, PiggyBankPath);
     for (const auto& button : {dailyTaskBtn, gardenBtn, passBtn})
         WirePeripheral(button);
-    if (!mAni || !mSkeTree || !mSlider || !mSliderNode || !starSettleVfxRect)
-        VexaDebug::Error("ResultForm: the animator, the skeleton, the bar or the star is missing.");
 
     using Listener = engine::UIEvent<>::Listener;
     const auto open = [this](int id) {
@@ -205,8 +160,6 @@ void ResultForm::OnInit(std::any userData) {
     };
     mNextLevelBtn = AddButtonListener(NextLevelBtnPath, Listener(this, &ResultForm::OnClickNextLevelBtn));
     mHomeBtn = AddButtonListener(HomeBtnPath, Listener(this, &ResultForm::OnClickHomeBtn));
-    tapToSkipBtn = AddButtonListener(TapToSkipBtnPath, Listener(this, &ResultForm::OnTapToSkipBtnClick));
-    mBtnBox = AddButtonListener(BtnBoxPath, Listener(this, &ResultForm::OnClickBtnBox));
     AddButtonListener(DailyTaskBtnPath, open(static_cast<int>(UIFormId::DailyTaskForm)));
     sevenDaysTaskBtn = AddButtonListener(SevenDaysTaskBtnPath, open(static_cast<int>(UIFormId::SevenDaysTaskForm)));
     diggingBtn = AddButtonListener(DiggingBtnPath, open(static_cast<int>(UIFormId::DiggingForm)));
@@ -300,13 +253,7 @@ void ResultForm::OnOpen(std::any userData) {
     for (int id : NotificationIds)
         VexaNotification::AddNotification(id, Handler());
     RefreshInfo();
-    if (!Save()->NoAd()) {
-        const auto platform = std::dynamic_pointer_cast<PlatformComponent>(VexaGameEntryBase::Platform());
-        if (platform && platform->CheckConfigAd(AdsType::AT_Banner_Bottom, BannerPlaceId)) {
-            platform->ShowADs(AdsType::AT_Banner_Bottom, BannerPlaceId, {}, 0, 0);
-            AdManager::Instance()->IsPlayingBanner = true;
-        }
-    }
+    result_screen::ShowBanner();
     DecorateManager::Instance()->SetSpriteOfBackground(bg, true);
     SetBgRewardState();
     InitPeriphery();
@@ -326,10 +273,6 @@ void ResultForm::OpenOpeningPopups() {
         tasks.MarkHaveForcePop();
         TryForcePopup(static_cast<int>(UIFormId::SevenDaysTaskForm));
     }
-}
-
-bool ResultForm::SkipShown() const {
-    return tapToSkipBtn && tapToSkipBtn->gameObject()->activeSelf();
 }
 
 void ResultForm::CheckCanShowSkipBtn() {
@@ -437,12 +380,7 @@ void ResultForm::OnRacingDuelBtnClick() {
         OpenForm(static_cast<int>(UIFormId::RacingDuelInitForm));
         break;
     case RacingDuelStep::InTheDuel:
-        if (!duel.CheckIsInDuel())
-            OpenForm(static_cast<int>(UIFormId::RacingDuelSettlementForm));
-        else if (UIExtension::HasUIForm(VexaGameEntryBase::UI(), UIFormId::RacingScoreForm))
-            VexaNotification::Push(this, N::EventId_Result, N::ShowRacingScore, {});
-        else
-            OpenForm(static_cast<int>(UIFormId::RacingScoreForm));
+        result_screen::OpenDuelForm(this);
         break;
     case RacingDuelStep::PendingSettlement:
         OpenForm(static_cast<int>(UIFormId::RacingDuelSettlementForm));
@@ -451,34 +389,14 @@ void ResultForm::OnRacingDuelBtnClick() {
 }
 
 void ResultForm::InitStarSkeleton() {
-    if (!starSettleVfx || !starSettleVfx->skeletonData() ||
-        !starSettleVfx->skeletonData()->FindAnimation(StarAnimation))
-        return;
-    if (const auto entry = starSettleVfx->SetAnimation(0, StarAnimation, false))
-        entry->SetTrackTime(entry->animationEnd());
-    starSettleVfx->SetTimeScale(0);
+    result_screen::InitStarSkeleton(starSettleVfx);
 }
 
 void ResultForm::RefreshInfo() {
-    SetText(mPointsNumText, std::to_string(Save()->Integral()));
-    if (mSkeTree && mSkeTree->valid())
-        mSkeTree->SetAnimation(0, IdleAnimation, false);
+    ShowOpeningState();
     EffectFlyStep();
-    ShowOf(mBtnBox, true);
-    Show(mBtnBoxOpen, false);
-    Show(mBox, false);
-    ShowOf(mBoxSke, false);
     ShowOf(mHomeBtn, false);
     Show(nextBtnRoot, false);
-    SetText(mRewardCountText, std::to_string(CalculateRwdShow()));
-    const auto [position, size] = GetProgress(FinishedLevel());
-    SetText(mSliderText, Fraction(position - 1, CalculateTotalLevel()));
-    if (mSlider)
-        mSlider->SetValue(static_cast<float>(position - 1) / static_cast<float>(size));
-}
-
-void ResultForm::SetBgRewardState() {
-    Show(backgroundRewardItem, ShopManager::Instance()->CheckGrantBackgroundNextReward(FinishedLevel()));
 }
 
 void ResultForm::InitPeriphery() {
@@ -542,45 +460,19 @@ void ResultForm::EffectFlyStep() {
         m_StarSequence->Kill();
     const int opening = m_Opening;
     const Ref<ResultForm> self(this);
-    const auto done = [self, opening] {
+    m_StarSequence = result_screen::StarFlight(starSettleVfxRect, mEndNode, [self, opening] {
         if (!self || !self->IsCurrent(opening))
             return;
-        if (self->mSkeTree && self->mSkeTree->valid()) {
-            if (const auto entry = self->mSkeTree->SetAnimation(0, ShowAnimation, false)) {
-                // The end of "Show" is the skeleton's "Close" event.
-                entry->Complete += [self, opening](const std::shared_ptr<engine::TrackEntry>&) {
-                    if (self && self->IsCurrent(opening))
-                        self->HandleSkeletonEvent(CloseEvent);
-                };
-            }
-        }
+        result_screen::PlayTreeShow(self->mSkeTree, [self, opening] {
+            if (self && self->IsCurrent(opening))
+                self->HandleSkeletonEvent(CloseEvent);
+        });
         self->NumChangeEffect();
         self->WatchEvent(
                 opening, CloseEvent, [self] { return !self || self->chainStarted; },
                 [self] { self->HandleSkeletonEvent(CloseEvent); })
             .Forget();
-    };
-    if (!starSettleVfxRect) {
-        done();
-        return;
-    }
-    starSettleVfxRect->SetAnchoredPosition(engine::Vector2(0, 0));
-    starSettleVfxRect->SetLocalScale(engine::Vector3(1, 1, 1));
-    const Ref<engine::Transform> star = starSettleVfxRect;
-    const engine::Vector3 origin = star->position();
-    const engine::Vector3 end = mEndNode ? mEndNode->position() : origin;
-    std::vector<engine::Vector3> path{origin,
-                                      origin + engine::Vector3(89, -249, 0),
-                                      origin + engine::Vector3(308, -187, 0),
-                                      origin + engine::Vector3(303, 20, 0),
-                                      origin + engine::Vector3(140, 99, 0),
-                                      end};
-    m_StarSequence = tw::Sequence::Create();
-    m_StarSequence->Insert(0.0f, tw::Scale(star, 0.75f, 1.0f)->SetEase(tw::Ease::InOutQuad));
-    m_StarSequence->Insert(1.0f, tw::MovePath(star, std::move(path), 1.0f)->SetEase(tw::Ease::InOutSine));
-    m_StarSequence->Insert(1.0f, tw::Scale(star, 0.45f, 0.8f));
-    m_StarSequence->Insert(1.8f, tw::Scale(star, 0.0f, 0.4f));
-    m_StarSequence->OnComplete(done);
+    });
 }
 
 void ResultForm::GrantPoints() {
@@ -595,19 +487,7 @@ void ResultForm::NumChangeEffect() {
         return;
     const int start = Save()->Integral();
     GrantPoints();
-    const int end = Save()->Integral();
-    if (!mPointsNumText)
-        return;
-    const Ref<engine::Text> text = mPointsNumText;
-    const auto shown = std::make_shared<float>(static_cast<float>(start));
-    tw::To<float>([shown] { return *shown; },
-                  [shown, text](float value) {
-                      *shown = value;
-                      if (text)
-                          text->SetText(std::to_string(static_cast<int>(std::lround(value))));
-                  },
-                  static_cast<float>(end), 1.0f)
-        ->SetEase(tw::Ease::OutQuad);
+    result_screen::CountUp(mPointsNumText, start, Save()->Integral());
 }
 
 void ResultForm::HandleSkeletonEvent(const std::string& eventName) {
@@ -680,25 +560,14 @@ engine::Task<void> ResultForm::RunStep(Step step, int opening) {
 
 engine::Task<bool> ResultForm::WaitWhile(int opening, const std::function<bool()>& waiting, float seconds) {
     const Ref<ResultForm> self(this);
-    float waited = 0.0f;
-    while (self && self->IsCurrent(opening) && waiting()) {
-        if (waited >= seconds)
-            co_return false;
-        co_await engine::NextFrame();
-        waited += engine::Time::DeltaTime();
-    }
-    co_return true;
+    return result_screen::WaitWhile([self, opening] { return self && self->IsCurrent(opening); }, waiting, seconds);
 }
 
 engine::Task<void> ResultForm::WatchEvent(int opening, const char* eventName, std::function<bool()> came,
                                           std::function<void()> raise) {
     const Ref<ResultForm> self(this);
-    const std::function<bool()> notYet = [came] { return !came(); };
-    const bool inTime = co_await WaitWhile(opening, notYet, EventWaitSeconds);
-    if (inTime || !self || !self->IsCurrent(opening))
-        co_return;
-    engine::Log::Error(std::string("ResultForm: the animation event '") + eventName + "' did not come; it is raised.");
-    raise();
+    return result_screen::WatchEvent([self, opening] { return self && self->IsCurrent(opening); }, "ResultForm",
+                                     eventName, std::move(came), std::move(raise));
 }
 
 engine::Task<void> ResultForm::Fly(int opening, const char* stepName, int item, int count, float interval,
@@ -834,18 +703,10 @@ engine::Task<void> ResultForm::HandleGarden(int opening) {
 }
 
 void ResultForm::PlayResultAni(int opening) {
-    if (mAni)
-        mAni->Play(ResultStateName);
     const Ref<ResultForm> self(this);
     if (m_SliderReveal && m_SliderReveal->IsActive())
         m_SliderReveal->Kill();
-    // The state's clip grows the bar node and raises "SliderShow" at its end.
-    m_SliderReveal = tw::Sequence::Create();
-    if (mSliderNode)
-        m_SliderReveal->Append(tw::Scale(Ref<engine::Transform>(mSliderNode), 1.0f, SliderRevealSeconds));
-    else
-        m_SliderReveal->AppendInterval(SliderRevealSeconds);
-    m_SliderReveal->AppendCallback([self, opening] {
+    m_SliderReveal = result_screen::RevealSlider(mAni, mSliderNode, [self, opening] {
         if (self && self->IsCurrent(opening))
             self->OnAnimationEvent(SliderShowEvent);
     });
@@ -870,18 +731,12 @@ engine::Task<void> ResultForm::FillBar(int opening) {
     const Ref<ResultForm> self(this);
     const auto [position, size] = GetProgress(FinishedLevel());
     const float v = static_cast<float>(position) / static_cast<float>(size);
-    if (mSlider) {
-        const auto ended = std::make_shared<bool>(false);
-        tw::SliderValue(mSlider, v, SliderSeconds)->SetEase(tw::Ease::OutQuad)->OnComplete([ended] { *ended = true; });
-        const std::function<bool()> sliderRunning = [ended] { return !*ended; };
-        co_await WaitWhile(opening, sliderRunning, SliderSeconds * 4 + 1.0f);
-    }
+    const result_screen::Alive alive = [self, opening] { return self && self->IsCurrent(opening); };
+    co_await result_screen::FillSlider(alive, mSlider, v);
     if (!self || !self->IsCurrent(opening))
         co_return;
     barFilled = true;
-    if (mSlider)
-        mSlider->SetValue(v);
-    SetText(mSliderText, Fraction(position, size));
+    result_screen::SetBar(mSlider, mSliderText, position, size);
     ShowOf(tapToSkipBtn, false);
     if (position != size) {
         ShowLeaveButtons();
@@ -1015,11 +870,6 @@ void ResultForm::OnClickNextLevelBtn() {
     OpenForm(static_cast<int>(UIFormId::GamePlayForm));
 }
 
-void ResultForm::OnClickBtnBox() {
-    if (mBox)
-        mBox->SetActive(!mBox->activeSelf());
-}
-
 void ResultForm::OnClickHomeBtn() {
     HomeAsync(m_Opening).Forget();
 }
@@ -1037,11 +887,7 @@ engine::Task<void> ResultForm::HomeAsync(int opening) {
     } else {
         OpenForm(home, std::any(false));
     }
-    if (!Save()->NoAd()) {
-        if (const auto& platform = VexaGameEntryBase::Platform())
-            platform->CloseConfigAd(AdsType::AT_Banner_Bottom, BannerPlaceId);
-    }
-    AdManager::Instance()->IsPlayingBanner = false;
+    result_screen::CloseBanner();
     const auto arrived = [ui, standIn] {
         return UIExtension::HasUIForm(ui, standIn ? UIFormId::GamePlayForm : UIFormId::HomeForm);
     };
@@ -1152,16 +998,10 @@ void ResultForm::OnClose(bool isShutdown, std::any userData) {
 }
 
 void ResultForm::VisitReferences(engine::ReferenceVisitor& visit) {
-    UGuiForm::VisitReferences(visit);
-    visit("mAni", mAni);
-    visit("mSkeTree", mSkeTree);
-    visit("mSlider", mSlider);
-    visit("mSliderNode", mSliderNode);
-    visit("starSettleVfxRect", starSettleVfxRect);
+    ResultScreenForm::VisitReferences(visit);
     visit("dailyTaskBtn", dailyTaskBtn);
     visit("gardenBtn", gardenBtn);
     visit("passBtn", passBtn);
-    visit("tapToSkipBtn", tapToSkipBtn);
     visit("mHomeBtn", mHomeBtn);
     visit("mNextLevelBtn", mNextLevelBtn);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "framework/ui/UGuiForm.h"
+#include "game/home/ResultScreen.h"
 
 #include <any>
 #include <array>
@@ -15,16 +16,6 @@
 #include <string>
 #include <utility>
 
-namespace engine {
-class Animator;
-class Button;
-class GameObject;
-class Image;
-class RectTransform;
-class SkeletonAnimation;
-class Slider;
-class Text;
-} // namespace engine
 class PeripheralBtn;
 
 // The popups the result screen may force while it opens, in their order of precedence.
@@ -35,28 +26,13 @@ enum class ResultOpeningPopup : int { None = -1, RemoveAdsPack = 0, Rating = 1, 
 // treasure, garden gift, pass, digging), the chapter bar fills and, on a chapter's last level, the chest opens.
 // One popup is forced per opening at most. Skip runs every step not started yet at once. Every gain of the level is
 // committed once per opening, whether the chain runs, is skipped at any point or the screen closes early.
-class ResultForm : public UGuiForm {
+class ResultForm : public ResultScreenForm {
 public:
-    static constexpr const char* EndPosPath = "MiddleNode/EndPos";
-    static constexpr const char* SkeTreePath = "MiddleNode/SkeTree";
-    static constexpr const char* PointsNumTextPath = "MiddleNode/PointsNode/PointsNumText";
     static constexpr const char* NextBtnRootPath = "NextLevelBtn";
     static constexpr const char* NextLevelBtnPath = "NextLevelBtn/Btn";
     static constexpr const char* NextTextPath = "NextLevelBtn/Btn/Text";
     static constexpr const char* HardStartPath = "NextLevelBtn/Btn/HardStart";
     static constexpr const char* HomeBtnPath = "HomeBtn";
-    static constexpr const char* SliderNodePath = "SliderNode";
-    static constexpr const char* SliderPath = "SliderNode/Slider";
-    static constexpr const char* SliderTextPath = "SliderNode/Slider/SliderText";
-    static constexpr const char* BoxPath = "SliderNode/Box";
-    static constexpr const char* RewardCountTextPath = "SliderNode/Box/RewardCell/RewardCountText";
-    static constexpr const char* BackgroundCellPath = "SliderNode/Box/BackgroundCell";
-    static constexpr const char* BtnBoxPath = "SliderNode/BtnBox";
-    static constexpr const char* BtnBoxOpenPath = "SliderNode/BtnBoxOpen";
-    static constexpr const char* BoxSkePath = "SliderNode/BtnBoxSke";
-    static constexpr const char* StarSettlementPath = "effect/StarSettlement";
-    static constexpr const char* TapToSkipBtnPath = "TapToSkipBtn";
-    static constexpr const char* BgPath = "BgImage";
     static constexpr const char* DailyTaskBtnPath = "Left/DailyTaskBtn";
     static constexpr const char* GardenBtnPath = "GardenBtn";
     static constexpr const char* FakeGardenBtnPath = "Left/FakeGardenBtn";
@@ -71,22 +47,22 @@ public:
     static constexpr const char* EndlessTreasureBtnPath = "Right/EndlessTreasureBtn";
     static constexpr const char* GardenGiftBtnPath = "Right/GardenGiftBtn";
 
-    static constexpr const char* ResultStateName = "ResultForm_1";
-    static constexpr const char* SliderShowEvent = "SliderShow";
-    static constexpr const char* CloseEvent = "Close";
-    static constexpr const char* IdleAnimation = "Idle_1";
-    static constexpr const char* ShowAnimation = "Show";
-    static constexpr const char* StarAnimation = "Show_A1";
+    static constexpr const char* ResultStateName = result_screen::ResultStateName;
+    static constexpr const char* SliderShowEvent = result_screen::SliderShowEvent;
+    static constexpr const char* CloseEvent = result_screen::CloseEvent;
+    static constexpr const char* IdleAnimation = result_screen::IdleAnimation;
+    static constexpr const char* ShowAnimation = result_screen::ShowAnimation;
+    static constexpr const char* StarAnimation = result_screen::StarAnimation;
 
     // Seconds of the star flight, of the bar fill and of a button bar.
     static constexpr float StarFlightSeconds = 2.2f;
-    static constexpr float SliderSeconds = 0.5f;
+    static constexpr float SliderSeconds = result_screen::SliderSeconds;
     static constexpr float ButtonBarSeconds = 0.5f;
     // Seconds the bar node takes to grow in the result animation before it raises the fill event.
-    static constexpr float SliderRevealSeconds = 0.35f;
+    static constexpr float SliderRevealSeconds = result_screen::SliderRevealSeconds;
     // How long a step waits for a flight's landing or an animation's event before it goes on with a logged error.
     static constexpr float FlightWaitSeconds = 3.0f;
-    static constexpr float EventWaitSeconds = 5.0f;
+    static constexpr float EventWaitSeconds = result_screen::EventWaitSeconds;
     // The shovels the screen counts for a won level.
     static constexpr int LevelShovels = 3;
 
@@ -130,7 +106,6 @@ public:
     void OnClickNextLevelBtn();
     void OnClickHomeBtn();
     void OnTapToSkipBtnClick();
-    void OnClickBtnBox();
     void OnRacingDuelBtnClick();
 
     // What one opening did, for tests and the closing check.
@@ -142,34 +117,16 @@ public:
     bool HaveClickSkip() const { return haveClickSkip; }
     bool PointsGranted() const { return pointsGranted; }
     bool ChainStarted() const { return chainStarted; }
-    bool SkipShown() const;
     // The popups forced in this opening, by form id, in order.
     const std::vector<int>& ForcedPopups() const { return forcedPopups; }
 
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-    engine::Ref<engine::Animator> mAni;
-    engine::Ref<engine::RectTransform> mEndNode;
-    engine::Ref<engine::SkeletonAnimation> mSkeTree;
-    engine::Ref<engine::Text> mPointsNumText;
     engine::Ref<engine::GameObject> nextBtnRoot;
     engine::Ref<engine::Button> mNextLevelBtn;
     engine::Ref<engine::RectTransform> nextTextRect;
     engine::Ref<engine::GameObject> hardStartGo;
     engine::Ref<engine::Button> mHomeBtn;
-    engine::Ref<engine::RectTransform> mSliderNode;
-    engine::Ref<engine::Slider> mSlider;
-    engine::Ref<engine::Text> mSliderText;
-    engine::Ref<engine::GameObject> mBox;
-    engine::Ref<engine::Text> mRewardCountText;
-    engine::Ref<engine::GameObject> backgroundRewardItem;
-    engine::Ref<engine::Button> mBtnBox;
-    engine::Ref<engine::GameObject> mBtnBoxOpen;
-    engine::Ref<engine::SkeletonAnimation> mBoxSke;
-    engine::Ref<engine::RectTransform> starSettleVfxRect;
-    engine::Ref<engine::SkeletonAnimation> starSettleVfx;
-    engine::Ref<engine::Button> tapToSkipBtn;
-    engine::Ref<engine::Image> bg;
     engine::Ref<PeripheralBtn> dailyTaskBtn;
     engine::Ref<PeripheralBtn> gardenBtn;
     engine::Ref<engine::GameObject> fakeGardenBtn;
@@ -202,7 +159,6 @@ private:
     void OpenOpeningPopups();
     void InitStarSkeleton();
     void RefreshInfo();
-    void SetBgRewardState();
     void InitPeriphery();
     void InitDailyTask();
     void InitGarden();

@@ -35,9 +35,10 @@
 #include "game/home/GuideForm.h"
 #include "game/home/HomeForm.h"
 #include "game/home/LanguageForm.h"
+#include "game/home/PetResultForm.h"
 #include "game/home/RatingForm.h"
-#include "game/home/ResultForm.h"
 #include "game/home/ReceiveAwardForm.h"
+#include "game/home/ResultForm.h"
 #include "game/pets/PetManager.h"
 #include "game/puzzle/AutoPlay.h"
 #include "game/puzzle/FakeWordItemView.h"
@@ -223,6 +224,7 @@ void GameEntry::InitGame() {
     LevelResetForm::RegisterComponentType();
     RatingForm::RegisterComponentType();
     ResultForm::RegisterComponentType();
+    PetResultForm::RegisterComponentType();
     GuideForm::RegisterComponentType();
     LanguageForm::RegisterComponentType();
     AvatarForm::RegisterComponentType();

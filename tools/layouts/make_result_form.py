@@ -63,8 +63,88 @@ def tip():
     return node("Tips", (0, 0), (120, 50), [text("+3", 40, GOLD)], active=False)
 
 
+def slider_node(form_name):
+    """The chapter bar with the chest, its opened and opening looks and the reward preview."""
+    slider_fill = form_name + "/SliderNode/Slider/FillArea/Fill"
+    box = node("Box", (0, 190), (420, 200), [image("Common/Sprites/ui_Common_panel_popup")], [
+        node("Tip", (0, 60), (380, 60), localised("Result.ChestTip", 28, DARK)),
+        node("RewardCell", (-80, -30), (150, 110), children=[
+            node("Icon", (0, 10), (80, 80), [image("Common/Sprites/ui_Common_icon_1")]),
+            node("RewardCountText", (0, -40), (150, 40), [text("50", 30, DARK)]),
+        ]),
+        node("BackgroundCell", (80, -30), (150, 110), children=[
+            node("Icon", (0, 10), (120, 80), [image("Background/Sprites/bg_0")]),
+        ], active=False),
+    ], active=False)
+    bar = node("SliderNode", (0, -200), (900, 200), children=[
+        node("Slider", (-60, 0), (700, 44), [
+            image("GamePlay/Sprites/ui_Game_bar_base"),
+            {"type": "Slider", "properties": {"interactable": False, "minValue": 0, "maxValue": 1, "value": 0},
+             "refs": {"m_FillRect": slider_fill}},
+        ], [
+            stretch("FillArea", children=[node("Fill", components=[image("GamePlay/Sprites/ui_Game_bar_fill")])]),
+            node("SliderText", (0, 0), (300, 44), [text("0/5", 30, WHITE)]),
+        ]),
+        button("BtnBox", (360, 10), (140, 120), RESULT + "ui_Result_chest"),
+        node("BtnBoxOpen", (360, 10), (140, 120), [image(RESULT + "ui_Result_chest_open")], active=False),
+        node("BtnBoxSke", (360, 10), (140, 120), [image(RESULT + "ui_Result_chest"), CHEST_SKE], active=False),
+        box,
+    ], scale=(0, 0, 1))
+    # The Fill of the slider stretches from its left edge.
+    bar["children"][0]["children"][0]["children"][0]["rect"].update(
+        {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]})
+    return bar
+
+
+def middle_node():
+    """The title, the tree, the points and the end of the star's flight."""
+    return node("MiddleNode", (0, 360), (800, 600), children=[
+        node("Title", (0, 250), (900, 110), localised("Result.Title", 72, VIOLET)),
+        node("SkeTree", (0, 40), (300, 300), [image("GamePlay/Sprites/ui_Game_star"), SKE_TREE]),
+        node("PointsNode", (0, -170), (420, 90), [image("Common/Sprites/ui_Common_bar_currency")], [
+            node("Icon", (-160, 0), (80, 80), [image("GamePlay/Sprites/ui_Game_star")]),
+            node("PointsNumText", (30, 0), (300, 80), [text("0", 48, WHITE)]),
+        ]),
+        node("EndPos", (-160, -170), (10, 10)),
+    ])
+
+
+def star_effect():
+    return node("effect", (0, 0), (10, 10), children=[
+        node("StarSettlement", (0, 0), (180, 180), [image("GamePlay/Sprites/ui_Game_star"), STAR]),
+    ])
+
+
+def skip_button():
+    return stretch("TapToSkipBtn", [image(color=[0, 0, 0, 0], raycast=True), {"type": "Button"}], [
+        node("Text", (0, -790), (800, 70), localised("Result.TapToSkip", 38, DARK)),
+    ])
+
+
+def background():
+    return stretch("BgImage", [image("Background/BlurSprites/bg_0")])
+
+
+def form_root(form_name, children):
+    """The screen's root: its canvas above the level, the form component and the form animation."""
+    return stretch(form_name, [
+        {"type": "Canvas", "properties": {"overrideSorting": True, "sortingOrder": 0}},
+        {"type": "CanvasGroup"},
+        {"type": "GraphicRaycaster"},
+        {"type": form_name},
+        ANIMATOR,
+    ], children)
+
+
+def write(build):
+    if len(sys.argv) != 2:
+        sys.exit("usage: %s <output.template>" % os.path.basename(sys.argv[0]))
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        json.dump(build(), f, indent=1)
+        f.write("\n")
+
+
 def form():
-    slider_fill = "ResultForm/SliderNode/Slider/FillArea/Fill"
     left = node("Left", (-440, -60), (160, 900), children=[
         feature("DailyTaskBtn", (0, 330), RESULT + "ui_Result_icon_daily"),
         node("FakeGardenBtn", (0, 160), (140, 140)),
@@ -83,42 +163,6 @@ def form():
         feature("GardenGiftBtn", (0, -180), RESULT + "ui_Result_icon_gift", peripheral=False,
                 red_dot="ImgRedPoint", time=True, active=False),
     ])
-    box = node("Box", (0, 190), (420, 200), [image("Common/Sprites/ui_Common_panel_popup")], [
-        node("Tip", (0, 60), (380, 60), localised("Result.ChestTip", 28, DARK)),
-        node("RewardCell", (-80, -30), (150, 110), children=[
-            node("Icon", (0, 10), (80, 80), [image("Common/Sprites/ui_Common_icon_1")]),
-            node("RewardCountText", (0, -40), (150, 40), [text("50", 30, DARK)]),
-        ]),
-        node("BackgroundCell", (80, -30), (150, 110), children=[
-            node("Icon", (0, 10), (120, 80), [image("Background/Sprites/bg_0")]),
-        ], active=False),
-    ], active=False)
-    slider_node = node("SliderNode", (0, -200), (900, 200), children=[
-        node("Slider", (-60, 0), (700, 44), [
-            image("GamePlay/Sprites/ui_Game_bar_base"),
-            {"type": "Slider", "properties": {"interactable": False, "minValue": 0, "maxValue": 1, "value": 0},
-             "refs": {"m_FillRect": slider_fill}},
-        ], [
-            stretch("FillArea", children=[node("Fill", components=[image("GamePlay/Sprites/ui_Game_bar_fill")])]),
-            node("SliderText", (0, 0), (300, 44), [text("0/5", 30, WHITE)]),
-        ]),
-        button("BtnBox", (360, 10), (140, 120), RESULT + "ui_Result_chest"),
-        node("BtnBoxOpen", (360, 10), (140, 120), [image(RESULT + "ui_Result_chest_open")], active=False),
-        node("BtnBoxSke", (360, 10), (140, 120), [image(RESULT + "ui_Result_chest"), CHEST_SKE], active=False),
-        box,
-    ], scale=(0, 0, 1))
-    # The Fill of the slider stretches from its left edge.
-    slider_node["children"][0]["children"][0]["children"][0]["rect"].update(
-        {"anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [0, 0]})
-    middle = node("MiddleNode", (0, 360), (800, 600), children=[
-        node("Title", (0, 250), (900, 110), localised("Result.Title", 72, VIOLET)),
-        node("SkeTree", (0, 40), (300, 300), [image("GamePlay/Sprites/ui_Game_star"), SKE_TREE]),
-        node("PointsNode", (0, -170), (420, 90), [image("Common/Sprites/ui_Common_bar_currency")], [
-            node("Icon", (-160, 0), (80, 80), [image("GamePlay/Sprites/ui_Game_star")]),
-            node("PointsNumText", (30, 0), (300, 80), [text("0", 48, WHITE)]),
-        ]),
-        node("EndPos", (-160, -170), (10, 10)),
-    ])
     next_btn = node("NextLevelBtn", (70, -640), (460, 140), children=[
         button("Btn", (0, 0), (460, 140), "Common/Sprites/ui_Common_btn_1", [
             node("Text", (0, 7.23), (420, 100), localised("GamePlay.NextLevel", 54)),
@@ -126,9 +170,9 @@ def form():
         ]),
     ], active=False)
     children = [
-        stretch("BgImage", [image("Background/BlurSprites/bg_0")]),
-        middle,
-        slider_node,
+        background(),
+        middle_node(),
+        slider_node("ResultForm"),
         left,
         right,
         feature("GardenBtn", (-440, 100), "GamePlay/Sprites/ui_Game_tag_seed"),
@@ -137,30 +181,11 @@ def form():
         ], active=False),
         next_btn,
         button("HomeBtn", (-300, -640), (130, 130), "GamePlay/Sprites/ui_Game_btn_home", active=False),
-        node("effect", (0, 0), (10, 10), children=[
-            node("StarSettlement", (0, 0), (180, 180), [image("GamePlay/Sprites/ui_Game_star"), STAR]),
-        ]),
+        star_effect(),
     ]
-    skip = stretch("TapToSkipBtn", [image(color=[0, 0, 0, 0], raycast=True), {"type": "Button"}], [
-        node("Text", (0, -790), (800, 70), localised("Result.TapToSkip", 38, DARK)),
-    ])
-    children.insert(1, skip)
-    return stretch("ResultForm", [
-        {"type": "Canvas", "properties": {"overrideSorting": True, "sortingOrder": 0}},
-        {"type": "CanvasGroup"},
-        {"type": "GraphicRaycaster"},
-        {"type": "ResultForm"},
-        ANIMATOR,
-    ], children)
-
-
-def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: make_result_form.py <output.template>")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        json.dump(form(), f, indent=1)
-        f.write("\n")
+    children.insert(1, skip_button())
+    return form_root("ResultForm", children)
 
 
 if __name__ == "__main__":
-    main()
+    write(form)

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/garden/DiggingManager.h"
 #include "game/state/SaveManager.h"
+#include "tests/game/home/ResultTestSupport.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@ namespace {
 
 using level_screen_test::LevelScreenTest;
 
-struct LanguageCase {
-    const char* language;
-    const char* title;
-    const char* skip;
-};
+using result_test::LanguageCase;
 
 class ResultFormShot : public LevelScreenTest, public ::testing::WithParamInterface<LanguageCase> {};
 
@@ -58,11 +55,6 @@ TEST_P(ResultFormShot, ShowsTheResultInTheLanguage) {
     SaveShot((std::string("result-") + c.language + ".png").c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ResultFormShot,
-                         ::testing::Values(LanguageCase{"English", "Level complete!", "Tap to skip"},
-                                           LanguageCase{"German", "Level geschafft!", "Tippen zum Überspringen"},
-                                           LanguageCase{"Japanese", "レベルクリア！", "タップでスキップ"},
-                                           LanguageCase{"Thai", "ผ่านด่านแล้ว!", "แตะเพื่อข้าม"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(Languages, ResultFormShot, result_test::Languages(), result_test::LanguageName);
 
 } // namespace

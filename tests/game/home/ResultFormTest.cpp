@@ -14,6 +14,7 @@
 #include "game/tasks/DailyTaskManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
+#include "tests/game/home/ResultTestSupport.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,14 +62,7 @@ protected:
         return Result();
     }
     // The error lines logged since the last clear, one a line.
-    std::string Errors() {
-        std::string lines;
-        for (const auto& message : world.Logs().Messages()) {
-            if (message.Level == engine::LogLevel::Error)
-                lines += message.Text + "\n";
-        }
-        return lines;
-    }
+    std::string Errors() { return result_test::ErrorLines(world.Logs()); }
     static bool LeaveButtonsShown(const Ref<ResultForm>& form) {
         return form && form->nextBtnRoot && form->nextBtnRoot->activeSelf() && form->mHomeBtn &&
                form->mHomeBtn->gameObject()->activeSelf();
@@ -77,11 +71,7 @@ protected:
     // popup, which would cover the screen, is not due.
     static void PrepareGains() {
         RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
-        RemoteConfigManager::Instance()->dailyReward = 1;
-        DailyTaskManager::Instance()->UpdateConfig();
-        LevelManager::SetMergeCount(3);
-        GardenManager::Instance()->AddTempSeed(4);
-        PassManager::Instance()->AddTempCollectItem(2);
+        result_test::PrepareGains();
     }
 };
 
@@ -143,12 +133,8 @@ TEST_F(ResultFormTest, AWonLevelOpensTheResultOverTheClosedLevelScreenAndItsNext
     ASSERT_TRUE(StartToLevel());
     RatingManager::Instance()->_RatingData().ForcePopupTime = 2;
     const int level = LevelManager::CurLevel();
-    // The auto-player wins the level; it stops before the result opens, so the level flow runs as for a player.
-    CommonManager::Instance()->IsGMActive = true;
-    AutoPlay::StartAutoPlay();
-    ASSERT_TRUE(RunUntil([] { return LevelManager::HaveCompleted(); }, 15.0f));
-    AutoPlay::StopAutoPlay();
-    CommonManager::Instance()->IsGMActive = false;
+    ASSERT_TRUE(
+        result_test::WinLevelByAutoPlay([this](auto until, float seconds) { return RunUntil(until, seconds); }));
 
     ASSERT_TRUE(
         RunUntil([] { return Result() && !UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm); }, 15.0f));
@@ -178,11 +164,7 @@ class ResultFormSkip : public ResultFormTest, public ::testing::WithParamInterfa
 TEST_P(ResultFormSkip, EveryGainIsCommittedOnceWhenTheSkipComes) {
     ASSERT_TRUE(StartToLevel());
     PrepareGains();
-    const int points = Save()->Integral();
-    const int words = static_cast<int>(LevelManager::CurBaseWordInfos().size());
-    const int seeds = Save()->SeedCount();
-    const int daily = Save()->CurrentDailyTaskProgress();
-    const int collected = PassManager::Instance()->Data().CollectedItemCount;
+    const result_test::Before before;
     Save()->SetLevel(3);
     const bool passShows = PassManager::Instance()->CheckHaveShow(-1);
     const bool dailyActive = DailyTaskManager::Instance()->CheckIsActive();
@@ -194,7 +176,7 @@ TEST_P(ResultFormSkip, EveryGainIsCommittedOnceWhenTheSkipComes) {
         form->OnTapToSkipBtnClick();
         EXPECT_TRUE(LeaveButtonsShown(form));
         EXPECT_FALSE(form->SkipShown());
-        EXPECT_EQ(form->mPointsNumText->text(), std::to_string(points + words));
+        EXPECT_EQ(form->mPointsNumText->text(), std::to_string(before.points + before.words));
     }
     ASSERT_TRUE(
         RunUntil([&] { return LeaveButtonsShown(form) && form->StepFinished(ResultForm::Digging); }, ChainSeconds));
@@ -202,11 +184,11 @@ TEST_P(ResultFormSkip, EveryGainIsCommittedOnceWhenTheSkipComes) {
     form->OnClickNextLevelBtn();
     ASSERT_TRUE(RunUntil(Playable, 10.0f));
 
-    EXPECT_EQ(Save()->Integral(), points + words);
-    EXPECT_EQ(Save()->SeedCount(), seeds + 4);
+    EXPECT_EQ(Save()->Integral(), before.points + before.words);
+    EXPECT_EQ(Save()->SeedCount(), before.seeds + 4);
     EXPECT_EQ(Save()->TempSeedCount(), 0);
-    EXPECT_EQ(Save()->CurrentDailyTaskProgress(), daily + (dailyActive ? 3 : 0));
-    EXPECT_EQ(PassManager::Instance()->Data().CollectedItemCount, collected + (passShows ? 2 : 0));
+    EXPECT_EQ(Save()->CurrentDailyTaskProgress(), before.daily + (dailyActive ? 3 : 0));
+    EXPECT_EQ(PassManager::Instance()->Data().CollectedItemCount, before.collected + (passShows ? 2 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ResultFormSkip,
