@@ -34,6 +34,7 @@
 #include "game/home/AvatarForm.h"
 #include "game/home/GuideForm.h"
 #include "game/home/HomeForm.h"
+#include "game/home/PetHomeForm.h"
 #include "game/home/LanguageForm.h"
 #include "game/home/RatingForm.h"
 #include "game/home/ResultForm.h"
@@ -227,6 +228,7 @@ void GameEntry::InitGame() {
     LanguageForm::RegisterComponentType();
     AvatarForm::RegisterComponentType();
     HomeForm::RegisterComponentType();
+    PetHomeForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();
