@@ -23,6 +23,7 @@
 #include "game/tables/VexaGameTables.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "tests/game/home/HomePopupTestSupport.h"
+#include "tests/game/home/HomeScreenTestSupport.h"
 #include "tests/game/pets/PetTestRows.h"
 #include "tests/game/shell/GameShellTestSupport.h"
 #include "tests/game/shell/ShippedFormsSupport.h"
@@ -38,16 +39,7 @@ namespace {
 
 using engine::Ref;
 
-// Rows for the forms the screen opens that do not exist yet, each with a template of its own that is missing: an
-// open of one fails to load and logs its asset name, "StandIn<id>".
-constexpr const char* StandInAsset = "StandIn";
-std::string StandInRows() {
-    std::string rows;
-    for (int id :
-         {104, 112, 113, 114, 125, 126, 128, 130, 131, 138, 139, 140, 142, 149, 150, 151, 152, 154, 156, 159, 162})
-        rows += "\t" + std::to_string(id) + "\t\t\t" + StandInAsset + std::to_string(id) + "\tSecond\tFalse\tFalse\n";
-    return rows;
-}
+using namespace home_screen_test;
 
 // The popups an opening may force, and the pet tutorial's screens.
 const std::vector<int> ForcedForms = {156, 139, 142, 159, 125, 162, 126, 152, 112, 114};
@@ -63,14 +55,10 @@ protected:
         engine::RegisterAnimComponentTypes();
         if (!engine::EventSystem::current())
             engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        LoadShippedFormsAndDictionary(StandInRows());
+        LoadShippedFormsAndDictionary(StandInRows(
+            {104, 112, 113, 114, 125, 126, 128, 130, 131, 138, 139, 140, 142, 149, 150, 151, 152, 154, 156, 159, 162}));
         auto& tables = *VexaGameEntryBase::DataTable();
-        EXPECT_TRUE(tables.CreateDataTable<VexaDiggingInfo>()->ParseData(
-            std::string_view("\t1\t3\t1\t0\t0\t0\t0\t0\t0\t1001_10\n"
-                             "\t2\t3\t2\t0\t0\t0\t0\t0\t0\t1001_20|2001_1\n"
-                             "\t3\t4\t1\t0\t1\t0\t0\t0\t0\t1001_30\n"
-                             "\t4\t4\t0\t1\t0\t0\t0\t0\t0\t1001_40\n"
-                             "\t5\t4\t1\t0\t0\t0\t0\t0\t0\t1001_50\n")));
+        EXPECT_TRUE(tables.CreateDataTable<VexaDiggingInfo>()->ParseData(DiggingRows));
         EXPECT_TRUE(tables.CreateDataTable<VexaPetParamInfo>()->ParseData(std::string_view(TestPetParamRows)));
         EXPECT_TRUE(tables.CreateDataTable<VexaPetUpgradeInfo>()->ParseData(std::string_view(TestPetUpgradeRows)));
         EXPECT_TRUE(tables.CreateDataTable<VexaPetLotteryInfo>()->ParseData(std::string_view(TestPetLotteryRows)));
@@ -117,55 +105,13 @@ protected:
         world.Step();
         return UIExtension::GetUIForm(ui, UIFormId::PetHomeForm).As<PetHomeForm>();
     }
-    std::string DumpLogs() {
-        std::string all;
-        for (const auto& m : world.Logs().Messages())
-            all += m.Text.substr(0, 600) + "\n";
-        return all;
-    }
+    std::string DumpLogs() { return home_screen_test::DumpLogs(world); }
     void CloseHome() {
         UIExtension::CloseUIForm(ui, UIFormId::PetHomeForm);
         world.RunFor(0.1f);
     }
-    // Stand-in form ids opened since the log was last cleared, in order; their loads fail within a few frames.
-    std::vector<int> Opened() {
-        world.RunFor(0.1f);
-        std::vector<int> ids;
-        const std::string marker =
-            std::string("Open UI form failure, asset name 'Assets/GameMain/VexaResources/UI/") + StandInAsset;
-        for (const auto& message : world.Logs().Messages()) {
-            if (message.Text.rfind(marker, 0) == 0)
-                ids.push_back(std::stoi(message.Text.substr(marker.size())));
-        }
-        return ids;
-    }
-    std::vector<int> OpenedForced() {
-        std::vector<int> forced;
-        for (int id : Opened())
-            if (std::find(ForcedForms.begin(), ForcedForms.end(), id) != ForcedForms.end())
-                forced.push_back(id);
-        return forced;
-    }
-    static bool Shown(const Ref<PetHomeForm>& home, const char* path) {
-        const Ref<engine::Transform> node = home->transform()->Find(path);
-        return node && node->gameObject()->activeSelf();
-    }
-    static std::string TextAt(const Ref<PetHomeForm>& home, const char* path) {
-        return home->transform()->Find(path)->GetComponent<engine::Text>()->text();
-    }
-    static void Send(int id, const char* key, std::any userData = {}) {
-        VexaNotification::PushNow(nullptr, id, std::string(key), std::move(userData));
-    }
-
-    static void RemoveAdsDue() {
-        auto& ads = *AdManager::Instance();
-        ads.endingAdConfig.intervals = {{1, 1000, 1}};
-        ads.AddTodaysInterstitialAdCount();
-        ads.AddTodaysInterstitialAdCount();
-    }
-    static void DiggingLevelDue() { Dig().AddShovel(100); }
-    static void TreasureDue() { Offers().Treasure = {.Unlocked = true, .DurationSeconds = 3600}; }
-    static void GiftDue() { Offers().Gift = {.Unlocked = true, .InDisplayPeriod = true, .DurationSeconds = 600}; }
+    std::vector<int> Opened() { return home_screen_test::Opened(world); }
+    std::vector<int> OpenedForced() { return OpenedAmong(world, ForcedForms); }
 };
 
 // ---- Forced popups ----
@@ -553,5 +499,51 @@ INSTANTIATE_TEST_SUITE_P(PetHome, PetHomeButtonTable,
                                            PetButtonCase{"Digging", PetHomeForm::DiggingBtnPath, 162},
                                            PetButtonCase{"Sign", PetHomeForm::SignBtnPath, 113}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+namespace {
+
+TEST_F(PetHomeFormTest, TheGardenButtonFollowsThePlayersCurrentLevel) {
+    PetStepsDone();
+    Dig().MarkHaveForcePopOfUnlock();
+    GardenControlConfigData garden;
+    garden.activeLevel = 11;
+    garden.progress = {5, 10, 15};
+    RemoteConfigManager::Instance()->gardenControl = garden;
+    SaveManager::Instance()->SetLevel(12);
+    const Ref<PetHomeForm> home = Open(PetHomeData{false, 0, 2, 0, {0, 0}});
+    EXPECT_TRUE(Shown(home, PetHomeForm::GardenBtnPath)) << "level 12 is past the garden's level 11";
+}
+
+TEST_F(PetHomeFormTest, TheDiggingRedDotCountsTheShovelsOfTheWonLevels) {
+    PetStepsDone();
+    Dig().MarkHaveForcePopOfUnlock();
+    const Ref<PetHomeForm> home = Open();
+    EXPECT_FALSE(Shown(home, PetHomeForm::DiggingRedPointPath));
+    Dig().AddAfterLevel();
+    Dig().AddAfterLevel();
+    Send(PetHomeForm::HomeNotification, "RefreshShovelCount");
+    EXPECT_TRUE(Shown(home, PetHomeForm::DiggingRedPointPath));
+    EXPECT_EQ(TextAt(home, PetHomeForm::DiggingNumPath), "8") << "four shovels a level, as configured";
+}
+
+TEST_F(PetHomeFormTest, RedDotsFollowTheirNotifications) {
+    PetStepsDone();
+    Dig().MarkHaveForcePopOfUnlock();
+    TreasureDue();
+    Offers().Treasure.OpenedThisPeriod = true;
+    Pets().MarkNotNewPet(1);
+    const Ref<PetHomeForm> home = Open();
+    EXPECT_FALSE(Shown(home, PetHomeForm::EndlessTreasureRedPointPath));
+    EXPECT_FALSE(Shown(home, PetHomeForm::PetRedPointPath));
+    Offers().Treasure.RewardIsFree = true;
+    Send(PetHomeForm::FeatureNotification, "EndlessTreasure");
+    EXPECT_TRUE(Shown(home, PetHomeForm::EndlessTreasureRedPointPath));
+
+    Pets().AddPet(2, "test");
+    Send(PetHomeForm::PetNotification, "RefreshPetRedPoint");
+    EXPECT_TRUE(Shown(home, PetHomeForm::PetRedPointPath)) << "a new pet in the book";
+}
 
 } // namespace
