@@ -45,9 +45,9 @@ const char* OutcomeName(Outcome outcome) {
     return "?";
 }
 
-// The screens the start opens first: the level screen (under the first-play guide on a first launch) or the home
-// screen.
-constexpr UIFormId FirstScreens[] = {UIFormId::GamePlayForm, UIFormId::HomeForm};
+// The screens the start opens first: the level screen (under the first-play guide on a first launch), the home
+// screen, or the pet home once pets are unlocked.
+constexpr UIFormId FirstScreens[] = {UIFormId::GamePlayForm, UIFormId::HomeForm, UIFormId::PetHomeForm};
 
 bool FirstScreenOpen() {
     return std::any_of(std::begin(FirstScreens), std::end(FirstScreens),
@@ -93,11 +93,8 @@ std::string LanguageReport::Describe() const {
 Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
 Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
-    m_World = std::make_unique<engine::testing::World>(
-        engine::testing::WorldOptions{.CreateComponents = true,
-                                      .Seed = options.Seed,
-                                      .StartUtc = options.StartUtc,
-                                      .DataPath = options.DataPath});
+    m_World = std::make_unique<engine::testing::World>(engine::testing::WorldOptions{
+        .CreateComponents = true, .Seed = options.Seed, .StartUtc = options.StartUtc, .DataPath = options.DataPath});
     engine::Scene::Reset();
     GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     m_Entry = std::make_unique<GameEntry>();

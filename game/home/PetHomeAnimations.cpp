@@ -53,11 +53,11 @@ void PetHomeForm::Fly(int item, int count, float interval, const Ref<engine::Tra
     VexaNotification::Push(this, FlyNotification, std::string("PlayFlyAniStraight"), fly);
 }
 
-void PetHomeForm::Punch(const Ref<engine::Transform>& button, float halfSeconds) {
+void PetHomeForm::Punch(const Ref<engine::Transform>& button, float halfSeconds, float scale) {
     if (!button)
         return;
     auto punch = engine::tween::Sequence::Create();
-    punch->Append(engine::tween::Scale(button, 1.2f, halfSeconds));
+    punch->Append(engine::tween::Scale(button, scale, halfSeconds));
     punch->Append(engine::tween::Scale(button, 1.0f, halfSeconds));
 }
 

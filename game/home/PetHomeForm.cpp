@@ -6,10 +6,12 @@
 #include "engine/tween/Shortcuts.h"
 #include "framework/core/VexaDebug.h"
 #include "framework/core/VexaEngineExtension.h"
+#include "framework/core/VexaGameEntryBase.h"
 #include "framework/core/VexaNotification.h"
 #include "framework/core/VexaUIComponent.h"
 #include "framework/platform/ActivityName.h"
 #include "framework/platform/VexaAnalyticsService.h"
+#include "framework/ui/UIExtension.h"
 #include "framework/ui/UIUtils.h"
 #include "game/content/PlayerInfoManager.h"
 #include "game/garden/GardenManager.h"
@@ -199,6 +201,20 @@ engine::Task<void> PetHomeForm::CheckShowPetPlayGuide() {
     SetTapActive(true);
 }
 
+engine::Task<void> PetHomeForm::PlayPetProductCollectAni() {
+    const Ref<PetHomeForm> self(this);
+    const int opening = m_Opening;
+    SetTapActive(false);
+    co_await engine::DelayRealtime(ProductCollectSeconds);
+    if (!self || !self->IsCurrent(opening))
+        co_return;
+    SetTapActive(true);
+    if (PetManager::Instance()->CurrentGuideIndex() != PetManager::LevelGuideIndex)
+        co_return;
+    UIExtension::CloseUIForm(VexaGameEntryBase::UI(), UIFormId::PetHomeForm);
+    Open(UIFormId::GamePlayForm);
+}
+
 void PetHomeForm::LaterForcedPopups() {
     if (!haveForcePopup && CanForce(UIFormId::RatingForm) && RatingManager::Instance()->CheckCanShowRatingPopup()) {
         haveForcePopup = true;
@@ -368,7 +384,7 @@ void PetHomeForm::OnHomeEvent(const std::string& key, std::any userData) {
     else if (key == "CheckShowPetMainGuide")
         CheckShowPetPlayGuide().Forget();
     else if (key == "PlayStartBtnAni")
-        Punch(startBtn ? startBtn->transform() : Ref<engine::Transform>(), 0.1f);
+        Punch(startBtn ? startBtn->transform() : Ref<engine::Transform>(), 0.1f, 1.1f);
     else if (key == "RefreshAvatar")
         SyncPlayerIcon();
     else
@@ -393,6 +409,8 @@ void PetHomeForm::OnOtherEvent(int id, const std::string& key, std::any userData
         } else if (key == "RefreshPetState") {
             if (const auto* state = std::any_cast<PetState>(&userData); state && petSkeletonView)
                 petSkeletonView->SetSkeletonAnimation(*state);
+        } else if (key == "PlayPetProductCollectAni") {
+            PlayPetProductCollectAni().Forget();
         } else if (key == "RefreshEggPool") {
             SetEggIcon();
         } else if (key == "RefreshPetRedPoint") {

@@ -36,6 +36,8 @@ public:
     static constexpr int PetCoinNotification = 10001;
     static constexpr int FlyNotification = 10002;
     static constexpr float PlayGuideWaitSeconds = 1.0f;
+    // Real seconds the collected products fly while the tap mask holds the screen.
+    static constexpr float ProductCollectSeconds = 1.5f;
     // The top bar's right edge while this screen is open, and after it closes.
     static constexpr float GoldEdgeOpen = -148.0f;
     static constexpr float GoldEdgeClosed = -40.0f;
@@ -101,6 +103,9 @@ private:
     void FirstForcedPopups(bool& firstUnlock);
     void LaterForcedPopups();
     engine::Task<void> CheckShowPetPlayGuide();
+    // The bubble's products were collected: the screen waits behind the tap mask; at the tutorial's level step it
+    // then plays a level.
+    engine::Task<void> PlayPetProductCollectAni();
 
     void SyncPlayerIcon();
     void RefreshWisdomNum();
@@ -129,7 +134,7 @@ private:
     // Launches one flight of item icons onto the button; landed is set once they have arrived.
     void Fly(int item, int count, float interval, const engine::Ref<engine::Transform>& button,
              std::function<void()> landed);
-    static void Punch(const engine::Ref<engine::Transform>& button, float halfSeconds);
+    static void Punch(const engine::Ref<engine::Transform>& button, float halfSeconds, float scale = 1.2f);
     // Waits until the predicate holds or the opening is replaced or closed; false then.
     engine::Task<bool> WaitFor(int opening, std::function<bool()> predicate);
     bool IsCurrent(int opening) const;

@@ -547,3 +547,36 @@ TEST_F(PetHomeFormTest, RedDotsFollowTheirNotifications) {
 }
 
 } // namespace
+
+namespace {
+
+struct CollectCase {
+    const char* Name;
+    int GuideStep;
+    bool PlaysALevel;
+};
+
+class PetHomeProductCollect : public PetHomeFormTest, public ::testing::WithParamInterface<CollectCase> {};
+
+TEST_P(PetHomeProductCollect, TheTapMaskHoldsTheScreenWhileTheProductsFly) {
+    const CollectCase& c = GetParam();
+    PetStepsDone();
+    Dig().MarkHaveForcePopOfUnlock();
+    const Ref<PetHomeForm> home = Open();
+    SetGuideStep(c.GuideStep);
+    Send(PetHomeForm::PetNotification, "PlayPetProductCollectAni");
+    EXPECT_TRUE(Shown(home, PetHomeForm::TapMaskPath));
+    world.RunFor(1.4f);
+    EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::PetHomeForm));
+    world.RunFor(0.2f);
+    EXPECT_EQ(UIExtension::HasUIForm(ui, UIFormId::PetHomeForm), !c.PlaysALevel);
+    if (!c.PlaysALevel)
+        EXPECT_FALSE(Shown(home, PetHomeForm::TapMaskPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(PetHome, PetHomeProductCollect,
+                         ::testing::Values(CollectCase{"TutorialLevelStep", 2, true},
+                                           CollectCase{"TutorialDone", 5, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
