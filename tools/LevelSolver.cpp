@@ -93,8 +93,11 @@ std::string LanguageReport::Describe() const {
 Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
 Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap) {
-    m_World = std::make_unique<engine::testing::World>(engine::testing::WorldOptions{
-        .CreateComponents = true, .Seed = options.Seed, .StartUtc = options.StartUtc, .DataPath = options.DataPath});
+    m_World = std::make_unique<engine::testing::World>(
+        engine::testing::WorldOptions{.CreateComponents = true,
+                                      .Seed = options.Seed,
+                                      .StartUtc = options.StartUtc,
+                                      .DataPath = options.DataPath});
     engine::Scene::Reset();
     GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     m_Entry = std::make_unique<GameEntry>();
