@@ -21,6 +21,7 @@
 #include "game/state/RewardFlyData.h"
 #include "game/state/SaveManager.h"
 #include "game/tables/VexaGameTables.h"
+#include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "tests/game/home/HomePopupTestSupport.h"
 #include "tests/game/home/HomeScreenTestSupport.h"
@@ -118,7 +119,7 @@ protected:
 
 struct ForcedCase {
     const char* Name;
-    bool RemoveAds, FirstUnlock, Treasure, DiggingLevel, DiggingUnlock, Gift;
+    bool RemoveAds, FirstUnlock, Treasure, DiggingLevel, DiggingUnlock, Gift, Pass;
     // The popups opened, in order.
     std::vector<int> Forced;
 };
@@ -141,6 +142,10 @@ TEST_P(PetHomeForcedPopupTable, TheFirstDueCandidateOpensAndTheFlagStopsTheRest)
         Dig().MarkHaveForcePopOfUnlock();
     if (c.Gift)
         GiftDue();
+    if (c.Pass) {
+        RemoteConfigManager::Instance()->pass = PassConfigData{5, 72, 24, 5};
+        PassManager::Instance()->Init();
+    }
     world.Logs().Clear();
 
     const Ref<PetHomeForm> home = Open();
@@ -152,14 +157,16 @@ TEST_P(PetHomeForcedPopupTable, TheFirstDueCandidateOpensAndTheFlagStopsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     PetHome, PetHomeForcedPopupTable,
-    ::testing::Values(ForcedCase{"NoneDue", false, false, false, false, false, false, {}},
-                      ForcedCase{"RemoveAdsAndFirstUnlockBothOpen", true, true, true, true, true, true, {156, 139}},
-                      ForcedCase{"FirstUnlockBlocksTheLaterOnes", false, true, true, true, true, true, {139}},
-                      ForcedCase{"RemoveAdsBlocksTheLaterOnes", true, false, true, true, true, true, {156}},
-                      ForcedCase{"TreasureBeforeDigging", false, false, true, true, true, true, {125}},
-                      ForcedCase{"DiggingLevelBeforeUnlock", false, false, false, true, true, true, {162}},
-                      ForcedCase{"DiggingUnlockBeforeGift", false, false, false, false, true, true, {162}},
-                      ForcedCase{"GiftLast", false, false, false, false, false, true, {126}}),
+    ::testing::Values(ForcedCase{"NoneDue", false, false, false, false, false, false, false, {}},
+                      ForcedCase{
+                          "RemoveAdsAndFirstUnlockBothOpen", true, true, true, true, true, true, true, {156, 139}},
+                      ForcedCase{"FirstUnlockBlocksTheLaterOnes", false, true, true, true, true, true, true, {139}},
+                      ForcedCase{"RemoveAdsBlocksTheLaterOnes", true, false, true, true, true, true, true, {156}},
+                      ForcedCase{"TreasureBeforeDigging", false, false, true, true, true, true, true, {125}},
+                      ForcedCase{"DiggingLevelBeforeUnlock", false, false, false, true, true, true, true, {162}},
+                      ForcedCase{"DiggingUnlockBeforeGift", false, false, false, false, true, true, true, {162}},
+                      ForcedCase{"GiftBeforePass", false, false, false, false, false, true, true, {126}},
+                      ForcedCase{"PassLast", false, false, false, false, false, false, true, {152}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PetHomeFormTest, TheFirstUnlockDrawsThePetPaysTheCoinsAndOpensTheTutorialWithoutThePlayGuide) {
