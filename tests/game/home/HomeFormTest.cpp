@@ -39,9 +39,9 @@ const std::vector<int> ForcedForms = {156, 125, 162, 126};
 // The home screen from its shipped template and form table, at level 11 with digging configured (five small
 // levels, on from level 10 in rounds of three days) and a round running; every other feature is off until a test
 // turns it on.
-class HomeFormTest : public GameUIWorldTest {
+class HomeFormTest : public LobbyTest<HomeForm> {
 protected:
-    HomeFormTest() {
+    HomeFormTest() : LobbyTest(UIFormId::HomeForm) {
         HomeForm::RegisterComponentType();
         PeripheralBtn::RegisterComponentType();
         if (!engine::EventSystem::current())
@@ -61,19 +61,7 @@ protected:
     static DiggingManager& Dig() { return *DiggingManager::Instance(); }
     static HomeOffers& Offers() { return *HomeOffers::Instance(); }
 
-    Ref<HomeForm> Open(bool startUp = false) {
-        EXPECT_TRUE(UIExtension::OpenUIForm(ui, UIFormId::HomeForm, startUp));
-        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::HomeForm); }, 2.0f))
-            << DumpLogs();
-        world.Step();
-        return UIExtension::GetUIForm(ui, UIFormId::HomeForm).As<HomeForm>();
-    }
-    std::string DumpLogs() { return home_screen_test::DumpLogs(world); }
-    void CloseHome() {
-        UIExtension::CloseUIForm(ui, UIFormId::HomeForm);
-        world.RunFor(0.1f);
-    }
-    std::vector<int> Opened() { return home_screen_test::Opened(world); }
+    Ref<HomeForm> Open(bool startUp = false) { return OpenLobby(startUp); }
     std::vector<int> OpenedForced() { return OpenedAmong(world, ForcedForms); }
 };
 

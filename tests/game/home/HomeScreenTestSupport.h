@@ -6,9 +6,12 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "framework/core/VexaNotification.h"
+#include "framework/ui/UIExtension.h"
+#include "framework/ui/UIFormId.h"
 #include "game/garden/DiggingManager.h"
 #include "game/home/HomeOffers.h"
 #include "game/shop/AdManager.h"
+#include "tests/framework/ui/FormTestSupport.h"
 
 #include <algorithm>
 #include <any>
@@ -66,6 +69,28 @@ inline std::string DumpLogs(engine::testing::World& world) {
         all += m.Text.substr(0, 900) + "\n";
     return all;
 }
+
+// A lobby screen opened and closed in the test's world.
+template <class Form> class LobbyTest : public GameUIWorldTest {
+protected:
+    explicit LobbyTest(UIFormId id) : m_Id(id) {}
+
+    engine::Ref<Form> OpenLobby(std::any userData) {
+        EXPECT_TRUE(UIExtension::OpenUIForm(ui, m_Id, std::move(userData)));
+        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, m_Id); }, 2.0f)) << DumpLogs();
+        world.Step();
+        return UIExtension::GetUIForm(ui, m_Id).template As<Form>();
+    }
+    std::string DumpLogs() { return home_screen_test::DumpLogs(world); }
+    void CloseHome() {
+        UIExtension::CloseUIForm(ui, m_Id);
+        world.RunFor(0.1f);
+    }
+    std::vector<int> Opened() { return home_screen_test::Opened(world); }
+
+private:
+    UIFormId m_Id;
+};
 
 template <class Form> bool Shown(const engine::Ref<Form>& form, const char* path) {
     const engine::Ref<engine::Transform> node = form->transform()->Find(path);

@@ -48,9 +48,9 @@ const std::vector<int> ForcedForms = {156, 139, 142, 159, 125, 162, 126, 152, 11
 // The pet home from its generated template and the shipped form table, at level 11 with pets unlocked from level 3
 // (the first unlock and the tutorial done unless a test asks for them), digging configured (five small levels, on
 // from level 10) and a round running; every other feature is off until a test turns it on.
-class PetHomeFormTest : public GameUIWorldTest {
+class PetHomeFormTest : public LobbyTest<PetHomeForm> {
 protected:
-    PetHomeFormTest() {
+    PetHomeFormTest() : LobbyTest(UIFormId::PetHomeForm) {
         PetHomeForm::RegisterComponentType();
         PeripheralBtn::RegisterComponentType();
         engine::RegisterAnimComponentTypes();
@@ -99,19 +99,7 @@ protected:
         Pets().SavePetData();
     }
 
-    Ref<PetHomeForm> Open(PetHomeData data = {}) {
-        EXPECT_TRUE(UIExtension::OpenUIForm(ui, UIFormId::PetHomeForm, data));
-        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::PetHomeForm); }, 2.0f))
-            << DumpLogs();
-        world.Step();
-        return UIExtension::GetUIForm(ui, UIFormId::PetHomeForm).As<PetHomeForm>();
-    }
-    std::string DumpLogs() { return home_screen_test::DumpLogs(world); }
-    void CloseHome() {
-        UIExtension::CloseUIForm(ui, UIFormId::PetHomeForm);
-        world.RunFor(0.1f);
-    }
-    std::vector<int> Opened() { return home_screen_test::Opened(world); }
+    Ref<PetHomeForm> Open(PetHomeData data = {}) { return OpenLobby(data); }
     std::vector<int> OpenedForced() { return OpenedAmong(world, ForcedForms); }
 };
 
