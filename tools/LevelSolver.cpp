@@ -48,9 +48,9 @@ const char* OutcomeName(Outcome outcome) {
     return "?";
 }
 
-// The screens the start opens first: the level screen (under the first-play guide on a first launch) or the home
-// screen.
-constexpr UIFormId FirstScreens[] = {UIFormId::GamePlayForm, UIFormId::HomeForm};
+// The screens the start opens first: the level screen (under the first-play guide on a first launch), the home
+// screen, or the pet home once pets are unlocked.
+constexpr UIFormId FirstScreens[] = {UIFormId::GamePlayForm, UIFormId::HomeForm, UIFormId::PetHomeForm};
 
 bool FirstScreenOpen() {
     return std::any_of(std::begin(FirstScreens), std::end(FirstScreens),

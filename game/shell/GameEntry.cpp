@@ -34,6 +34,7 @@
 #include "game/home/AvatarForm.h"
 #include "game/home/GuideForm.h"
 #include "game/home/HomeForm.h"
+#include "game/home/PetHomeForm.h"
 #include "game/home/LanguageForm.h"
 #include "game/home/PetResultForm.h"
 #include "game/home/RatingForm.h"
@@ -229,6 +230,7 @@ void GameEntry::InitGame() {
     LanguageForm::RegisterComponentType();
     AvatarForm::RegisterComponentType();
     HomeForm::RegisterComponentType();
+    PetHomeForm::RegisterComponentType();
     RemoteConfigEditorForm::RegisterComponentType();
     FakeProgress::RegisterComponentType();
     WordItemComponent::RegisterComponentType();

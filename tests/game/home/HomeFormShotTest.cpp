@@ -11,6 +11,7 @@
 #include "game/tasks/DailyTaskManager.h"
 #include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
+#include "tests/game/home/HomeScreenTestSupport.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,7 @@ TEST_P(HomeFormShot, TheGameStartsOnTheHomeScreenInTheLanguage) {
     const auto settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
     settings->SetString("Setting.Language", c.language);
     settings->SetBool("Guide", true);
-    auto& offers = *HomeOffers::Instance();
-    offers.Treasure = {.Unlocked = true, .OpenedThisPeriod = true, .RewardIsFree = true, .DurationSeconds = 9000};
-    offers.Gift = {.Unlocked = true, .InDisplayPeriod = true, .FirstForceDue = false, .DurationSeconds = 1500};
-    offers.PiggyBankActive = true;
+    home_screen_test::OffersOnShow();
     Draw = true;
     entry.Start();
     ASSERT_TRUE(RunUntil([] { return UIExtension::HasUIForm(GameEntry::UI(), UIFormId::HomeForm); }, 20.0f));
@@ -64,10 +62,8 @@ class HomeFormShotAll : public LevelScreenTest {};
 TEST_F(HomeFormShotAll, EveryFeatureButtonFindsItsPlace) {
     const auto settings = engine::appfw::Framework::Get<engine::appfw::SettingComponent>();
     settings->SetBool("Guide", true);
+    home_screen_test::OffersOnShow();
     auto& offers = *HomeOffers::Instance();
-    offers.Treasure = {.Unlocked = true, .OpenedThisPeriod = true, .RewardIsFree = true, .DurationSeconds = 9000};
-    offers.Gift = {.Unlocked = true, .InDisplayPeriod = true, .FirstForceDue = false, .DurationSeconds = 1500};
-    offers.PiggyBankActive = true;
     offers.SignRedPoint = true;
     Draw = true;
     entry.Start();

@@ -17,6 +17,7 @@
 #include "game/state/SaveManager.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tasks/RacingDuelManager.h"
+#include "tests/game/home/HomeScreenTestSupport.h"
 #include "tests/game/shell/GameShellTestSupport.h"
 #include "tests/game/shell/ShippedFormsSupport.h"
 
@@ -30,15 +31,7 @@ namespace {
 
 using engine::Ref;
 
-// Rows for the forms the screen opens that do not exist yet, each with a template of its own that is missing: an
-// open of one fails to load and logs its asset name, "StandIn<id>".
-constexpr const char* StandInAsset = "StandIn";
-std::string StandInRows() {
-    std::string rows;
-    for (int id : {104, 113, 114, 125, 126, 128, 130, 131, 152, 156, 159, 162})
-        rows += "\t" + std::to_string(id) + "\t\t\t" + StandInAsset + std::to_string(id) + "\tSecond\tFalse\tFalse\n";
-    return rows;
-}
+using namespace home_screen_test;
 
 // The popups a forced opening may open.
 const std::vector<int> ForcedForms = {156, 125, 162, 126};
@@ -46,20 +39,15 @@ const std::vector<int> ForcedForms = {156, 125, 162, 126};
 // The home screen from its shipped template and form table, at level 11 with digging configured (five small
 // levels, on from level 10 in rounds of three days) and a round running; every other feature is off until a test
 // turns it on.
-class HomeFormTest : public GameUIWorldTest {
+class HomeFormTest : public LobbyTest<HomeForm> {
 protected:
-    HomeFormTest() {
+    HomeFormTest() : LobbyTest(UIFormId::HomeForm) {
         HomeForm::RegisterComponentType();
         PeripheralBtn::RegisterComponentType();
         if (!engine::EventSystem::current())
             engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        LoadShippedFormsAndDictionary(StandInRows());
-        EXPECT_TRUE(VexaGameEntryBase::DataTable()->CreateDataTable<VexaDiggingInfo>()->ParseData(
-            std::string_view("\t1\t3\t1\t0\t0\t0\t0\t0\t0\t1001_10\n"
-                             "\t2\t3\t2\t0\t0\t0\t0\t0\t0\t1001_20|2001_1\n"
-                             "\t3\t4\t1\t0\t1\t0\t0\t0\t0\t1001_30\n"
-                             "\t4\t4\t0\t1\t0\t0\t0\t0\t0\t1001_40\n"
-                             "\t5\t4\t1\t0\t0\t0\t0\t0\t0\t1001_50\n")));
+        LoadShippedFormsAndDictionary(StandInRows({104, 113, 114, 125, 126, 128, 130, 131, 152, 156, 159, 162}));
+        EXPECT_TRUE(VexaGameEntryBase::DataTable()->CreateDataTable<VexaDiggingInfo>()->ParseData(DiggingRows));
         EXPECT_TRUE(world.RunUntil([] { return UIExtension::GetUIFormInfo(UIFormId::HomeForm) != nullptr; }, 2.0f));
         SaveManager::Instance()->SetLevel(11);
         RemoteConfigManager::Instance()->digging = DiggingConfigData{10, 3, 2, 4};
@@ -73,62 +61,8 @@ protected:
     static DiggingManager& Dig() { return *DiggingManager::Instance(); }
     static HomeOffers& Offers() { return *HomeOffers::Instance(); }
 
-    Ref<HomeForm> Open(bool startUp = false) {
-        EXPECT_TRUE(UIExtension::OpenUIForm(ui, UIFormId::HomeForm, startUp));
-        EXPECT_TRUE(world.RunUntil([this] { return UIExtension::HasUIForm(ui, UIFormId::HomeForm); }, 2.0f))
-            << DumpLogs();
-        world.Step();
-        return UIExtension::GetUIForm(ui, UIFormId::HomeForm).As<HomeForm>();
-    }
-    std::string DumpLogs() {
-        std::string all;
-        for (const auto& m : world.Logs().Messages())
-            all += m.Text.substr(0, 900) + "\n";
-        return all;
-    }
-    void CloseHome() {
-        UIExtension::CloseUIForm(ui, UIFormId::HomeForm);
-        world.RunFor(0.1f);
-    }
-    // Stand-in form ids opened since the log was last cleared, in order; their loads fail within a few frames.
-    std::vector<int> Opened() {
-        world.RunFor(0.1f);
-        std::vector<int> ids;
-        const std::string marker =
-            std::string("Open UI form failure, asset name 'Assets/GameMain/VexaResources/UI/") + StandInAsset;
-        for (const auto& message : world.Logs().Messages()) {
-            if (message.Text.rfind(marker, 0) == 0)
-                ids.push_back(std::stoi(message.Text.substr(marker.size())));
-        }
-        return ids;
-    }
-    std::vector<int> OpenedForced() {
-        std::vector<int> forced;
-        for (int id : Opened())
-            if (std::find(ForcedForms.begin(), ForcedForms.end(), id) != ForcedForms.end())
-                forced.push_back(id);
-        return forced;
-    }
-    static bool Shown(const Ref<HomeForm>& home, const char* path) {
-        const Ref<engine::Transform> node = home->transform()->Find(path);
-        return node && node->gameObject()->activeSelf();
-    }
-    static std::string TextAt(const Ref<HomeForm>& home, const char* path) {
-        return home->transform()->Find(path)->GetComponent<engine::Text>()->text();
-    }
-    static void Send(int id, const char* key) { VexaNotification::PushNow(nullptr, id, std::string(key), {}); }
-
-    // The remove-ads pack is due: the ending interstitial is on and two played today.
-    static void RemoveAdsDue() {
-        auto& ads = *AdManager::Instance();
-        ads.endingAdConfig.intervals = {{1, 1000, 1}};
-        ads.AddTodaysInterstitialAdCount();
-        ads.AddTodaysInterstitialAdCount();
-    }
-    // Shovels for every cell of the grid: the level rule of digging holds.
-    static void DiggingLevelDue() { Dig().AddShovel(100); }
-    static void TreasureDue() { Offers().Treasure = {.Unlocked = true, .DurationSeconds = 3600}; }
-    static void GiftDue() { Offers().Gift = {.Unlocked = true, .InDisplayPeriod = true, .DurationSeconds = 600}; }
+    Ref<HomeForm> Open(bool startUp = false) { return OpenLobby(startUp); }
+    std::vector<int> OpenedForced() { return OpenedAmong(world, ForcedForms); }
 };
 
 // ---- Forced popups ----
