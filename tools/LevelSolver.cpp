@@ -128,7 +128,6 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap), m_Th
             }
         };
     }
-    LevelFlowHooks::ReplaceResultForm = nullptr;
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {
         if (id == LevelScreenId)

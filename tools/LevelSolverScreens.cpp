@@ -69,8 +69,6 @@ std::string OpenFormNames() {
 }
 
 ScreenWalk::Move ScreenWalk::Step() {
-    if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm))
-        return Move::LevelScreenOpen;
     // A popup in front is closed first, as the player would; one per frame, since a close may open the next.
     for (const auto& form : GameEntry::UI()->GetAllLoadedUIForms()) {
         if (!IsRoadForm(form->UIFormAssetName())) {
@@ -79,6 +77,8 @@ ScreenWalk::Move ScreenWalk::Step() {
             return Move::ClosedPopup;
         }
     }
+    if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm))
+        return Move::LevelScreenOpen;
     if (Click(ButtonOf(UIFormId::HomeForm, StartButtonPath)) || Click(ButtonOf(UIFormId::PetHomeForm, StartButtonPath))) {
         ++HomesPassed;
         return Move::Clicked;

@@ -16,7 +16,8 @@ public:
 
     enum class Move { Waiting, ClosedPopup, Clicked, LevelScreenOpen };
 
-    // One look at the screens, once per frame: at most one close or click.
+    // One look at the screens, once per frame: at most one close or click. LevelScreenOpen once the level screen
+    // is open with no popup over it.
     Move Step();
 
     int PopupsClosed = 0;

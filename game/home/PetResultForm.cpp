@@ -277,20 +277,9 @@ void PetResultForm::OnClickHomeBtn() {
 engine::Task<void> PetResultForm::HomeAsync(int opening) {
     const auto alive = AliveFor(opening);
     const auto ui = VexaGameEntryBase::UI();
-    // While the pet home has no row, its stand-in opens the next level in its place.
-    const bool standIn = !HasRow(UIFormId::PetHomeForm);
-    if (standIn) {
-        VexaDebug::Log0("PetResultForm: the pet home has no form yet; the next level opens.");
-        if (LevelFlowHooks::ReplaceHomeForm)
-            LevelFlowHooks::ReplaceHomeForm(static_cast<int>(UIFormId::PetHomeForm));
-        else
-            OpenForm(UIFormId::GamePlayForm);
-    } else {
-        OpenForm(UIFormId::PetHomeForm, petHomeData);
-    }
+    OpenForm(UIFormId::PetHomeForm, petHomeData);
     CloseBanner();
-    const UIFormId awaited = standIn ? UIFormId::GamePlayForm : UIFormId::PetHomeForm;
-    const std::function<bool()> away = [ui, awaited] { return !UIExtension::HasUIForm(ui, awaited); };
+    const std::function<bool()> away = [ui] { return !UIExtension::HasUIForm(ui, UIFormId::PetHomeForm); };
     const bool arrived = co_await WaitWhile(alive, away, HomeWaitSeconds);
     if (!alive())
         co_return;

@@ -879,18 +879,9 @@ engine::Task<void> ResultForm::HomeAsync(int opening) {
     const auto ui = VexaGameEntryBase::UI();
     constexpr int home = static_cast<int>(UIFormId::HomeForm);
     CommitMissingGains();
-    // While the home screen has no row, its stand-in opens the next level in its place.
-    const bool standIn = !UIExtension::GetUIFormInfo(home);
-    if (standIn) {
-        if (LevelFlowHooks::ReplaceHomeForm)
-            LevelFlowHooks::ReplaceHomeForm(home);
-    } else {
-        OpenForm(home, std::any(false));
-    }
+    OpenForm(home, std::any(false));
     result_screen::CloseBanner();
-    const auto arrived = [ui, standIn] {
-        return UIExtension::HasUIForm(ui, standIn ? UIFormId::GamePlayForm : UIFormId::HomeForm);
-    };
+    const auto arrived = [ui] { return UIExtension::HasUIForm(ui, UIFormId::HomeForm); };
     while (self && self->IsCurrent(opening) && !arrived())
         co_await engine::NextFrame();
     if (self && self->IsCurrent(opening))

@@ -298,6 +298,10 @@ void GamePlayForm::OnClose(bool isShutdown, std::any userData) {
     m_Opening = std::make_shared<bool>(true);
     VexaNotification::RemoveNotification(WordNotification, NotificationHandler());
     VexaNotification::RemoveNotification(HomeNotification, NotificationHandler());
+    // A result screen opened over the level has taken the bottom banner over: it stays until that screen leaves.
+    const auto& ui = VexaGameEntryBase::UI();
+    if (UIExtension::HasUIForm(ui, UIFormId::ResultForm) || UIExtension::HasUIForm(ui, UIFormId::PetResultForm))
+        return;
     const auto& platform = VexaGameEntryBase::Platform();
     if (!SaveManager::Instance()->NoAd() && platform)
         platform->CloseConfigAd(AdsType::AT_Banner_Bottom, BannerPlaceId);

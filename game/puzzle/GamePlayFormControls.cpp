@@ -349,15 +349,9 @@ void GamePlayForm::OnHomeClick() {
     const auto& pets = PetManager::Instance();
     const bool plainHome = !pets->CheckIsUnlock(0) || pets->CheckIsFirstUnlock();
     const int home = static_cast<int>(plainHome ? UIFormId::HomeForm : UIFormId::PetHomeForm);
-    // While the home screens are not built their stand-in reopens the level screen, so this one closes first.
-    const bool standIn = !UIExtension::GetUIFormInfo(home);
-    if (!standIn) {
-        if (plainHome)
-            LevelFlowHooks::OpenForm(home, false);
-        else
-            LevelFlowHooks::OpenForm(home, PetHomeData{false});
-    }
+    if (plainHome)
+        LevelFlowHooks::OpenForm(home, false);
+    else
+        LevelFlowHooks::OpenForm(home, PetHomeData{false});
     Close(true);
-    if (standIn && LevelFlowHooks::ReplaceHomeForm)
-        LevelFlowHooks::ReplaceHomeForm(home);
 }

@@ -280,10 +280,6 @@ engine::Task<void> LevelManager::OnLevelCompleted() {
     co_await GamePlayManager::ShowSettleEffect();
 
     const int resultForm = PetManager::Instance()->CheckIsUnlock(-1) ? PetResultFormId : ResultFormId;
-    if (LevelFlowHooks::ReplaceResultForm && LevelFlowHooks::ReplaceResultForm(resultForm)) {
-        VexaDebug::Log0("Level Completed!", "FFCC00");
-        co_return;
-    }
     if (GamePlayManager::IsAutoPlaying()) {
         CloseForm(GamePlayFormId);
         LevelFlowHooks::OpenForm(resultForm);

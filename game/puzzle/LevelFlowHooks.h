@@ -16,12 +16,6 @@ struct LevelFlowHooks {
     // The debug auto-player: whether it is switched on, and its next move; unset is off.
     inline static std::function<bool()> IsAutoPlay;
     inline static std::function<void()> AutoPlayNextStep;
-    // Takes the place of the result screen of a completed level: true when it handled the completion; unset opens
-    // the result screen.
-    inline static std::function<bool(int)> ReplaceResultForm;
-    // Stands in for a screen the level screen leaves to (the home screens) while it has no form row; unset does
-    // nothing.
-    inline static std::function<void(int)> ReplaceHomeForm;
 
     // Opens the form through OpenUIForm when set, else through the game's UI manager with userData.
     static void OpenForm(int formId, std::any userData = {});
@@ -33,7 +27,5 @@ struct LevelFlowHooks {
         HasUIForm = nullptr;
         IsAutoPlay = nullptr;
         AutoPlayNextStep = nullptr;
-        ReplaceResultForm = nullptr;
-        ReplaceHomeForm = nullptr;
     }
 };

@@ -53,7 +53,6 @@
 #include "game/shell/FeatureRoads.h"
 #include "game/shell/LoadingForm.h"
 #include "game/shell/ManagerSteps.h"
-#include "game/shell/MissingScreens.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureCheckVersion.h"
 #include "game/shell/ProcedureLaunch.h"
@@ -219,7 +218,6 @@ void GameEntry::InitGame() {
     MsgDialog::RegisterComponentType();
     LoadingForm::RegisterComponentType();
     GamePlayForm::RegisterComponentType();
-    MissingScreens::Install();
     AutoPlay::Install();
     ReceiveAwardForm::RegisterComponentType();
     LevelResetForm::RegisterComponentType();

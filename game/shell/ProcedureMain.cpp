@@ -9,7 +9,6 @@
 #include "game/pets/PetHomeData.h"
 #include "game/pets/PetManager.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/MissingScreens.h"
 #include "game/shell/SaveNotices.h"
 #include "game/shell/VexaLoadingLayer.h"
 #include "game/tasks/SevenDaysTaskManager.h"
@@ -59,8 +58,7 @@ bool ProcedureMain::IsFirstScreenReady() const {
 
 void ProcedureMain::OpenForm(int formId, std::any userData) {
     m_RequestedForms.push_back(formId);
-    if (!MissingScreens::OpenInPlaceOf(formId))
-        UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
+    UIExtension::OpenUIForm(GameEntry::UI(), formId, std::move(userData));
 }
 
 void ProcedureMain::EnterFirstScreen() {

@@ -5,12 +5,14 @@
 #include "engine/ui/Text.h"
 #include "game/home/GuideForm.h"
 #include "game/pets/PetManager.h"
+#include "game/shop/AdManager.h"
 #include "game/puzzle/GamePlayManager.h"
 #include "game/state/SaveManager.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 #include "tools/LevelSolverScreens.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ std::string TextOf(UIFormId form, const char* path) {
 struct Road {
     std::vector<UIFormId> Screens;
     bool ChestShown = false;
+    // The bottom banner while the result screen was open alone, the level screen gone.
+    bool BannerOverResult = false;
     std::string FullBar;
 };
 
@@ -79,7 +83,13 @@ protected:
         // A refill may still bring the words of the next group: a board without one is looked at again.
         int idle = 0;
         for (int groups = 0; groups < 60 && idle < 10 && !LevelManager::HaveCompleted(); ++groups) {
-            if (!RunUntil([] { return Settled() || LevelManager::HaveCompleted(); }, 10.0f))
+            // A popup over the level (a feature's message) is closed as the player closes it.
+            LevelSolver::ScreenWalk walk;
+            const auto ready = [&walk] {
+                return LevelManager::HaveCompleted() ||
+                       (walk.Step() == LevelSolver::ScreenWalk::Move::LevelScreenOpen && Settled());
+            };
+            if (!RunUntil(ready, 10.0f))
                 return false;
             if (LevelManager::HaveCompleted())
                 break;
@@ -94,8 +104,11 @@ protected:
     }
 
     // From the completed level to the next level screen, noting the screens passed and the chest.
-    bool GoOn(Road& road) {
+    // With shots set, each screen passed is drawn and written: a result screen once it has been open for two
+    // seconds, a home screen at its first frame with its play button ready.
+    bool GoOn(Road& road, const std::string& shots = {}) {
         LevelSolver::ScreenWalk walk;
+        std::map<UIFormId, int> framesOpen;
         const bool next = RunUntil(
             [&] {
                 for (const UIFormId id : {UIFormId::ResultForm, UIFormId::PetResultForm, UIFormId::HomeForm,
@@ -103,8 +116,19 @@ protected:
                     if (UIExtension::HasUIForm(GameEntry::UI(), id) &&
                         std::find(road.Screens.begin(), road.Screens.end(), id) == road.Screens.end())
                         road.Screens.push_back(id);
+                    const bool home = id == UIFormId::HomeForm || id == UIFormId::PetHomeForm;
+                    const bool ready = home ? Shown(id, LevelSolver::ScreenWalk::StartButtonPath)
+                                            : UIExtension::HasUIForm(GameEntry::UI(), id);
+                    const int due = home ? 1 : static_cast<int>(2.0f / FrameSeconds);
+                    if (!shots.empty() && ready && ++framesOpen[id] == due) {
+                        target.DrawFrame();
+                        SaveShot((shots + "-" + ToString(id) + ".png").c_str());
+                    }
                 }
                 for (const UIFormId id : {UIFormId::ResultForm, UIFormId::PetResultForm}) {
+                    if (UIExtension::HasUIForm(GameEntry::UI(), id) &&
+                        !UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm))
+                        road.BannerOverResult = road.BannerOverResult || AdManager::Instance()->IsPlayingBanner;
                     road.ChestShown = road.ChestShown || Shown(id, "SliderNode/BtnBoxSke") ||
                                       Shown(id, "SliderNode/BtnBoxOpen");
                     const std::string bar = TextOf(id, "SliderNode/Slider/SliderText");
@@ -134,7 +158,8 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
                                 << LevelSolver::OpenFormNames();
         const bool pets = PetManager::Instance()->CheckIsUnlock(-1);
         Road road;
-        ASSERT_TRUE(GoOn(road)) << "stuck on the way to the next level; open: " << LevelSolver::OpenFormNames();
+        // Mid-chapter, the screens are drawn as a player sees them.
+        ASSERT_TRUE(GoOn(road, level == 7 ? "main-road-level-7" : "")) << "stuck on the way to the next level; open: " << LevelSolver::OpenFormNames();
 
         const UIFormId result = pets ? UIFormId::PetResultForm : UIFormId::ResultForm;
         ASSERT_FALSE(road.Screens.empty());
@@ -143,18 +168,13 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
             return id == UIFormId::HomeForm || id == UIFormId::PetHomeForm;
         });
         EXPECT_TRUE(homeSeen) << "the next level started without a home screen";
+        EXPECT_TRUE(road.BannerOverResult) << "the level screen's close took the result screen's banner away";
         EXPECT_GT(SaveManager::Instance()->Integral(), points) << "the won level added no points";
         const bool chest = std::find(std::begin(kChestLevels), std::end(kChestLevels), level) != std::end(kChestLevels);
         EXPECT_EQ(road.ChestShown, chest);
         if (chest)
             EXPECT_EQ(road.FullBar, "5/5");
         petsSeen = petsSeen || pets;
-        if (level == 7) {
-            Draw = true;
-            Step();
-            SaveShot("main-road-level-8.png");
-            Draw = false;
-        }
     }
     EXPECT_TRUE(petsSeen) << "pets unlock within the first chapters";
     EXPECT_EQ(SaveManager::Instance()->Level(), kLevels + 1);
