@@ -60,7 +60,7 @@ def feature(name, pos, icon, peripheral=True, red_dot=None, extra=(), time=False
 
 
 def tip():
-    return node("Tips", (0, 0), (120, 50), [text("+3", 40, GOLD)], active=False)
+    return node("Tips", (0, 0), (120, 64), [text("+3", 40, GOLD)], active=False)
 
 
 def form():
@@ -94,7 +94,8 @@ def form():
         ], active=False),
     ], active=False)
     slider_node = node("SliderNode", (0, -200), (900, 200), children=[
-        node("Slider", (-60, 0), (700, 44), [
+        # Clear of the left column's buttons (their right edge at x -370).
+        node("Slider", (-40, 0), (640, 44), [
             image("GamePlay/Sprites/ui_Game_bar_base"),
             {"type": "Slider", "properties": {"interactable": False, "minValue": 0, "maxValue": 1, "value": 0},
              "refs": {"m_FillRect": slider_fill}},
@@ -131,10 +132,12 @@ def form():
         slider_node,
         left,
         right,
-        feature("GardenBtn", (-440, 100), "GamePlay/Sprites/ui_Game_tag_seed"),
+        # The garden's first-opening mask dims the screen under the garden button, which the hint asks to tap.
         stretch("GardenMask", [image(color=[0, 0, 0, 0.6], raycast=True), {"type": "Button"}], [
-            node("Hint", (0, 300), (760, 160), localised("Result.GardenHint", 44, WHITE)),
+            # Between the points bar and the chest bar, clear of both button columns.
+            node("Hint", (0, 0), (700, 160), localised("Result.GardenHint", 44, WHITE)),
         ], active=False),
+        feature("GardenBtn", (-440, 100), "GamePlay/Sprites/ui_Game_tag_seed"),
         next_btn,
         button("HomeBtn", (-300, -640), (130, 130), "GamePlay/Sprites/ui_Game_btn_home", active=False),
         node("effect", (0, 0), (10, 10), children=[
