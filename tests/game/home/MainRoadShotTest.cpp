@@ -214,8 +214,20 @@ TEST_P(MainRoadShot, EveryScreenShowsItsTextsWhole) {
     ASSERT_TRUE(OpenPopup<AvatarForm>(UIFormId::AvatarForm));
     Look("avatar", UIFormId::AvatarForm);
     ClosePopup(UIFormId::AvatarForm);
-    ASSERT_TRUE(OpenPopup<RatingForm>(UIFormId::RatingForm));
+    const auto rating = OpenPopup<RatingForm>(UIFormId::RatingForm);
+    ASSERT_TRUE(rating);
     Look("rating", UIFormId::RatingForm);
+    // The check finds a text that does not fit: the question without its best fit, too long for its box, and one
+    // word too wide for its line.
+    const auto question = rating->transform()->Find("Bg/Tips")->GetComponent<engine::Text>();
+    question->SetResizeTextForBestFit(false);
+    std::string longQuestion;
+    for (int i = 0; i < 12; ++i)
+        longQuestion += "Enjoying the game? ";
+    for (const std::string& text : {longQuestion, std::string(60, 'W')}) {
+        question->SetText(text);
+        EXPECT_NE(TextsOutsideTheirRects(rating->transform()).find("Bg/Tips"), std::string::npos) << text;
+    }
     ClosePopup(UIFormId::RatingForm);
     // The message a feature button without its screen shows.
     OpenPopup<engine::Component>(UIFormId::MsgDialog, GameEntry::Localization()->GetString("FeatureNotAvailable"));
