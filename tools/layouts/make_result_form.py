@@ -83,11 +83,11 @@ def form():
         feature("GardenGiftBtn", (0, -180), RESULT + "ui_Result_icon_gift", peripheral=False,
                 red_dot="ImgRedPoint", time=True, active=False),
     ])
-    box = node("Box", (0, 190), (420, 200), [image("Common/Sprites/ui_Common_panel_popup")], [
-        node("Tip", (0, 60), (380, 60), localised("Result.ChestTip", 28, DARK)),
+    box = node("Box", (0, 190), (480, 210), [image("Common/Sprites/ui_Common_panel_popup")], [
+        node("Tip", (0, 58), (440, 76), localised("Result.ChestTip", 28, DARK)),
         node("RewardCell", (-80, -30), (150, 110), children=[
             node("Icon", (0, 10), (80, 80), [image("Common/Sprites/ui_Common_icon_1")]),
-            node("RewardCountText", (0, -40), (150, 40), [text("50", 30, DARK)]),
+            node("RewardCountText", (0, -40), (150, 48), [text("50", 30, DARK)]),
         ]),
         node("BackgroundCell", (80, -30), (150, 110), children=[
             node("Icon", (0, 10), (120, 80), [image("Background/Sprites/bg_0")]),

@@ -207,6 +207,18 @@ TEST_P(MainRoadShot, EveryScreenShowsItsTextsWhole) {
     }
     RunFor(0.5f);
     Look("result", UIFormId::ResultForm);
+    // A tap on the closed chest, once the garden's first-opening mask is tapped away, tells what it holds.
+    if (const auto mask = result()->transform()->Find(ResultForm::GardenMaskPath); mask->gameObject()->activeSelf()) {
+        mask->GetComponent<engine::Button>()->onClick().Invoke();
+        RunFor(0.2f);
+    }
+    if (result()->transform()->Find(ResultForm::BtnBoxPath)->gameObject()->activeInHierarchy()) {
+        result()->OnClickBtnBox();
+        RunFor(0.3f);
+        ASSERT_TRUE(result()->transform()->Find(ResultForm::BoxPath)->gameObject()->activeInHierarchy());
+        Look("result-chest", UIFormId::ResultForm);
+        result()->OnClickBtnBox();
+    }
 
     ASSERT_TRUE(OpenPopup<LanguageForm>(UIFormId::LanguageForm, engine::appfw::Language::German));
     Look("language", UIFormId::LanguageForm);
