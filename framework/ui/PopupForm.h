@@ -23,6 +23,7 @@ public:
     void OnOpen(std::any userData) override;
     void OnClose(bool isShutdown, std::any userData) override;
 
+    // From CloseWithFade until the next opening: the popup's buttons do nothing meanwhile.
     bool IsClosing() const { return m_Closing; }
 
     void VisitReferences(engine::ReferenceVisitor& visit) override;

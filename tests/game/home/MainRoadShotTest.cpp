@@ -81,11 +81,10 @@ std::string TextsOutsideTheirRects(const engine::Ref<engine::Transform>& root) {
         const bool wide = any && (left < rect.xMin() * scale - Slack || right > rect.xMax() * scale + Slack);
         const bool tall = any && (bottom < rect.yMin() * scale - Slack * 4 || top > rect.yMax() * scale + Slack * 4);
         if (cut || wide || tall)
-            faults << PathOf(text->transform(), root) << " \"" << text->visibleText() << "\""
-                   << (cut ? " cut off" : "") << (wide ? " too wide" : "") << (tall ? " too tall" : "") << ": glyphs x "
-                   << left / scale << ".." << right / scale << " y " << bottom / scale << ".." << top / scale
-                   << " in rect x " << rect.xMin() << ".." << rect.xMax() << " y " << rect.yMin() << ".."
-                   << rect.yMax() << "\n";
+            faults << PathOf(text->transform(), root) << " \"" << text->visibleText() << "\"" << (cut ? " cut off" : "")
+                   << (wide ? " too wide" : "") << (tall ? " too tall" : "") << ": glyphs x " << left / scale << ".."
+                   << right / scale << " y " << bottom / scale << ".." << top / scale << " in rect x " << rect.xMin()
+                   << ".." << rect.xMax() << " y " << rect.yMin() << ".." << rect.yMax() << "\n";
     }
     return faults.str();
 }
@@ -255,13 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, MainRoadShot,
                          });
 
 // Every language in every state; run with --gtest_also_run_disabled_tests to look at all of them.
-INSTANTIATE_TEST_SUITE_P(DISABLED_AllLanguages, MainRoadShot,
-                         ::testing::Combine(::testing::Values("English", "German", "French", "Spanish", "Italian",
-                                                              "PortugueseBrazil", "Indonesian", "Malay", "Japanese",
-                                                              "Korean", "ChineseTraditional", "Thai"),
-                                            ::testing::Values(FirstLevel, MidChapter, AllUnlocked)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_AllLanguages, MainRoadShot,
+    ::testing::Combine(::testing::Values("English", "German", "French", "Spanish", "Italian", "PortugueseBrazil",
+                                         "Indonesian", "Malay", "Japanese", "Korean", "ChineseTraditional", "Thai"),
+                       ::testing::Values(FirstLevel, MidChapter, AllUnlocked)),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 } // namespace

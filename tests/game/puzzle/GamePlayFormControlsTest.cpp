@@ -383,7 +383,8 @@ TEST_F(GamePlayFormControlsTest, TheSeedTipPointsAtItsTileOnceAndTheMaskGoesWith
 }
 
 // The super-hint tip and the seed tip due at once (a player who reaches the garden after the super hint): the seed
-// tip shows alone over its mask, and the super-hint tip comes after it, whether the seed tip ends by itself or by a tap.
+// tip shows alone over its mask, and the super-hint tip comes after it, whether the seed tip ends by itself or by a
+// tap.
 TEST_F(GamePlayFormControlsTest, TheSuperHintTipWaitsForTheSeedTip) {
     ASSERT_TRUE(StartToLevel());
     const WordItemPtr tile = Form()->WordItems()[9];
