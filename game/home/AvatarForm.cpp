@@ -49,15 +49,13 @@ void AvatarForm::RegisterComponentType() {
 }
 
 void AvatarForm::OnInit(std::any userData) {
-    UGuiForm::OnInit(userData);
-    bg = VexaUIComponent::FindComponent<engine::Image>(transform(), BgPath);
-    cg = VexaUIComponent::FindComponent<engine::CanvasGroup>(transform(), PanelPath);
+    PopupForm::OnInit(userData);
     nameInput = VexaUIComponent::FindComponent<engine::InputField>(transform(), NamePath);
     icon = VexaUIComponent::FindComponent<engine::Image>(transform(), IconPath);
     const auto scrollRect = VexaUIComponent::FindComponent<engine::ScrollRect>(transform(), ScrollViewPath);
     const auto cell = VexaUIComponent::FindComponent<engine::RectTransform>(transform(), ItemPath);
-    if (!bg || !cg || !nameInput || !icon || !scrollRect || !cell)
-        VexaDebug::Error("AvatarForm: a part of the popup is missing (dimmer, panel, name, picture, grid or cell).");
+    if (!nameInput || !icon || !scrollRect || !cell)
+        VexaDebug::Error("AvatarForm: a part of the popup is missing (name, picture, grid or cell).");
     using Listener = engine::UIEvent<>::Listener;
     AddButtonListener(CloseBtnPath, Listener(this, &AvatarForm::OnClickCloseBtn));
     AddButtonListener(ConfirmBtnPath, Listener(this, &AvatarForm::OnClickConfirmBtn));
@@ -90,9 +88,7 @@ void AvatarForm::OnInit(std::any userData) {
 }
 
 void AvatarForm::OnOpen(std::any userData) {
-    UGuiForm::OnOpen(userData);
-    m_Closing = false;
-    m_Fade.Open(cg, bg, BgAlpha);
+    PopupForm::OnOpen(userData);
     auto& profile = *PlayerInfoManager::Instance();
     tempAvatarId = profile.GetAvatarId();
     if (nameInput)
@@ -103,11 +99,6 @@ void AvatarForm::OnOpen(std::any userData) {
         avatarScrollView->SetChildCount(static_cast<int>(avatarIconInfos.size()));
         avatarScrollView->RefreshViewItem();
     }
-}
-
-void AvatarForm::OnClose(bool isShutdown, std::any userData) {
-    m_Fade.Stop();
-    UGuiForm::OnClose(isShutdown, userData);
 }
 
 void AvatarForm::ShowAvatar(const engine::Ref<engine::Image>& image, int avatarId) {
@@ -145,7 +136,7 @@ void AvatarForm::OnCellForRow(int index, const engine::Ref<AvatarItem>& item) {
 }
 
 void AvatarForm::OnClickItem(const engine::Ref<AvatarItem>& item) {
-    if (m_Closing || !item)
+    if (IsClosing() || !item)
         return;
     item->SetSelected(true);
     tempAvatarId = item->index;
@@ -156,7 +147,7 @@ void AvatarForm::OnClickItem(const engine::Ref<AvatarItem>& item) {
 }
 
 void AvatarForm::OnClickConfirmBtn() {
-    if (m_Closing)
+    if (IsClosing())
         return;
     auto& profile = *PlayerInfoManager::Instance();
     const std::string name = nameInput ? engine::Unicode::TrimWhiteSpace(nameInput->text()) : profile.GetPlayerName();
@@ -175,28 +166,15 @@ void AvatarForm::OnClickConfirmBtn() {
         PushRefreshAvatar(this, Notification::EventId_Setting);
         VexaAnalyticsService::Instance()->TrackActivitySuccess(ActivityName::changeInfo, "1", tempAvatarId + 1);
     }
-    HandleClose();
+    CloseWithFade();
 }
 
 void AvatarForm::OnClickCloseBtn() {
-    HandleClose();
-}
-
-void AvatarForm::HandleClose() {
-    if (m_Closing)
-        return;
-    m_Closing = true;
-    const engine::Ref<AvatarForm> self(this);
-    m_Fade.Close(cg, bg, BgAlpha, [self] {
-        if (self)
-            self->Close(true);
-    });
+    CloseWithFade();
 }
 
 void AvatarForm::VisitReferences(engine::ReferenceVisitor& visit) {
-    UGuiForm::VisitReferences(visit);
-    visit("bg", bg);
-    visit("cg", cg);
+    PopupForm::VisitReferences(visit);
     visit("nameInput", nameInput);
     visit("icon", icon);
     visit("avatarScrollView", avatarScrollView);

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "framework/ui/PopupFade.h"
+#include "framework/ui/PopupForm.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/VexaScrollList.h"
 #include "game/tables/VexaGameTables.h"
@@ -42,10 +42,8 @@ public:
 // The profile popup (form 127): the player's name and a grid of avatars. Picking a cell shows it large; confirm
 // stores a changed name (a refused one is put back and the popup stays) and a changed avatar, announces each on
 // 7004 "RefreshAvatar" (the avatar on 7000 as well) and closes; close changes nothing.
-class AvatarForm : public UGuiForm {
+class AvatarForm : public PopupForm {
 public:
-    static constexpr const char* BgPath = "BgImage";
-    static constexpr const char* PanelPath = "Bg";
     static constexpr const char* CloseBtnPath = "Bg/CloseBtn";
     static constexpr const char* ConfirmBtnPath = "Bg/ConfirmBtn";
     static constexpr const char* NamePath = "Bg/PlayerNode/Name";
@@ -54,7 +52,6 @@ public:
     // The cell the grid clones, beside the grid's content.
     static constexpr const char* ItemPath = "Bg/AvatarScrollView/AvatarItem";
     static constexpr int CellsPerLine = 4;
-    static constexpr float BgAlpha = 0.85f;
 
     AvatarForm() = default;
     AvatarForm(const AvatarForm& other) = default;
@@ -65,19 +62,14 @@ public:
     // Reads the avatar table once and sets up the grid.
     void OnInit(std::any userData) override;
     void OnOpen(std::any userData) override;
-    void OnClose(bool isShutdown, std::any userData) override;
 
     void OnClickConfirmBtn();
     void OnClickCloseBtn();
     void OnClickItem(const engine::Ref<AvatarItem>& item);
 
     int TempAvatarId() const { return tempAvatarId; }
-    bool IsClosing() const { return m_Closing; }
-
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::InputField> nameInput;
     engine::Ref<engine::Image> icon;
     engine::Ref<VexaScrollList> avatarScrollView;
@@ -89,8 +81,4 @@ private:
     void OnCellForRow(int index, const engine::Ref<AvatarItem>& item);
     // Shows an avatar's picture in the image; the first avatar stands in for an id without a row.
     static void ShowAvatar(const engine::Ref<engine::Image>& image, int avatarId);
-    void HandleClose();
-
-    bool m_Closing = false;
-    PopupFade m_Fade;
 };

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/PopupFade.h"
+#include "framework/ui/PopupForm.h"
 #include "framework/ui/UGuiForm.h"
 
 #include <any>
@@ -14,15 +14,12 @@
 // The language confirmation (form 109), opened with the language picked in the settings: it shows the language's
 // name, and confirming announces it (7000 "ConfirmLanguage"), on which the settings switch the content language.
 // Close and cancel change nothing. Each answer closes the popup with its fade.
-class LanguageForm : public UGuiForm {
+class LanguageForm : public PopupForm {
 public:
-    static constexpr const char* BgPath = "BgImage";
-    static constexpr const char* PanelPath = "Bg";
     static constexpr const char* ConfirmBtnPath = "Bg/ConfirmBtn";
     static constexpr const char* CloseBtnPath = "Bg/CloseBtn";
     static constexpr const char* CancelBtnPath = "Bg/CancelBtn";
     static constexpr const char* LanguageTextPath = "Bg/MiddleNode/base/Text";
-    static constexpr float BgAlpha = 0.85f;
 
     LanguageForm() = default;
     LanguageForm(const LanguageForm& other) = default;
@@ -33,23 +30,12 @@ public:
     void OnInit(std::any userData) override;
     // User data: the engine::appfw::Language to confirm; anything else keeps the last one.
     void OnOpen(std::any userData) override;
-    void OnClose(bool isShutdown, std::any userData) override;
 
     void OnConfirmBtnClick();
     void OnCloseBtnClick();
 
-    bool IsClosing() const { return m_Closing; }
-
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::Text> languageText;
     engine::appfw::Language language = engine::appfw::Language::English;
-
-private:
-    void HandleClose();
-
-    bool m_Closing = false;
-    PopupFade m_Fade;
 };

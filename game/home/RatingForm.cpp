@@ -18,12 +18,7 @@ void RatingForm::RegisterComponentType() {
 }
 
 void RatingForm::OnInit(std::any userData) {
-    UGuiForm::OnInit(userData);
-    bg = VexaUIComponent::FindComponent<engine::Image>(transform(), BgPath);
-    cg = VexaUIComponent::FindComponent<engine::CanvasGroup>(transform(), PanelPath);
-    if (!bg || !cg)
-        VexaDebug::Error(std::string("RatingForm: no dimmer at '") + BgPath + "' or no panel canvas group at '" +
-                         PanelPath + "'.");
+    PopupForm::OnInit(userData);
     using Listener = engine::UIEvent<>::Listener;
     const engine::Ref<engine::Transform> stars = transform()->Find(StarsPath);
     starBtns.assign(StarCount, {});
@@ -48,9 +43,7 @@ void RatingForm::OnInit(std::any userData) {
 }
 
 void RatingForm::OnOpen(std::any userData) {
-    UGuiForm::OnOpen(userData);
-    m_Closing = false;
-    m_Fade.Open(cg, bg, BgAlpha);
+    PopupForm::OnOpen(userData);
     for (const auto& lit : litStars) {
         if (lit)
             lit->SetActive(false);
@@ -59,13 +52,8 @@ void RatingForm::OnOpen(std::any userData) {
     currentStar = 0;
 }
 
-void RatingForm::OnClose(bool isShutdown, std::any userData) {
-    m_Fade.Stop();
-    UGuiForm::OnClose(isShutdown, userData);
-}
-
 void RatingForm::OnSelect(int index) {
-    if (m_Closing || index < 0 || index >= StarCount)
+    if (IsClosing() || index < 0 || index >= StarCount)
         return;
     for (int i = 0; i < static_cast<int>(litStars.size()); ++i) {
         if (litStars[i])
@@ -83,14 +71,14 @@ void RatingForm::SetOKEnabled(bool enabled) {
 }
 
 void RatingForm::OnSkipBtnClick() {
-    if (m_Closing)
+    if (IsClosing())
         return;
     RatingManager::Instance()->MarkPopupShown();
-    HandleClose();
+    CloseWithFade();
 }
 
 void RatingForm::OnOKBtnClick() {
-    if (m_Closing || currentStar == 0)
+    if (IsClosing() || currentStar == 0)
         return;
     const auto& rating = RatingManager::Instance();
     if (currentStar >= 4) {
@@ -106,24 +94,11 @@ void RatingForm::OnOKBtnClick() {
     const auto& localization = VexaGameEntryBase::Localization();
     UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::MsgDialog,
                             localization ? localization->GetString(ThanksKey) : std::string(ThanksKey));
-    HandleClose();
-}
-
-void RatingForm::HandleClose() {
-    if (m_Closing)
-        return;
-    m_Closing = true;
-    const engine::Ref<RatingForm> self(this);
-    m_Fade.Close(cg, bg, BgAlpha, [self] {
-        if (self)
-            self->Close(true);
-    });
+    CloseWithFade();
 }
 
 void RatingForm::VisitReferences(engine::ReferenceVisitor& visit) {
-    UGuiForm::VisitReferences(visit);
-    visit("bg", bg);
-    visit("cg", cg);
+    PopupForm::VisitReferences(visit);
     visit("starBtns", starBtns);
     visit("litStars", litStars);
     visit("skipBtn", skipBtn);

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/PopupFade.h"
+#include "framework/ui/PopupForm.h"
 #include "framework/ui/UGuiForm.h"
 
 #include <any>
@@ -14,10 +14,8 @@
 // store's review page and four end the requests; one to three count the request as shown and open the feedback
 // form. Each answer thanks the player; skip and close count the request as shown. All of them close the popup with
 // its fade.
-class RatingForm : public UGuiForm {
+class RatingForm : public PopupForm {
 public:
-    static constexpr const char* BgPath = "BgImage";
-    static constexpr const char* PanelPath = "Bg";
     static constexpr const char* StarsPath = "Bg/Stars";
     static constexpr const char* SkipBtnPath = "Bg/SkipBtn";
     static constexpr const char* CloseBtnPath = "Bg/CloseBtn";
@@ -26,7 +24,6 @@ public:
     static constexpr const char* OKOnSprite = "Common/Sprites/ui_Common_btn_1";
     static constexpr const char* ThanksKey = "ThanksForFeedback";
     static constexpr int StarCount = 5;
-    static constexpr float BgAlpha = 0.85f;
 
     RatingForm() = default;
     RatingForm(const RatingForm& other) = default;
@@ -34,11 +31,10 @@ public:
     // Makes the form available to templates as "RatingForm".
     static void RegisterComponentType();
 
-    // Finds the dimmer, the panel, the five stars with their lit images and the three buttons, and listens to them.
+    // Finds the five stars with their lit images and the three buttons, and listens to them.
     void OnInit(std::any userData) override;
     // The popup sound and the fade in; no star lit and OK inert.
     void OnOpen(std::any userData) override;
-    void OnClose(bool isShutdown, std::any userData) override;
 
     // Star index 0 to 4: lights the stars up to it and enables OK.
     void OnSelect(int index);
@@ -48,12 +44,8 @@ public:
 
     // 0 for none, else 1 to 5.
     int CurrentStar() const { return currentStar; }
-    bool IsClosing() const { return m_Closing; }
-
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::CanvasGroup> cg;
     // The star buttons in order and the lit image of each.
     std::vector<engine::Ref<engine::Button>> starBtns;
     std::vector<engine::Ref<engine::GameObject>> litStars;
@@ -64,9 +56,4 @@ public:
 
 private:
     void SetOKEnabled(bool enabled);
-    // The panel stops taking input and fades out; then the popup closes.
-    void HandleClose();
-
-    bool m_Closing = false;
-    PopupFade m_Fade;
 };

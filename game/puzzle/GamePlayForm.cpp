@@ -222,6 +222,7 @@ void GamePlayForm::OnOpen(std::any userData) {
     if (const auto self = Ref<GamePlayForm>(this).Lock())
         GamePlayManager::Register(std::static_pointer_cast<IGamePlayForm>(self));
     haveForcePopup = false;
+    superHintTipsAfterSeed = false;
     m_FlightLocks = 0;
     for (const auto& button : {restartBtn, wordPropBtn}) {
         if (button)

@@ -118,8 +118,10 @@ public:
     void RefreshWordAllCap();
     // Points the first-seed tip at the seed tiles once per install, while the garden is on.
     void TryShowSeedFirstTips();
+    // The super-hint tip, while it shows, gives way to the seed tip and shows again once the seed tip has gone.
     void ShowSeedTips(const WordItemPtr& tile);
     void HideSeedTips();
+    void ShowPutOffSuperHintTips();
     void PlaceSeedTips(const engine::Ref<engine::RectTransform>& tile);
     // The finger guide of level 1, until its first merge.
     void TryShowFingerGuide();
@@ -298,6 +300,8 @@ private:
     // Replaced tweens are killed first.
     engine::tween::TweenPtr superHintShowAni;
     engine::tween::TweenPtr firstSeedTipsAni;
+    // The super-hint tip was put off by the seed tip.
+    bool superHintTipsAfterSeed = false;
     engine::tween::TweenPtr superHintBounceAni;
     engine::tween::TweenPtr fingerAni;
     engine::tween::TweenPtr tipsAni;

@@ -241,6 +241,12 @@ void GamePlayForm::TryShowSeedFirstTips() {
 
 void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
     const auto view = std::static_pointer_cast<WordItemView>(tile);
+    if (superHintShowAni && superHintShowAni->IsActive()) {
+        tween::KillAndClear(superHintShowAni);
+        if (superHintTips)
+            superHintTips->SetAlpha(0.0f);
+        superHintTipsAfterSeed = true;
+    }
     if (guideMask) {
         guideMask->gameObject()->SetActive(true);
         guideMask->AllowClickThrough = false;
@@ -253,9 +259,12 @@ void GamePlayForm::ShowSeedTips(const WordItemPtr& tile) {
         tween::KillAndClear(firstSeedTipsAni);
         auto sequence = PanelFade(firstSeedTipsCG, 0.3f, 3.0f, 0.3f);
         const Ref<GuideMask> mask = guideMask;
-        sequence->AppendCallback([mask] {
+        const Ref<GamePlayForm> self(this);
+        sequence->AppendCallback([mask, self] {
             if (mask)
                 mask->gameObject()->SetActive(false);
+            if (self)
+                self->ShowPutOffSuperHintTips();
         });
         firstSeedTipsAni = sequence;
     }
@@ -291,6 +300,14 @@ void GamePlayForm::HideSeedTips() {
         guideMask->gameObject()->SetActive(false);
     if (firstSeedTipsCG)
         tween::Fade(firstSeedTipsCG, 0.0f, 0.3f);
+    ShowPutOffSuperHintTips();
+}
+
+void GamePlayForm::ShowPutOffSuperHintTips() {
+    if (!superHintTipsAfterSeed)
+        return;
+    superHintTipsAfterSeed = false;
+    ShowSuperHintTips();
 }
 
 // ---- Finger guide ----

@@ -16,12 +16,7 @@ void LevelResetForm::RegisterComponentType() {
 }
 
 void LevelResetForm::OnInit(std::any userData) {
-    UGuiForm::OnInit(userData);
-    bg = VexaUIComponent::FindComponent<engine::Image>(transform(), BgPath);
-    cg = VexaUIComponent::FindComponent<engine::CanvasGroup>(transform(), PanelPath);
-    if (!bg || !cg)
-        VexaDebug::Error(std::string("LevelResetForm: no dimmer at '") + BgPath + "' or no panel canvas group at '" +
-                         PanelPath + "'.");
+    PopupForm::OnInit(userData);
     using Listener = engine::UIEvent<>::Listener;
     closeBtn = AddButtonListener(CloseBtnPath, Listener(this, &LevelResetForm::OnCloseBtnClick));
     yesBtn = AddButtonListener(YesBtnPath, Listener(this, &LevelResetForm::OnYesBtnClick));
@@ -30,49 +25,29 @@ void LevelResetForm::OnInit(std::any userData) {
 }
 
 void LevelResetForm::OnOpen(std::any userData) {
-    UGuiForm::OnOpen(userData);
-    m_Closing = false;
-    m_Fade.Open(cg, bg, BgAlpha);
-}
-
-void LevelResetForm::OnClose(bool isShutdown, std::any userData) {
-    m_Fade.Stop();
-    UGuiForm::OnClose(isShutdown, userData);
+    PopupForm::OnOpen(userData);
 }
 
 void LevelResetForm::OnCloseBtnClick() {
-    HandleClose();
+    CloseWithFade();
 }
 
 void LevelResetForm::OnYesBtnClick() {
-    if (m_Closing)
+    if (IsClosing())
         return;
     VexaAnalyticsService::Instance()->TrackLevelReset();
     GamePlayManager::ResetLevel();
-    HandleClose();
+    CloseWithFade();
 }
 
 void LevelResetForm::OnFeedbackBtnClick() {
-    if (m_Closing)
+    if (IsClosing())
         return;
     UIExtension::OpenUIForm(VexaGameEntryBase::UI(), UIFormId::FeedbackForm);
 }
 
-void LevelResetForm::HandleClose() {
-    if (m_Closing)
-        return;
-    m_Closing = true;
-    const engine::Ref<LevelResetForm> self(this);
-    m_Fade.Close(cg, bg, BgAlpha, [self] {
-        if (self)
-            self->Close(true);
-    });
-}
-
 void LevelResetForm::VisitReferences(engine::ReferenceVisitor& visit) {
-    UGuiForm::VisitReferences(visit);
-    visit("bg", bg);
-    visit("cg", cg);
+    PopupForm::VisitReferences(visit);
     visit("closeBtn", closeBtn);
     visit("yesBtn", yesBtn);
     visit("noBtn", noBtn);

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/PopupFade.h"
+#include "framework/ui/PopupForm.h"
 #include "framework/ui/UGuiForm.h"
 
 #include <any>
@@ -12,16 +12,13 @@
 // The level reset popup (form 134), opened by the level screen's reset button. Yes reports the reset and deals the
 // level again; no and close leave the level as it is; all three close the popup with its fade. The feedback button
 // opens the feedback form over the popup, which stays open.
-class LevelResetForm : public UGuiForm {
+class LevelResetForm : public PopupForm {
 public:
-    static constexpr const char* BgPath = "BgImage";
-    static constexpr const char* PanelPath = "Bg";
     static constexpr const char* CloseBtnPath = "Bg/CloseBtn";
     static constexpr const char* YesBtnPath = "Bg/YesBtn";
     static constexpr const char* NoBtnPath = "Bg/NoBtn";
     static constexpr const char* FeedbackBtnPath = "Bg/tip2/FeedbackBtn";
     // Alpha of the dimmer while the popup is shown.
-    static constexpr float BgAlpha = 0.85f;
 
     LevelResetForm() = default;
     LevelResetForm(const LevelResetForm& other) = default;
@@ -33,29 +30,16 @@ public:
     void OnInit(std::any userData) override;
     // The popup sound, then the panel grows and fades in over the dimming background.
     void OnOpen(std::any userData) override;
-    void OnClose(bool isShutdown, std::any userData) override;
 
     // Close and no.
     void OnCloseBtnClick();
     void OnYesBtnClick();
     void OnFeedbackBtnClick();
 
-    // True from a yes, no or close until the next opening; the buttons do nothing meanwhile.
-    bool IsClosing() const { return m_Closing; }
-
     void VisitReferences(engine::ReferenceVisitor& visit) override;
 
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::CanvasGroup> cg;
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::Button> yesBtn;
     engine::Ref<engine::Button> noBtn;
     engine::Ref<engine::Button> feedbackBtn;
-
-private:
-    // The panel stops taking input and fades out; then the popup closes.
-    void HandleClose();
-
-    bool m_Closing = false;
-    PopupFade m_Fade;
 };

@@ -60,24 +60,25 @@ def feature(name, pos, icon, peripheral=True, red_dot=None, extra=(), time=False
 
 
 def tip():
-    return node("Tips", (0, 0), (120, 50), [text("+3", 40, GOLD)], active=False)
+    return node("Tips", (0, 0), (120, 64), [text("+3", 40, GOLD)], active=False)
 
 
 def slider_node(form_name):
     """The chapter bar with the chest, its opened and opening looks and the reward preview."""
     slider_fill = form_name + "/SliderNode/Slider/FillArea/Fill"
-    box = node("Box", (0, 190), (420, 200), [image("Common/Sprites/ui_Common_panel_popup")], [
-        node("Tip", (0, 60), (380, 60), localised("Result.ChestTip", 28, DARK)),
+    box = node("Box", (0, 190), (480, 210), [image("Common/Sprites/ui_Common_panel_popup")], [
+        node("Tip", (0, 58), (440, 76), localised("Result.ChestTip", 28, DARK)),
         node("RewardCell", (-80, -30), (150, 110), children=[
             node("Icon", (0, 10), (80, 80), [image("Common/Sprites/ui_Common_icon_1")]),
-            node("RewardCountText", (0, -40), (150, 40), [text("50", 30, DARK)]),
+            node("RewardCountText", (0, -40), (150, 48), [text("50", 30, DARK)]),
         ]),
         node("BackgroundCell", (80, -30), (150, 110), children=[
             node("Icon", (0, 10), (120, 80), [image("Background/Sprites/bg_0")]),
         ], active=False),
     ], active=False)
     bar = node("SliderNode", (0, -200), (900, 200), children=[
-        node("Slider", (-60, 0), (700, 44), [
+        # Clear of the left column's buttons (their right edge at x -370).
+        node("Slider", (-40, 0), (640, 44), [
             image("GamePlay/Sprites/ui_Game_bar_base"),
             {"type": "Slider", "properties": {"interactable": False, "minValue": 0, "maxValue": 1, "value": 0},
              "refs": {"m_FillRect": slider_fill}},
@@ -175,10 +176,12 @@ def form():
         slider_node("ResultForm"),
         left,
         right,
-        feature("GardenBtn", (-440, 100), "GamePlay/Sprites/ui_Game_tag_seed"),
+        # The garden's first-opening mask dims the screen under the garden button, which the hint asks to tap.
         stretch("GardenMask", [image(color=[0, 0, 0, 0.6], raycast=True), {"type": "Button"}], [
-            node("Hint", (0, 300), (760, 160), localised("Result.GardenHint", 44, WHITE)),
+            # Between the points bar and the chest bar, clear of both button columns.
+            node("Hint", (0, 0), (700, 160), localised("Result.GardenHint", 44, WHITE)),
         ], active=False),
+        feature("GardenBtn", (-440, 100), "GamePlay/Sprites/ui_Game_tag_seed"),
         next_btn,
         button("HomeBtn", (-300, -640), (130, 130), "GamePlay/Sprites/ui_Game_btn_home", active=False),
         star_effect(),

@@ -382,6 +382,37 @@ TEST_F(GamePlayFormControlsTest, TheSeedTipPointsAtItsTileOnceAndTheMaskGoesWith
     EXPECT_FLOAT_EQ(Node("FirstSeedTips")->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
 }
 
+// The super-hint tip and the seed tip due at once (a player who reaches the garden after the super hint): the seed
+// tip shows alone over its mask, and the super-hint tip comes after it, whether the seed tip ends by itself or by a
+// tap.
+TEST_F(GamePlayFormControlsTest, TheSuperHintTipWaitsForTheSeedTip) {
+    ASSERT_TRUE(StartToLevel());
+    const WordItemPtr tile = Form()->WordItems()[9];
+    const auto superHintTips = [] { return Node("SuperHintTips")->GetComponent<engine::CanvasGroup>()->alpha(); };
+    const auto seedTips = [] { return Node("FirstSeedTips")->GetComponent<engine::CanvasGroup>()->alpha(); };
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "the tip tapped away" : "the tip ending by itself");
+        Form()->ShowSuperHintTips();
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(superHintTips(), 1.0f);
+        Form()->ShowSeedTips(tile);
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(superHintTips(), 0.0f);
+        EXPECT_FLOAT_EQ(seedTips(), 1.0f);
+        if (tap)
+            Form()->HideSeedTips();
+        else
+            RunFor(3.3f);
+        EXPECT_FALSE(IsShown("FirstSeedTipsMask"));
+        RunFor(0.5f);
+        EXPECT_FLOAT_EQ(seedTips(), 0.0f);
+        EXPECT_FLOAT_EQ(superHintTips(), 1.0f);
+        // It holds its own time and goes.
+        RunFor(3.5f);
+        EXPECT_FLOAT_EQ(superHintTips(), 0.0f);
+    }
+}
+
 // A rectangle's bottom-left and top-right corners on the screen.
 std::pair<engine::Vector2, engine::Vector2> ScreenBox(const Ref<engine::RectTransform>& rect) {
     std::array<engine::Vector3, 4> corners;
