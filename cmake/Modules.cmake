@@ -1,3 +1,9 @@
+# The standard and json headers most sources include, precompiled once per module when VEXA_MODULE_PCH is on: they
+# are nine tenths of what a source of the modules reads.
+set(VEXA_MODULE_PCH_HEADERS <algorithm> <any> <array> <cmath> <cstddef> <cstdint> <cstring> <deque> <exception>
+    <filesystem> <functional> <limits> <map> <memory> <mutex> <optional> <set> <span> <string> <string_view>
+    <type_traits> <unordered_map> <unordered_set> <utility> <vector> <nlohmann/json.hpp>)
+
 # vexa_module(<target> <folder> [STATIC] DEPS <targets...>)
 # A library of every .cpp directly in <folder> (a glob pattern such as "game/*" takes several folders);
 # includes are rooted at the repository root. DEPS are the modules below it: cmake/CheckLayers.cmake holds
@@ -15,16 +21,21 @@ function(vexa_module target folder)
     endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(VEXA_MODULE_PCH)
+        target_precompile_headers(${target} PRIVATE ${VEXA_MODULE_PCH_HEADERS})
+    endif()
 endfunction()
 
 # The headers nearly every test includes, precompiled once per test folder when VEXA_TEST_PCH is on.
-set(VEXA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <map> <memory> <string>
-    <vector>)
+set(VEXA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> ${VEXA_MODULE_PCH_HEADERS})
 
 # vexa_tests(<module> [LIBRARY <target>] DEPS <targets...>)
-# One test executable per file in tests/<folder of the module>/ (<module>_<File>), so that a test
-# file is built and run on its own. The tests link the library <module>, or LIBRARY where the folder is part
-# of a larger library.
+# One test target per file in tests/<folder of the module>/ (<module>_<File>): an executable of its own, so that a
+# test file is built and run on its own; or, with VEXA_TEST_FOLDER_PROGRAMS, the file's objects, linked with the
+# folder's other files into one program, <module>_tests (one link per folder instead of one per file). Either way
+# the CTest tests are <module>_<File>/<Suite>, and what is added to a file's target (libraries, definitions,
+# dependencies) reaches the program it runs in. The tests link the library <module>, or LIBRARY where the folder is
+# part of a larger library.
 function(vexa_tests module)
     cmake_parse_arguments(ARG "" "LIBRARY" "DEPS" ${ARGN})
     if(NOT ARG_LIBRARY)
@@ -32,11 +43,20 @@ function(vexa_tests module)
     endif()
     string(REPLACE "_" "/" folder ${module})
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(VEXA_TEST_FOLDER_PROGRAMS AND sources)
+        set(program ${module}_tests)
+        add_executable(${program})
+    endif()
     set(pch_owner "")
     foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
         set(target ${module}_${name})
-        add_executable(${target} ${source})
+        if(VEXA_TEST_FOLDER_PROGRAMS)
+            add_library(${target} OBJECT ${source})
+            target_link_libraries(${program} PRIVATE ${target})
+        else()
+            add_executable(${target} ${source})
+        endif()
         target_link_libraries(${target} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
         target_compile_definitions(${target} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         # The tests of one module share their flags, so they share one precompiled header of the test framework.
@@ -48,13 +68,20 @@ function(vexa_tests module)
                 set(pch_owner ${target})
             endif()
         endif()
-        vexa_test_suites(${target})
+        if(NOT VEXA_TEST_FOLDER_PROGRAMS)
+            vexa_test_suites(${target})
+        endif()
     endforeach()
+    if(VEXA_TEST_FOLDER_PROGRAMS AND sources)
+        vexa_test_suites(${program} FILE_PREFIX ${module})
+    endif()
 endfunction()
 
-# vexa_test_suites(<target>): registers each test suite of the program as one CTest test, <target>/<Suite>, found
-# when CTest runs (the list is made again whenever the program is newer than it); see TestSuitesDiscover.cmake.
+# vexa_test_suites(<target> [FILE_PREFIX <prefix>]): registers each test suite of the program as one CTest test,
+# <target>/<Suite>, or with FILE_PREFIX <prefix>_<File>/<Suite> after the test file that defines the suite's cases;
+# found when CTest runs (the list is made again whenever the program is newer than it); see TestSuitesDiscover.cmake.
 function(vexa_test_suites target)
+    cmake_parse_arguments(ARG "" "FILE_PREFIX" "" ${ARGN})
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
     set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT "\
@@ -63,7 +90,8 @@ if(EXISTS [==[$<TARGET_FILE:${target}>]==])
      NOT [==[${ctest_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${target}>]==])
     include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuitesDiscover.cmake]==])
     vexa_discover_suites(TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==] TEST_WORKING_DIR [==[${PROJECT_SOURCE_DIR}]==]
-                         TEST_PREFIX [==[${target}]==] CTEST_FILE [==[${ctest_file}]==])
+                         TEST_PREFIX [==[${target}]==] FILE_PREFIX [==[${ARG_FILE_PREFIX}]==]
+                         CTEST_FILE [==[${ctest_file}]==])
   endif()
   include([==[${ctest_file}]==])
 else()
