@@ -365,12 +365,19 @@ engine::Task<void> GamePlayManager::MergeMiddleAni(RowItems rowItems) {
                            " did not land in time.");
 
     // Pulse: the anchor copy grows, takes the parent word and shrinks back, then shows the anchor tile.
+    // The copy keeps its scale tween and the tween its callbacks: they hold the copy weakly, or the three would keep
+    // each other alive after the pulse.
     const FakeWordItemPtr pulse = fakeWords[rowSize - 1];
+    const std::weak_ptr<FakeWordItem> weakPulse = pulse;
     auto pulsed = std::make_shared<bool>(false);
-    pulse->ScaleTo(1.2f, 0.25f, [pulse, anchorTile, pulsed] {
-        pulse->Init(anchorTile, false);
-        pulse->ScaleTo(1.0f, 0.25f, [pulse, pulsed] {
-            pulse->ReleaseSelf(true);
+    pulse->ScaleTo(1.2f, 0.25f, [weakPulse, anchorTile, pulsed] {
+        const FakeWordItemPtr grown = weakPulse.lock();
+        if (!grown)
+            return;
+        grown->Init(anchorTile, false);
+        grown->ScaleTo(1.0f, 0.25f, [weakPulse, pulsed] {
+            if (const FakeWordItemPtr shrunk = weakPulse.lock())
+                shrunk->ReleaseSelf(true);
             *pulsed = true;
         });
     });

@@ -178,6 +178,8 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
     }
     EXPECT_TRUE(petsSeen) << "pets unlock within the first chapters";
     EXPECT_EQ(SaveManager::Instance()->Level(), kLevels + 1);
+    // The thirteenth level's screen finishes its start, so that no routine of it is left waiting at the end.
+    RunFor(1.0f);
 }
 
 } // namespace

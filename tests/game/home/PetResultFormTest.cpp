@@ -101,9 +101,7 @@ TEST_P(PetResultChapter, TheBarFillsToTheLevelAndTheScreenGoesOnToTheNextLevel) 
         EXPECT_FALSE(ShownOf(form->mBtnBox));
         EXPECT_TRUE(world.Logs().Contains("chest popup did not open"));
     }
-    ASSERT_TRUE(RunUntil(Playable, 10.0f)) << Errors();
-    EXPECT_FALSE(IsOpen(UIFormId::PetResultForm));
-    EXPECT_EQ(LevelManager::CurLevel(), c.won + 1);
+    ASSERT_TRUE(RunUntil(AtPetHome, 10.0f)) << Errors();
     EXPECT_EQ(Errors(), "");
 }
 
@@ -146,8 +144,7 @@ TEST_P(PetResultSkip, PointsAndGainsCountOnceWhenTheSkipComes) {
         EXPECT_EQ(form->mPointsNumText->text(), std::to_string(points + words));
     }
     ASSERT_TRUE(RunUntil([&] { return form->HomeStarted(); }, ChainSeconds));
-    ASSERT_TRUE(RunUntil(Playable, 10.0f));
-    EXPECT_FALSE(IsOpen(UIFormId::PetResultForm));
+    ASSERT_TRUE(RunUntil(AtPetHome, 10.0f));
 
     EXPECT_EQ(Save()->Integral(), points + words);
     EXPECT_EQ(Save()->SeedCount(), before.seeds + 4);
@@ -246,7 +243,7 @@ TEST_F(PetResultTest, NotesOfTheLastOpeningAreClearedAtEachOpening) {
     EXPECT_TRUE(form->SkipShown());
     ASSERT_TRUE(RunUntil([&] { return form->BarFilled(); }, ChainSeconds));
     EXPECT_EQ(Save()->Integral(), points + words) << "the new opening counts its own points";
-    EXPECT_TRUE(RunUntil(Playable, 10.0f));
+    EXPECT_TRUE(RunUntil(AtPetHome, 10.0f));
 }
 
 TEST_F(PetResultTest, ATreeEventThatNeverComesIsRaisedAfterABoundedWaitWithALoggedError) {
@@ -258,7 +255,7 @@ TEST_F(PetResultTest, ATreeEventThatNeverComesIsRaisedAfterABoundedWaitWithALogg
     form->mSkeTree->SetSkeletonData(nullptr);
     RunFor(result_screen::EventWaitSeconds);
     EXPECT_FALSE(form->HaveResultFormAni()) << "the wait is bounded, not cut short";
-    ASSERT_TRUE(RunUntil(Playable, ChainSeconds));
+    ASSERT_TRUE(RunUntil(AtPetHome, ChainSeconds));
     EXPECT_TRUE(form->BarFilled());
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "'Close' did not come"));
 }
@@ -290,17 +287,20 @@ TEST_F(PetResultTest, TheBannerShowsWhileOpenAndClosesOnTheWayHomeUnlessAdsAreRe
         Save()->SetNoAd(noAd);
         Save()->SetLevel(3);
         AdManager::Instance()->IsPlayingBanner = false;
-        // Checked before the level screen closes behind it: that screen closes the banner place as it goes.
         ASSERT_TRUE(UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::PetResultForm));
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Pet()); }, 3.0f));
         const Ref<PetResultForm> form = Pet();
-        EXPECT_EQ(AdManager::Instance()->IsPlayingBanner, !noAd) << noAd;
+        // The level screen closing behind the result leaves the banner to it.
         if (IsOpen(UIFormId::GamePlayForm))
             UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         Step();
-        AdManager::Instance()->IsPlayingBanner = !noAd;
+        EXPECT_EQ(AdManager::Instance()->IsPlayingBanner, !noAd) << noAd;
         ASSERT_TRUE(RunUntil([&] { return form->HomeStarted(); }, ChainSeconds)) << noAd;
         EXPECT_FALSE(AdManager::Instance()->IsPlayingBanner) << noAd;
+        ASSERT_TRUE(RunUntil(AtPetHome, 10.0f)) << noAd;
+        // The next round starts from the level screen again.
+        UIExtension::CloseUIForm(GameEntry::UI(), UIFormId::PetHomeForm);
+        UIExtension::OpenUIForm(GameEntry::UI(), UIFormId::GamePlayForm);
         ASSERT_TRUE(RunUntil(Playable, 10.0f)) << noAd;
     }
 }
@@ -369,7 +369,12 @@ TEST_F(PetResultTest, AWonLevelOpensThePetResultAndTheLoopGoesOnToTheNextLevel) 
     ASSERT_TRUE(RunUntil([] { return Pet() && !IsOpen(UIFormId::GamePlayForm); }, 15.0f));
     EXPECT_FALSE(IsOpen(UIFormId::ResultForm));
     EXPECT_EQ(Save()->Level(), level + 1);
-    ASSERT_TRUE(RunUntil([] { return !IsOpen(UIFormId::PetResultForm); }, ChainSeconds));
+    ASSERT_TRUE(RunUntil(AtPetHome, ChainSeconds));
+    // The pet home's play button starts the next level.
+    const auto home = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::PetHomeForm).As<PetHomeForm>();
+    ASSERT_TRUE(home);
+    RunFor(1.5f);
+    ClickOn(home->startBtn);
     ASSERT_TRUE(RunUntil(Playable, 10.0f));
     EXPECT_EQ(LevelManager::CurLevel(), level + 1);
 }

@@ -5,6 +5,7 @@
 #include "framework/core/VexaGameEntryBase.h"
 #include "framework/ui/UGuiForm.h"
 #include "framework/ui/VexaUIFormInfo.h"
+#include "game/home/PetHomeForm.h"
 #include "game/home/PetResultForm.h"
 #include "game/home/RatingManager.h"
 #include "game/pets/PetManager.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +63,8 @@ protected:
         return UIExtension::GetUIForm(GameEntry::UI(), UIFormId::PetResultForm).As<PetResultForm>();
     }
     static bool IsOpen(UIFormId id) { return UIExtension::HasUIForm(GameEntry::UI(), id); }
+    // The result has handed over to the pet home.
+    static bool AtPetHome() { return IsOpen(UIFormId::PetHomeForm) && !IsOpen(UIFormId::PetResultForm); }
     // The pet result after the level `won`: the player's level has already advanced.
     Ref<PetResultForm> OpenAfter(int won) {
         Save()->SetLevel(won + 1);
@@ -88,7 +92,26 @@ protected:
                 << R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"pivot":[0.5,0.5],"anchoredPosition":[0,0],)"
                 << R"("sizeDelta":[0,0]},"components":[{"type":"Canvas"},{"type":"NotingForm"}],"children":[]})";
         }
-        EXPECT_TRUE(VexaGameEntryBase::DataTable()->GetDataTable<VexaUIFormInfo>()->ParseData(std::string_view(rows)));
+        // A form that ships with a row (the pet home) is replaced: the table is read again without that row.
+        const auto table = VexaGameEntryBase::DataTable()->GetDataTable<VexaUIFormInfo>();
+        const auto shipped = [&forms, &table](int id) {
+            return table->HasDataRow(id) &&
+                   std::any_of(forms.begin(), forms.end(), [id](const auto& form) { return form.first == id; });
+        };
+        if (std::any_of(forms.begin(), forms.end(), [&](const auto& form) { return shipped(form.first); })) {
+            std::ifstream text(std::filesystem::path(VEXA_SOURCE_DIR) /
+                               "content/VexaResources/DataTables/Txt/UIFormInfo.txt");
+            std::string kept;
+            for (std::string line; std::getline(text, line);) {
+                const std::size_t start = line.find('\t') + 1;
+                const std::string id = line.empty() || line[0] == '#' ? "" : line.substr(start, line.find('\t', start) - start);
+                if (id.empty() || !shipped(std::stoi(id)))
+                    kept += line + "\n";
+            }
+            table->RemoveAllDataRows();
+            rows = kept + rows;
+        }
+        EXPECT_TRUE(table->ParseData(std::string_view(rows)));
     }
     std::string Errors() { return result_test::ErrorLines(world.Logs()); }
 };
