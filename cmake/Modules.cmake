@@ -29,6 +29,17 @@ endfunction()
 # The headers nearly every test includes, precompiled once per test folder when VEXA_TEST_PCH is on.
 set(VEXA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> ${VEXA_MODULE_PCH_HEADERS})
 
+# VEXA_TEST_UNITY (with VEXA_TEST_FOLDER_PROGRAMS): the files of a test folder are compiled VEXA_TEST_UNITY_BATCH at a
+# time as one source, which reads their shared headers once. Each file's target <module>_<File> is then an interface
+# library whose requirements reach the folder's objects: add to it with ${VEXA_TEST_SCOPE}, which is INTERFACE then
+# and PRIVATE otherwise.
+set(VEXA_TEST_UNITY_BATCH 6 CACHE STRING "Test files compiled together as one source with VEXA_TEST_UNITY")
+if(VEXA_TEST_FOLDER_PROGRAMS AND VEXA_TEST_UNITY)
+    set(VEXA_TEST_SCOPE INTERFACE)
+else()
+    set(VEXA_TEST_SCOPE PRIVATE)
+endif()
+
 # vexa_tests(<module> [LIBRARY <target>] DEPS <targets...>)
 # One test target per file in tests/<folder of the module>/ (<module>_<File>): an executable of its own, so that a
 # test file is built and run on its own; or, with VEXA_TEST_FOLDER_PROGRAMS, the file's objects, linked with the
@@ -46,12 +57,29 @@ function(vexa_tests module)
     if(VEXA_TEST_FOLDER_PROGRAMS AND sources)
         set(program ${module}_tests)
         add_executable(${program})
+        if(VEXA_TEST_UNITY)
+            set(objects ${module}_test_objects)
+            add_library(${objects} OBJECT ${sources})
+            set_target_properties(${objects} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXA_TEST_UNITY_BATCH})
+            target_link_libraries(${objects} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock
+                                                     GTest::gtest_main)
+            target_compile_definitions(${objects} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+            if(VEXA_TEST_PCH)
+                target_precompile_headers(${objects} PRIVATE ${VEXA_TEST_PCH_HEADERS})
+            endif()
+            target_link_libraries(${program} PRIVATE ${objects})
+        endif()
     endif()
     set(pch_owner "")
     foreach(source ${sources})
         get_filename_component(name ${source} NAME_WE)
         set(target ${module}_${name})
-        if(VEXA_TEST_FOLDER_PROGRAMS)
+        if(VEXA_TEST_FOLDER_PROGRAMS AND VEXA_TEST_UNITY)
+            # What the file needs, handed to the folder's objects and through them to its program.
+            add_library(${target} INTERFACE)
+            target_link_libraries(${objects} PRIVATE ${target})
+            continue()
+        elseif(VEXA_TEST_FOLDER_PROGRAMS)
             add_library(${target} OBJECT ${source})
             target_link_libraries(${program} PRIVATE ${target})
         else()

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kHeader = "#\tDiggingInfo: fixture.\n"
+const char* const kDiggingHeader = "#\tDiggingInfo: fixture.\n"
                             "#\tId\tSize\tOneXTwo\tOneXThree\tTwoXTwo\tTwoXThree\tThreeXThree\tThreeXFour\tFourXFour\t"
                             "Rewards\n"
                             "#\tint\tint\tint\tint\tint\tint\tint\tint\tint\tstring[]\n";
@@ -33,7 +33,7 @@ protected:
 
 TEST_P(ContentCheckDiggingTest, ReportsEachFaultWithItsRowAndColumn) {
     const auto& c = GetParam();
-    const std::string text = kHeader + c.Rows;
+    const std::string text = kDiggingHeader + c.Rows;
     const auto faults = ContentCheck::CheckTables([&](std::string_view name) -> std::optional<std::string> {
         if (name == "DiggingInfo")
             return text;

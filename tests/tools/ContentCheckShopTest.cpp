@@ -70,7 +70,7 @@ TEST(ContentCheckShop, TheShippedStoreTablesHaveNoFault) {
     EXPECT_TRUE(faults.empty()) << Describe(faults);
 }
 
-struct BrokenCase {
+struct ShopBrokenCase {
     std::string Name;
     std::string Table;
     std::function<std::string(std::string)> Break;
@@ -79,7 +79,7 @@ struct BrokenCase {
     std::string Message;
 };
 
-const std::vector<BrokenCase> kBrokenCases{
+const std::vector<ShopBrokenCase> kBrokenCases{
     {"RemoveAdsOfVariantA", "ShopItemInfo", WithoutRow(1001), 1001, "Id", "required id 1001"},
     {"RemoveAdsOfVariantB", "ShopItemInfoB", WithoutRow(1003), 1003, "Id", "required id 1003"},
     {"FreeCoinPack", "ShopItemInfoB", WithoutRow(2004), 2004, "Id", "the free-coin pack"},
@@ -96,7 +96,7 @@ const std::vector<BrokenCase> kBrokenCases{
     {"DuplicateId", "GiftInfo", Replace("\n\t2\t", "\n\t1\t"), std::nullopt, "Id", "already has a data row with id 1"},
 };
 
-class ContentCheckShopBroken : public ::testing::TestWithParam<BrokenCase> {};
+class ContentCheckShopBroken : public ::testing::TestWithParam<ShopBrokenCase> {};
 
 TEST_P(ContentCheckShopBroken, NamesTheTableAndTheId) {
     const auto& c = GetParam();
@@ -110,6 +110,6 @@ TEST_P(ContentCheckShopBroken, NamesTheTableAndTheId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckShopBroken, ::testing::ValuesIn(kBrokenCases),
-                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<ShopBrokenCase>& info) { return info.param.Name; });
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 
 using level_screen_test::LevelScreenTest;
 
-constexpr int kLevels = 12;
+constexpr int kRoadLevels = 12;
 // The chapters of five levels end on these.
 constexpr int kChestLevels[] = {5, 10};
 
@@ -149,7 +149,7 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
     ASSERT_TRUE(PlayGuide());
 
     bool petsSeen = false;
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= kRoadLevels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_EQ(LevelManager::CurLevel(), level);
         const int points = SaveManager::Instance()->Integral();
@@ -177,7 +177,7 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
         petsSeen = petsSeen || pets;
     }
     EXPECT_TRUE(petsSeen) << "pets unlock within the first chapters";
-    EXPECT_EQ(SaveManager::Instance()->Level(), kLevels + 1);
+    EXPECT_EQ(SaveManager::Instance()->Level(), kRoadLevels + 1);
     // The thirteenth level's screen finishes its start, so that no routine of it is left waiting at the end.
     RunFor(1.0f);
 }

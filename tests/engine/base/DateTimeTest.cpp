@@ -21,10 +21,10 @@ using engine::TimeSpan;
 
 namespace {
 
-const TimeSpan kPlus8 = TimeSpan::FromHours(8);
+const TimeSpan kUtcPlus8 = TimeSpan::FromHours(8);
 const TimeSpan kMinus5 = TimeSpan::FromHours(-5);
 
-DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+DateTime UtcTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return DateTime(y, mo, d, h, mi, s, ms, DateTimeKind::Utc);
 }
 DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
@@ -67,7 +67,7 @@ TEST(DateTime, PartsComeBackFromTicks) {
     EXPECT_EQ(value.DayOfYear(), 60);
     EXPECT_EQ(value.Date(), DateTime(2024, 2, 29));
     EXPECT_EQ(value.TimeOfDay(), TimeSpan(0, 23, 59, 58, 999));
-    EXPECT_EQ(Utc(2024, 2, 29, 5).Date().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(UtcTime(2024, 2, 29, 5).Date().Kind(), DateTimeKind::Utc);
 
     // Year boundaries of the 4-, 100- and 400-year cycles.
     struct Case {
@@ -165,7 +165,7 @@ TEST(DateTime, AddMonthsClampsTheDayAndKeepsTimeAndKind) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.from.AddMonths(c.months), c.expected) << c.from << " + " << c.months;
     }
-    EXPECT_EQ(Utc(2024, 1, 31, 10).AddMonths(1).Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(UtcTime(2024, 1, 31, 10).AddMonths(1).Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
     EXPECT_EQ(DateTime(2024, 2, 29).AddYears(-4), DateTime(2020, 2, 29));
 
@@ -198,9 +198,9 @@ TEST(DateTime, RealAddsRoundToTheMillisecond) {
 TEST(DateTime, DifferencesAndComparisonsUseTicksWhateverTheKind) {
     EXPECT_EQ(DateTime(2024, 5, 2) - DateTime(2024, 5, 1), TimeSpan(1, 0, 0, 0));
     EXPECT_EQ(DateTime(2024, 5, 1) - DateTime(2024, 5, 2, 1, 0, 0), TimeSpan(-1, -1, 0, 0));
-    EXPECT_EQ(Utc(2024, 5, 1), Local(2024, 5, 1));
-    EXPECT_EQ(Utc(2024, 5, 1), DateTime(2024, 5, 1));
-    EXPECT_LT(Local(2024, 5, 1), Utc(2024, 5, 1, 0, 0, 1));
+    EXPECT_EQ(UtcTime(2024, 5, 1), Local(2024, 5, 1));
+    EXPECT_EQ(UtcTime(2024, 5, 1), DateTime(2024, 5, 1));
+    EXPECT_LT(Local(2024, 5, 1), UtcTime(2024, 5, 1, 0, 0, 1));
     EXPECT_EQ(DateTime::Compare(DateTime(2024, 5, 2), DateTime(2024, 5, 1)), 1);
     EXPECT_EQ(DateTime(2024, 5, 1) + TimeSpan(0, 36, 0, 0), DateTime(2024, 5, 2, 12, 0, 0));
     EXPECT_EQ(DateTime(2024, 5, 1) - TimeSpan(0, 0, 0, 1), DateTime(2024, 4, 30, 23, 59, 59));
@@ -263,14 +263,14 @@ TEST(DateTime, CustomFormats) {
     EXPECT_EQ(DateTime(2024, 1, 1, 12, 0, 0).ToString("h:mm tt"), "12:00 PM");
     EXPECT_EQ(DateTime(5, 1, 1).ToString("yyyy yy %y"), "0005 05 5");
     EXPECT_EQ(DateTime(2024, 1, 1, 0, 0, 9).ToString("ss.FFF"), "09");
-    EXPECT_EQ(Utc(2024, 1, 1).ToString("zzz K"), "+00:00 Z");
+    EXPECT_EQ(UtcTime(2024, 1, 1).ToString("zzz K"), "+00:00 Z");
     EXPECT_EQ(Local(2024, 1, 1).ToString("%K"), "-05:00");
     // One letter alone is a standard format, and K is none.
     EXPECT_THROW(Local(2024, 1, 1).ToString("K"), engine::FormatException);
 }
 
 TEST(DateTime, StandardFormatsOfTheInvariantCulture) {
-    engine::LocalOffsetScope zone(kPlus8);
+    engine::LocalOffsetScope zone(kUtcPlus8);
     const DateTime value(2024, 9, 4, 14, 3, 9, 7);
     struct Case {
         DateTime value;
@@ -407,7 +407,7 @@ TEST(DateTime, ParseExactErrorsCarryFixedMessages) {
 }
 
 TEST(DateTime, ParseExactRoundTripsWhatToStringWrites) {
-    engine::LocalOffsetScope zone(kPlus8);
+    engine::LocalOffsetScope zone(kUtcPlus8);
     const DateTime values[] = {
         DateTime(2024, 5, 1, 14, 3, 9, 7),
         DateTime(1, 1, 1),
@@ -424,7 +424,7 @@ TEST(DateTime, ParseExactRoundTripsWhatToStringWrites) {
         }
     }
     // "o" keeps the kind: "Z" comes back as UTC with RoundtripKind, an offset as local time.
-    const DateTime utc = Utc(2024, 5, 1, 14, 3, 9, 7);
+    const DateTime utc = UtcTime(2024, 5, 1, 14, 3, 9, 7);
     const DateTime roundTripped =
         DateTime::ParseExact(utc.ToString("o"), "o", engine::Culture::Invariant(), DateTimeStyles::RoundtripKind);
     EXPECT_EQ(roundTripped, utc);
@@ -436,9 +436,9 @@ TEST(DateTime, ParseExactRoundTripsWhatToStringWrites) {
 }
 
 TEST(DateTime, ParseExactWithoutADateTakesTodayOrYearOne) {
-    engine::LocalOffsetScope zone(kPlus8);
+    engine::LocalOffsetScope zone(kUtcPlus8);
     // 2024-05-01 17:00 UTC is 2024-05-02 01:00 on a UTC+8 device.
-    engine::FakeClockScope clock(Utc(2024, 5, 1, 17));
+    engine::FakeClockScope clock(UtcTime(2024, 5, 1, 17));
     EXPECT_EQ(DateTime::ParseExact("14:03", "HH:mm"), DateTime(2024, 5, 2, 14, 3, 0));
     EXPECT_EQ(
         DateTime::ParseExact("14:03", "HH:mm", engine::Culture::Invariant(), DateTimeStyles::NoCurrentDateDefault),
@@ -455,11 +455,11 @@ TEST(DateTime, ParseExactAppliesZonesAndStyles) {
 
     const DateTime toUtc = DateTime::ParseExact("Tue, 15 Nov 1994 16:12:31 +0800", offsetFormat, invariant,
                                                 DateTimeStyles::AdjustToUniversal);
-    EXPECT_EQ(toUtc, Utc(1994, 11, 15, 8, 12, 31));
+    EXPECT_EQ(toUtc, UtcTime(1994, 11, 15, 8, 12, 31));
     EXPECT_EQ(toUtc.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(DateTime::ParseExact("Tue, 15 Nov 1994 16:12:31 +08:00", offsetFormat, invariant,
                                    DateTimeStyles::AdjustToUniversal),
-              Utc(1994, 11, 15, 8, 12, 31));
+              UtcTime(1994, 11, 15, 8, 12, 31));
 
     // Without AdjustToUniversal a zoned text is read into device-local time.
     const DateTime toLocal = DateTime::ParseExact("Tue, 15 Nov 1994 16:12:31 +0800", offsetFormat, invariant);
@@ -484,7 +484,7 @@ TEST(DateTime, ParseExactAppliesZonesAndStyles) {
               Local(2024, 5, 1, 5, 0, 0));
     EXPECT_EQ(DateTime::ParseExact("2024-05-01 10:00", "yyyy-MM-dd HH:mm", invariant,
                                    DateTimeStyles::AssumeLocal | DateTimeStyles::AdjustToUniversal),
-              Utc(2024, 5, 1, 15, 0, 0));
+              UtcTime(2024, 5, 1, 15, 0, 0));
     EXPECT_EQ(
         DateTime::ParseExact("  2024-05-01 10:00 ", "yyyy-MM-dd HH:mm", invariant, DateTimeStyles::AllowWhiteSpaces),
         DateTime(2024, 5, 1, 10, 0, 0));
@@ -500,7 +500,7 @@ TEST(DateTime, ParseExactAppliesZonesAndStyles) {
 }
 
 TEST(DateTime, ParseReadsTheCommonForms) {
-    engine::LocalOffsetScope zone(kPlus8);
+    engine::LocalOffsetScope zone(kUtcPlus8);
     struct Case {
         const char* text;
         DateTimeStyles styles;
@@ -523,13 +523,13 @@ TEST(DateTime, ParseReadsTheCommonForms) {
         {"2024-05-01T14:03:09", none, DateTime(2024, 5, 1, 14, 3, 9), unspecified},
         {"2024-05-01T14:03:09.123456", none, DateTime(2024, 5, 1, 14, 3, 9).AddTicks(1234560), unspecified},
         {"2024-05-01T14:03:09Z", none, Local(2024, 5, 1, 22, 3, 9), DateTimeKind::Local},
-        {"2024-05-01T14:03:09Z", adjust, Utc(2024, 5, 1, 14, 3, 9), DateTimeKind::Utc},
-        {"2024-05-01T14:03:09Z", DateTimeStyles::RoundtripKind, Utc(2024, 5, 1, 14, 3, 9), DateTimeKind::Utc},
-        {"2024-05-01T14:03:09+08:00", adjust, Utc(2024, 5, 1, 6, 3, 9), DateTimeKind::Utc},
-        {"2024-05-01T14:03:09.5-05:00", adjust, Utc(2024, 5, 1, 19, 3, 9, 500), DateTimeKind::Utc},
-        {"2024-05-01T14:03:09.123456+00:00", adjust, Utc(2024, 5, 1, 14, 3, 9).AddTicks(1234560), DateTimeKind::Utc},
+        {"2024-05-01T14:03:09Z", adjust, UtcTime(2024, 5, 1, 14, 3, 9), DateTimeKind::Utc},
+        {"2024-05-01T14:03:09Z", DateTimeStyles::RoundtripKind, UtcTime(2024, 5, 1, 14, 3, 9), DateTimeKind::Utc},
+        {"2024-05-01T14:03:09+08:00", adjust, UtcTime(2024, 5, 1, 6, 3, 9), DateTimeKind::Utc},
+        {"2024-05-01T14:03:09.5-05:00", adjust, UtcTime(2024, 5, 1, 19, 3, 9, 500), DateTimeKind::Utc},
+        {"2024-05-01T14:03:09.123456+00:00", adjust, UtcTime(2024, 5, 1, 14, 3, 9).AddTicks(1234560), DateTimeKind::Utc},
         {"2024-05-01 14:03:09 +0800", none, Local(2024, 5, 1, 14, 3, 9), DateTimeKind::Local},
-        {"Tue, 15 Nov 1994 08:12:31 GMT", adjust, Utc(1994, 11, 15, 8, 12, 31), DateTimeKind::Utc},
+        {"Tue, 15 Nov 1994 08:12:31 GMT", adjust, UtcTime(1994, 11, 15, 8, 12, 31), DateTimeKind::Utc},
         {"15 Nov 1994 08:12:31", none, DateTime(1994, 11, 15, 8, 12, 31), unspecified},
 
         {"", none, std::nullopt, unspecified},
@@ -557,8 +557,8 @@ TEST(DateTime, ParseReadsTheCommonForms) {
 }
 
 TEST(DateTime, ParseOfATimeAloneTakesToday) {
-    engine::LocalOffsetScope zone(kPlus8);
-    engine::FakeClockScope clock(Utc(2024, 5, 1, 17));
+    engine::LocalOffsetScope zone(kUtcPlus8);
+    engine::FakeClockScope clock(UtcTime(2024, 5, 1, 17));
     EXPECT_EQ(DateTime::Parse("14:03"), DateTime(2024, 5, 2, 14, 3, 0));
     EXPECT_EQ(DateTime::Parse("14:03:09", engine::Culture::Invariant(), DateTimeStyles::NoCurrentDateDefault),
               DateTime(1, 1, 1, 14, 3, 9));
@@ -571,12 +571,12 @@ TEST(DateTime, LocalAndUniversalConversionsUseTheDeviceOffset) {
         DateTime local;
     };
     const Case cases[] = {
-        {kPlus8, Utc(2024, 5, 1, 15, 59, 59), Local(2024, 5, 1, 23, 59, 59)},
-        {kPlus8, Utc(2024, 5, 1, 16, 0, 0), Local(2024, 5, 2, 0, 0, 0)},
-        {kPlus8, Utc(2024, 12, 31, 16, 0, 0), Local(2025, 1, 1, 0, 0, 0)},
-        {kMinus5, Utc(2024, 5, 1, 4, 59, 59), Local(2024, 4, 30, 23, 59, 59)},
-        {kMinus5, Utc(2024, 3, 1, 2, 0, 0), Local(2024, 2, 29, 21, 0, 0)},
-        {TimeSpan(5, 45, 0), Utc(2024, 5, 1, 0, 0, 0), Local(2024, 5, 1, 5, 45, 0)},
+        {kUtcPlus8, UtcTime(2024, 5, 1, 15, 59, 59), Local(2024, 5, 1, 23, 59, 59)},
+        {kUtcPlus8, UtcTime(2024, 5, 1, 16, 0, 0), Local(2024, 5, 2, 0, 0, 0)},
+        {kUtcPlus8, UtcTime(2024, 12, 31, 16, 0, 0), Local(2025, 1, 1, 0, 0, 0)},
+        {kMinus5, UtcTime(2024, 5, 1, 4, 59, 59), Local(2024, 4, 30, 23, 59, 59)},
+        {kMinus5, UtcTime(2024, 3, 1, 2, 0, 0), Local(2024, 2, 29, 21, 0, 0)},
+        {TimeSpan(5, 45, 0), UtcTime(2024, 5, 1, 0, 0, 0), Local(2024, 5, 1, 5, 45, 0)},
     };
     for (const auto& c : cases) {
         engine::LocalOffsetScope zone(c.offset);
@@ -596,7 +596,7 @@ TEST(DateTime, LocalAndUniversalConversionsUseTheDeviceOffset) {
 }
 
 TEST(DateTime, ConversionsClampAtTheEndsOfTheRange) {
-    engine::LocalOffsetScope zone(kPlus8);
+    engine::LocalOffsetScope zone(kUtcPlus8);
     EXPECT_EQ(DateTime::MaxValue.ToLocalTime().Ticks(), DateTime::MaxTicks);
     EXPECT_EQ(DateTime::MaxValue.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(DateTime::MinValue.ToUniversalTime().Ticks(), DateTime::MinTicks);

@@ -56,7 +56,7 @@ TEST_F(InstantiateTest, TheCopyIsNamedAfterTheTemplateWithTheCloneSuffix) {
     EXPECT_EQ(Object::Instantiate(copy)->name(), "Panel(Clone)(Clone)");
 }
 
-struct ActiveCase {
+struct InstanceActiveCase {
     const char* Name;
     bool TemplateActive;
     // Null: no parent; otherwise whether the parent is active.
@@ -66,10 +66,10 @@ struct ActiveCase {
     Events Hooks;
 };
 
-class InstantiateActiveTable : public InstantiateTest, public ::testing::WithParamInterface<ActiveCase> {};
+class InstantiateActiveTable : public InstantiateTest, public ::testing::WithParamInterface<InstanceActiveCase> {};
 
 TEST_P(InstantiateActiveTable, TheCopyKeepsTheTemplatesActiveFlag) {
-    const ActiveCase& param = GetParam();
+    const InstanceActiveCase& param = GetParam();
     panel->SetActive(param.TemplateActive);
     Ref<GameObject> parent;
     if (param.ParentActive) {
@@ -86,22 +86,22 @@ TEST_P(InstantiateActiveTable, TheCopyKeepsTheTemplatesActiveFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstantiateActiveTable,
-                         ::testing::Values(ActiveCase{"ActiveAtTheTop",
+                         ::testing::Values(InstanceActiveCase{"ActiveAtTheTop",
                                                       true,
                                                       std::nullopt,
                                                       true,
                                                       true,
                                                       {"Panel.Awake", "Panel.OnEnable", "Row.Awake", "Row.OnEnable"}},
-                                           ActiveCase{"InactiveAtTheTop", false, std::nullopt, false, false, {}},
-                                           ActiveCase{"ActiveUnderAnActiveParent",
+                                           InstanceActiveCase{"InactiveAtTheTop", false, std::nullopt, false, false, {}},
+                                           InstanceActiveCase{"ActiveUnderAnActiveParent",
                                                       true,
                                                       true,
                                                       true,
                                                       true,
                                                       {"Panel.Awake", "Panel.OnEnable", "Row.Awake", "Row.OnEnable"}},
-                                           ActiveCase{"ActiveUnderAnInactiveParent", true, false, true, false, {}},
-                                           ActiveCase{"InactiveUnderAnActiveParent", false, true, false, false, {}}),
-                         [](const ::testing::TestParamInfo<ActiveCase>& info) { return std::string(info.param.Name); });
+                                           InstanceActiveCase{"ActiveUnderAnInactiveParent", true, false, true, false, {}},
+                                           InstanceActiveCase{"InactiveUnderAnActiveParent", false, true, false, false, {}}),
+                         [](const ::testing::TestParamInfo<InstanceActiveCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(InstantiateTest, TheCopyGoesUnderTheParentAsItsLastChildOrAtTheTopOfTheScene) {
     Ref<GameObject> parent = Make("Parent");

@@ -17,10 +17,10 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // Writes "<object>.<event>" for every pointer event it receives.
-class Recorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerRecorder : public Behaviour, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
-    Recorder() = default;
-    explicit Recorder(std::shared_ptr<Journal> journal) : Log(std::move(journal)) {}
+    PointerRecorder() = default;
+    explicit PointerRecorder(std::shared_ptr<Journal> journal) : Log(std::move(journal)) {}
 
     void OnPointerDown(PointerEventData& data) override { Write("Down", data); }
     void OnPointerUp(PointerEventData& data) override { Write("Up", data); }
@@ -71,8 +71,8 @@ protected:
         canvas = MakeCanvas("Canvas");
         a = MakeImage("A", canvas->gameObject(), {0, 0, 100, 100})->gameObject();
         b = MakeImage("B", canvas->gameObject(), {200, 0, 100, 100})->gameObject();
-        a->AddComponent<Recorder>(journal);
-        b->AddComponent<Recorder>(journal);
+        a->AddComponent<PointerRecorder>(journal);
+        b->AddComponent<PointerRecorder>(journal);
     }
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -115,7 +115,7 @@ TEST_F(PointerEventsTest, EventsBubbleToTheFirstParentThatHandlesThem) {
     events->Click({15, 15});
 
     EXPECT_EQ(*journal, (Journal{"A.Down", "A.Up", "A.Click"}));
-    const PointerEventData& data = a->GetComponent<Recorder>()->Last;
+    const PointerEventData& data = a->GetComponent<PointerRecorder>()->Last;
     EXPECT_EQ(data.pointerPress, a);
     EXPECT_EQ(data.rawPointerPress, label->gameObject());
     EXPECT_EQ(data.pointerPressRaycast.gameObject, label->gameObject());
@@ -125,7 +125,7 @@ TEST_F(PointerEventsTest, EventsBubbleToTheFirstParentThatHandlesThem) {
 
 TEST_F(PointerEventsTest, EveryHandlerOnTheObjectRunsEvenWhenOneThrows) {
     a->AddComponent<Thrower>();
-    a->AddComponent<Recorder>(journal);
+    a->AddComponent<PointerRecorder>(journal);
 
     events->Click({50, 50});
 
@@ -134,8 +134,8 @@ TEST_F(PointerEventsTest, EveryHandlerOnTheObjectRunsEvenWhenOneThrows) {
 }
 
 TEST_F(PointerEventsTest, ADisabledHandlerIsPassedOver) {
-    a->GetComponent<Recorder>()->SetEnabled(false);
-    canvas->gameObject()->AddComponent<Recorder>(journal);
+    a->GetComponent<PointerRecorder>()->SetEnabled(false);
+    canvas->gameObject()->AddComponent<PointerRecorder>(journal);
 
     events->Click({50, 50});
 

@@ -4,11 +4,11 @@
 #include "engine/ui/RectMask2D.h"
 
 using namespace engine;
+using video_test::Black;
 using video_test::MatchesGolden;
 
 namespace {
 
-const Color Black{0, 0, 0, 1};
 const Color White{1, 1, 1, 1};
 
 bool Near(const Color32& a, const Color32& b, int tolerance = 3) {

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Program, UnwritablePictureTable,
                          [](const ::testing::TestParamInfo<UnwritablePicture>& info) { return info.param.Name; });
 
 // A data home of its own for a run, removed at the end; the game's folder is `Data()`.
-class ProgramDataFolder : public testing::Test {
+class ProgramDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         m_home = std::filesystem::temp_directory_path() / ("vexa-program-data-" + std::to_string(getpid()));

@@ -9,10 +9,10 @@
 #include <string>
 
 using namespace engine;
+using video_test::Black;
 
 namespace {
 
-const Color Black{0, 0, 0, 1};
 
 class StillFrame : public video_test::VideoTest {
 public:

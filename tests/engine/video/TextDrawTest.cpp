@@ -11,11 +11,11 @@
 #include <string>
 
 using namespace engine;
+using video_test::Black;
 using video_test::MatchesGolden;
 
 namespace {
 
-const Color Black{0, 0, 0, 1};
 
 // Texts measured and drawn with the installed fonts, on a 160 x 48 target.
 class TextDrawTest : public video_test::VideoTest {

@@ -14,6 +14,9 @@
 
 namespace video_test {
 
+// The clear colour of the drawing tests.
+inline const engine::Color Black{0, 0, 0, 1};
+
 // The UI test world with an off-screen target of the given size (the screen takes its size).
 class VideoTest : public ui_test::UiTest {
 protected:

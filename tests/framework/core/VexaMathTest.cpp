@@ -10,14 +10,14 @@
 
 namespace {
 
-struct ParseCase {
+struct MathParseCase {
     const char* text;
     double expected;
     bool fails;
 };
 
-const std::vector<ParseCase>& InvariantCases() {
-    static const std::vector<ParseCase> cases = {
+const std::vector<MathParseCase>& InvariantCases() {
+    static const std::vector<MathParseCase> cases = {
         {"1,234.5", 1234.5, false},
         {"(5)", -5, false},
         {" 12.25 ", 12.25, false},
@@ -37,7 +37,7 @@ const std::vector<ParseCase>& InvariantCases() {
 TEST(VexaMath, DoubleNumberParsesInvariantlyOnEveryDevice) {
     for (const char* culture : {"", "de-DE"}) {
         engine::CultureScope scope(culture);
-        for (const ParseCase& c : InvariantCases()) {
+        for (const MathParseCase& c : InvariantCases()) {
             SCOPED_TRACE(std::string(c.text) + " in '" + culture + "'");
             if (c.fails) {
                 EXPECT_THROW(VexaMath::DoubleNumber(c.text), engine::FormatException);

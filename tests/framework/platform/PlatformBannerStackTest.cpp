@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class TestPlatform : public PlatformComponentBase {};
+class BannerPlatform : public PlatformComponentBase {};
 
 const char* KindName(int type) {
     switch (static_cast<AdsType>(type)) {
@@ -55,7 +55,7 @@ constexpr int HomeForm = 1;
 constexpr int ShopForm = 2;
 constexpr int PopupForm = 3;
 
-class BannerStackTest : public PlatformTest<TestPlatform> {
+class BannerStackTest : public PlatformTest<BannerPlatform> {
 protected:
     BannerStackTest() : PlatformTest(PlatformOptions{.WithJava = false}) {
         platform->mPlatform = bridge;

@@ -17,9 +17,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class TestPlatform : public PlatformComponentBase {};
+class CorePlatform : public PlatformComponentBase {};
 
-class PlatformCore : public PlatformTest<TestPlatform> {};
+class PlatformCore : public PlatformTest<CorePlatform> {};
 
 struct ForwardCase {
     const char* Name;
@@ -64,7 +64,7 @@ TEST_F(PlatformCore, ForwardedQueriesReturnTheNativeAnswer) {
 }
 
 TEST_F(PlatformCore, TheBridgeIsMadeByTheFirstCallAndKept) {
-    auto fresh = std::make_shared<TestPlatform>();
+    auto fresh = std::make_shared<CorePlatform>();
     EXPECT_FALSE(fresh->mPlatform);
     fresh->HideLogo();
     const auto first = fresh->mPlatform;

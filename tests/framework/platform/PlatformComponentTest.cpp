@@ -141,7 +141,7 @@ TEST_F(GamePlatform, EveryPurchaseOfTheGameIsAnInAppProduct) {
     EXPECT_TRUE(Logged("PaymentReturnData payData.mPayId = 2001"));
 }
 
-struct RestoreCase {
+struct GameRestoreCase {
     const char* Name;
     std::vector<std::string> Reports;
     bool NoAdsOwned;
@@ -154,7 +154,7 @@ TEST_F(GamePlatform, OwnedProductsReportedAtStartDecideTheRestore) {
     const auto owned = [](int payId, CallBackStatus status = CallBackStatus::CALL_SUCCESS) {
         return PayText(payId, status);
     };
-    const std::vector<RestoreCase> cases = {
+    const std::vector<GameRestoreCase> cases = {
         {"remove ads", {owned(1001)}, true, {1001}, "Purchases restored", true},
         // The pack is owned for the shop, but only the remove-ads product itself is remembered for the restore.
         {"remove-ads pack", {owned(1002)}, false, {1002}, "Nothing to restore", false},

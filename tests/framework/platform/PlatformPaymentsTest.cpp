@@ -14,11 +14,11 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class TestPlatform : public PlatformComponentBase {};
+class PaymentsPlatform : public PlatformComponentBase {};
 
-class Payments : public PlatformTest<TestPlatform> {};
-class LoginAnswers : public PlatformTest<TestPlatform> {};
-class RemoteConfig : public PlatformTest<TestPlatform> {};
+class Payments : public PlatformTest<PaymentsPlatform> {};
+class LoginAnswers : public PlatformTest<PaymentsPlatform> {};
+class RemoteConfig : public PlatformTest<PaymentsPlatform> {};
 
 std::string PayText(int payId, CallBackStatus status) {
     VexaPayData data;
@@ -128,7 +128,7 @@ struct LoginCase {
     std::string PlayerId;
 };
 
-class LoginTable : public PlatformTest<TestPlatform>, public ::testing::WithParamInterface<LoginCase> {};
+class LoginTable : public PlatformTest<PaymentsPlatform>, public ::testing::WithParamInterface<LoginCase> {};
 
 } // namespace
 

@@ -84,7 +84,7 @@ public:
     std::vector<std::string> Requests;
 };
 
-struct Answer {
+struct SimulatedAnswer {
     std::string Name;
     std::string Text;
 };
@@ -143,7 +143,7 @@ protected:
     std::shared_ptr<engine::appfw::BaseComponent> base = std::make_shared<engine::appfw::BaseComponent>();
     std::shared_ptr<FakeProvider> provider = std::make_shared<FakeProvider>();
     std::unique_ptr<VexaPlatformInterface> platform = std::make_unique<VexaPlatformInterface>();
-    std::vector<Answer> answers;
+    std::vector<SimulatedAnswer> answers;
 };
 
 } // namespace

@@ -64,10 +64,10 @@ constexpr const char* kSet = "SetTopBarState";
 // ---------------------------------------------------------------------------------------------------------------
 // Sequences of opens and closes: the list and the rows sent
 
-enum class Op { Open, Close };
+enum class ModuleOp { Open, Close };
 
 struct TopBarStep {
-    Op What;
+    ModuleOp What;
     UIFormId Id;
 };
 
@@ -80,35 +80,35 @@ struct TopBarCase {
 
 const TopBarCase kTopBarCases[] = {
     {"OpeningAndClosingAScreenGoesBackToTheScreenBelow",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Open, UIFormId::ShopForm}, {Op::Close, UIFormId::ShopForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Open, UIFormId::ShopForm}, {ModuleOp::Close, UIFormId::ShopForm}},
      {100},
      {{kSet, 100}, {kSet, 111}, {kSet, 100}}},
     {"TheOnlyFormStaysListedAndItsRowIsSentAgain",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Close, UIFormId::HomeForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Close, UIFormId::HomeForm}},
      {100},
      {{kSet, 100}, {kSet, 100}}},
     {"AListedFormOpenedAgainKeepsItsPlaceAndSendsItsRow",
-     {{Op::Open, UIFormId::HomeForm},
-      {Op::Open, UIFormId::ShopForm},
-      {Op::Close, UIFormId::HomeForm},
-      {Op::Open, UIFormId::HomeForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm},
+      {ModuleOp::Open, UIFormId::ShopForm},
+      {ModuleOp::Close, UIFormId::HomeForm},
+      {ModuleOp::Open, UIFormId::HomeForm}},
      {100, 111},
      {{kSet, 100}, {kSet, 111}, {kSet, 111}, {kSet, 100}}},
     {"AFormWithoutARowSendsNone",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Open, UIFormId::SettingForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Open, UIFormId::SettingForm}},
      {100, 104},
      {{kSet, 100}, {kSet, 0}}},
     {"TheMessageDialogNeverChangesTheListButItsCloseSendsTheCurrentRow",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Open, UIFormId::MsgDialog}, {Op::Close, UIFormId::MsgDialog}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Open, UIFormId::MsgDialog}, {ModuleOp::Close, UIFormId::MsgDialog}},
      {100},
      {{kSet, 100}, {kSet, 100}}},
-    {"ClosingWithAnEmptyListSendsNothing", {{Op::Open, UIFormId::MsgDialog}, {Op::Close, UIFormId::MsgDialog}}, {}, {}},
+    {"ClosingWithAnEmptyListSendsNothing", {{ModuleOp::Open, UIFormId::MsgDialog}, {ModuleOp::Close, UIFormId::MsgDialog}}, {}, {}},
     {"ARefusedThirdGroupOpenLeavesTheTopBarAlone",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Open, UIFormId::MsgDialog}, {Op::Open, UIFormId::RatingForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Open, UIFormId::MsgDialog}, {ModuleOp::Open, UIFormId::RatingForm}},
      {100},
      {{kSet, 100}}},
     {"ASingleInstanceFormAlreadyOpenIsStillSent",
-     {{Op::Open, UIFormId::HomeForm}, {Op::Open, UIFormId::ShopForm}, {Op::Open, UIFormId::HomeForm}},
+     {{ModuleOp::Open, UIFormId::HomeForm}, {ModuleOp::Open, UIFormId::ShopForm}, {ModuleOp::Open, UIFormId::HomeForm}},
      {100, 111},
      {{kSet, 100}, {kSet, 111}, {kSet, 100}}},
 };
@@ -118,7 +118,7 @@ class UIModuleCtrlSequence : public UIModuleCtrlTest, public ::testing::WithPara
 TEST_P(UIModuleCtrlSequence, KeepsTheListAndSendsTheRows) {
     const TopBarCase& c = GetParam();
     for (const TopBarStep& step : c.Steps) {
-        if (step.What == Op::Open)
+        if (step.What == ModuleOp::Open)
             OpenAndDeliver(step.Id);
         else
             CloseAndDeliver(step.Id);

@@ -15,7 +15,7 @@ std::string SpriteAsset(const std::string& path) {
     return VexaAssetUtility::GetUISpriteAsset(path, "", "UI");
 }
 
-std::string AtlasAsset(const std::string& atlas, const std::string& root = "UI") {
+std::string CachedAtlasAsset(const std::string& atlas, const std::string& root = "UI") {
     return VexaAssetUtility::GetAtlasAsset(atlas, root);
 }
 
@@ -175,14 +175,14 @@ TEST_F(UIUtilsCache, LateAnswerNeverReplacesAPictureGivenSince) {
     EXPECT_EQ(other->sprite(), spriteA);
 }
 
-struct RaceCase {
+struct CacheRaceCase {
     const char* Name;
     // Which of the two pending loads answers first, and whether it fails.
     bool FirstAnswerIsA;
     bool AFails;
 };
 
-class UIUtilsRace : public UIUtilsCache, public ::testing::WithParamInterface<RaceCase> {};
+class UIUtilsRace : public UIUtilsCache, public ::testing::WithParamInterface<CacheRaceCase> {};
 
 TEST_P(UIUtilsRace, WidgetEndsWithItsLatestRequest) {
     const std::string pathA = "Common/Sprites/a";
@@ -212,9 +212,9 @@ TEST_P(UIUtilsRace, WidgetEndsWithItsLatestRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, UIUtilsRace,
-                         ::testing::Values(RaceCase{"ALoadsFirst", true, false}, RaceCase{"BLoadsFirst", false, false},
-                                           RaceCase{"AFailsFirst", true, true}, RaceCase{"AFailsLate", false, true}),
-                         [](const ::testing::TestParamInfo<RaceCase>& info) { return std::string(info.param.Name); });
+                         ::testing::Values(CacheRaceCase{"ALoadsFirst", true, false}, CacheRaceCase{"BLoadsFirst", false, false},
+                                           CacheRaceCase{"AFailsFirst", true, true}, CacheRaceCase{"AFailsLate", false, true}),
+                         [](const ::testing::TestParamInfo<CacheRaceCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(UIUtilsCache, FailureOfTheLatestRequestRestoresTheStateBeforeTheFirst) {
     const Ref<engine::Image> image = MakeImage("Image");
@@ -288,7 +288,7 @@ TEST_P(UIUtilsRenderer, KeepsItsDrawnSizeUnlessNativeSizeIsAsked) {
     loaded->SetSize(Vector2(3.0f, 3.0f));
     request(loaded);
     if (c.FromAtlas)
-        resources->Complete(AtlasAsset("Common"), MakeAtlas("Common", {"ui_Common_icon_1"}));
+        resources->Complete(CachedAtlasAsset("Common"), MakeAtlas("Common", {"ui_Common_icon_1"}));
     else
         resources->Complete(SpriteAsset(kButton), MakeSprite("btn"));
 
@@ -316,13 +316,13 @@ TEST_F(UIUtilsCache, AtlasSpritesShareTheSpriteCacheButNotTheWaitingList) {
     UIUtils::ReplaceImageInAtlas(fromAtlas, "Common/ui_Common_icon_1");
     UIUtils::ReplaceUIImage(byPath, "Common/ui_Common_icon_1");
 
-    EXPECT_EQ(resources->Loads(AtlasAsset("Common")), 1);
+    EXPECT_EQ(resources->Loads(CachedAtlasAsset("Common")), 1);
     EXPECT_EQ(resources->Loads(SpriteAsset("Common/ui_Common_icon_1")), 1);
     EXPECT_EQ(UIUtils::OnLoadTask.count("Common"), 1u);
     EXPECT_EQ(UIUtils::OnLoadTask.count("Common/ui_Common_icon_1"), 1u);
 
     const std::shared_ptr<engine::SpriteAtlas> atlas = MakeAtlas("Common", {"ui_Common_icon_1"});
-    resources->Complete(AtlasAsset("Common"), atlas);
+    resources->Complete(CachedAtlasAsset("Common"), atlas);
     EXPECT_EQ(fromAtlas->sprite(), atlas->GetSprite("ui_Common_icon_1"));
     EXPECT_EQ(UIUtils::SpriteDict.at("Common/ui_Common_icon_1"), atlas->GetSprite("ui_Common_icon_1"));
 
@@ -337,7 +337,7 @@ TEST_F(UIUtilsCache, CachedAtlasServesNewSpriteNamesAtOnce) {
     const Ref<engine::Image> first = MakeImage("First");
     UIUtils::ReplaceImageInAtlas(first, "Common/one", true);
     EXPECT_FALSE(first->enabled());
-    resources->Complete(AtlasAsset("Common"), atlas);
+    resources->Complete(CachedAtlasAsset("Common"), atlas);
     EXPECT_EQ(first->sprite(), atlas->GetSprite("one"));
     EXPECT_EQ(first->rectTransform()->sizeDelta(), Vector2(64.0f, 32.0f));
 
@@ -345,7 +345,7 @@ TEST_F(UIUtilsCache, CachedAtlasServesNewSpriteNamesAtOnce) {
     UIUtils::ReplaceImageInAtlas(second, "Common/two");
     EXPECT_EQ(second->sprite(), atlas->GetSprite("two"));
     EXPECT_EQ(UIUtils::SpriteDict.count("Common/two"), 1u);
-    EXPECT_EQ(resources->Loads(AtlasAsset("Common")), 1);
+    EXPECT_EQ(resources->Loads(CachedAtlasAsset("Common")), 1);
 }
 
 TEST_F(UIUtilsCache, FailedAtlasRestoresWaitingWidgetsAndLoadsAgainLater) {
@@ -354,20 +354,20 @@ TEST_F(UIUtilsCache, FailedAtlasRestoresWaitingWidgetsAndLoadsAgainLater) {
     std::vector<std::string> atlases;
     UIUtils::ReplaceAtlas2(
         "Pass", [&](std::shared_ptr<engine::SpriteAtlas> atlas) { atlases.push_back(atlas ? atlas->name() : "null"); });
-    EXPECT_EQ(resources->Loads(AtlasAsset("Pass", "Modules")), 1);
+    EXPECT_EQ(resources->Loads(CachedAtlasAsset("Pass", "Modules")), 1);
 
-    resources->Fail(AtlasAsset("Pass", "Modules"), "no atlas");
+    resources->Fail(CachedAtlasAsset("Pass", "Modules"), "no atlas");
 
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, "Can not load Atlas 'Pass' from '" +
-                                                                   AtlasAsset("Pass", "Modules") +
+                                                                   CachedAtlasAsset("Pass", "Modules") +
                                                                    "' with error message 'no atlas'."));
     EXPECT_TRUE(image->enabled());
     EXPECT_TRUE(atlases.empty());
 
     UIUtils::ReplaceAtlas2("Pass",
                            [&](std::shared_ptr<engine::SpriteAtlas> atlas) { atlases.push_back(atlas->name()); });
-    EXPECT_EQ(resources->Loads(AtlasAsset("Pass", "Modules")), 2);
-    resources->Complete(AtlasAsset("Pass", "Modules"), MakeAtlas("Pass", {"ui_Pass_box_10"}));
+    EXPECT_EQ(resources->Loads(CachedAtlasAsset("Pass", "Modules")), 2);
+    resources->Complete(CachedAtlasAsset("Pass", "Modules"), MakeAtlas("Pass", {"ui_Pass_box_10"}));
     EXPECT_EQ(atlases, (std::vector<std::string>{"Pass"}));
 }
 
@@ -375,8 +375,8 @@ TEST_F(UIUtilsCache, WholeAtlasCallbacksRunOnLoadAndAtOnceWhenCached) {
     std::vector<std::string> order;
     UIUtils::ReplaceAtlas("Common", [&](std::shared_ptr<engine::SpriteAtlas>) { order.push_back("first"); });
     UIUtils::ReplaceAtlas("Common", [&](std::shared_ptr<engine::SpriteAtlas>) { order.push_back("second"); });
-    EXPECT_EQ(resources->Loads(AtlasAsset("Common")), 1);
-    resources->Complete(AtlasAsset("Common"), MakeAtlas("Common", {}));
+    EXPECT_EQ(resources->Loads(CachedAtlasAsset("Common")), 1);
+    resources->Complete(CachedAtlasAsset("Common"), MakeAtlas("Common", {}));
     UIUtils::ReplaceAtlas("Common", [&](std::shared_ptr<engine::SpriteAtlas>) { order.push_back("cached"); });
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "cached"}));
 }
@@ -388,7 +388,7 @@ TEST_F(UIUtilsCache, LateBoundAtlasRequestsAreAnsweredThroughReplaceAtlas2) {
     EXPECT_TRUE(engine::SpriteAtlasManager::RequestAtlas(
         "Pass", [&](std::shared_ptr<engine::SpriteAtlas> atlas) { answered = std::move(atlas); }));
     const std::shared_ptr<engine::SpriteAtlas> atlas = MakeAtlas("Pass", {});
-    resources->Complete(AtlasAsset("Pass", "Modules"), atlas);
+    resources->Complete(CachedAtlasAsset("Pass", "Modules"), atlas);
     engine::SpriteAtlasManager::atlasRequested().Remove(Handler(&UIUtils::ReplaceAtlas2));
 
     EXPECT_EQ(answered, atlas);

@@ -28,7 +28,7 @@ PlayerInfoData Profile(int avatarId, std::string name, bool customized) {
     return data;
 }
 
-bool IsDefaultName(const std::string& name) {
+bool IsDefaultPlayerName(const std::string& name) {
     return name.size() == 12 && name.rfind("Player", 0) == 0 &&
            name.substr(6).find_first_not_of(NameManager::NameCharset) == std::string::npos;
 }
@@ -73,7 +73,7 @@ TEST_F(PlayerInfoManagerTest, AFirstRunGeneratesADefaultNameAndSavesIt) {
 
     const PlayerInfoData data = Profiles().GetPlayerInfoData();
 
-    EXPECT_TRUE(IsDefaultName(data.PlayerName)) << data.PlayerName;
+    EXPECT_TRUE(IsDefaultPlayerName(data.PlayerName)) << data.PlayerName;
     EXPECT_EQ(data.AvatarId, 0);
     EXPECT_FALSE(data.IsNameCustomized);
     EXPECT_EQ(Stored(), data);
@@ -98,7 +98,7 @@ TEST_P(ProfileFirstRead, KeepsTheStoredNameUnlessItIsAnUnchosenDefault) {
     const PlayerInfoData data = Profiles().GetPlayerInfoData();
 
     if (c.Expected.empty())
-        EXPECT_TRUE(IsDefaultName(data.PlayerName)) << data.PlayerName;
+        EXPECT_TRUE(IsDefaultPlayerName(data.PlayerName)) << data.PlayerName;
     else
         EXPECT_EQ(data.PlayerName, c.Expected);
     EXPECT_EQ(data.AvatarId, c.StoredProfile.AvatarId);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileFirstRead, ::testing::ValuesIn(kFirstRead
 TEST_F(PlayerInfoManagerTest, AnUnreadableProfileIsKeptAsideAndANewOneStandsIn) {
     settings->SetString(PlayerInfoManager::PlayerInfoDataKey, "{\"AvatarId\": \"two\"");
 
-    EXPECT_TRUE(IsDefaultName(Profiles().GetPlayerName()));
+    EXPECT_TRUE(IsDefaultPlayerName(Profiles().GetPlayerName()));
 
     EXPECT_TRUE(world.Logs().Contains(engine::LogLevel::Error, PlayerInfoManager::PlayerInfoDataKey));
     EXPECT_EQ(settings->GetString(std::string(PlayerInfoManager::PlayerInfoDataKey) + ".corrupt"),
@@ -195,7 +195,7 @@ TEST_F(PlayerInfoManagerTest, AResetGivesANewDefaultProfile) {
     Profiles().ResetPlayerInfo();
 
     const PlayerInfoData data = Profiles().GetPlayerInfoData();
-    EXPECT_TRUE(IsDefaultName(data.PlayerName)) << data.PlayerName;
+    EXPECT_TRUE(IsDefaultPlayerName(data.PlayerName)) << data.PlayerName;
     EXPECT_EQ(data.AvatarId, 0);
     EXPECT_FALSE(data.IsNameCustomized);
     EXPECT_EQ(Stored(), data);

@@ -28,12 +28,12 @@ namespace {
 
 using engine::appfw::Language;
 
-const std::filesystem::path kResources = std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources";
+const std::filesystem::path kContentResources = std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources";
 
 std::string ReadResource(const std::filesystem::path& relative) {
     std::string text;
     std::string error;
-    EXPECT_TRUE(engine::appfw::ReadWholeFile(kResources / relative, text, &error)) << error;
+    EXPECT_TRUE(engine::appfw::ReadWholeFile(kContentResources / relative, text, &error)) << error;
     return text;
 }
 

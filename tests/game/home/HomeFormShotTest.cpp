@@ -22,12 +22,12 @@ namespace {
 
 using level_screen_test::LevelScreenTest;
 
-struct LanguageCase {
+struct HomeLanguageCase {
     const char* language;
     const char* level;
 };
 
-class HomeFormShot : public LevelScreenTest, public ::testing::WithParamInterface<LanguageCase> {};
+class HomeFormShot : public LevelScreenTest, public ::testing::WithParamInterface<HomeLanguageCase> {};
 
 // The booted game of a player past the first-play guide starts on the home screen, drawn off-screen with the timed
 // offers on. VEXA_SHOT_DIR=<folder> keeps a picture of it in each language.
@@ -110,8 +110,8 @@ TEST_F(HomeFormRoad, LeavingALevelOpensHomeAndItsStartButtonPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeFormShot,
-                         ::testing::Values(LanguageCase{"English", "Level 1"}, LanguageCase{"German", "Level 1"},
-                                           LanguageCase{"Thai", "ด่าน 1"}),
+                         ::testing::Values(HomeLanguageCase{"English", "Level 1"}, HomeLanguageCase{"German", "Level 1"},
+                                           HomeLanguageCase{"Thai", "ด่าน 1"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

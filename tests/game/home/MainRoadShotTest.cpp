@@ -245,13 +245,21 @@ TEST_P(MainRoadShot, EveryScreenShowsItsTextsWhole) {
     Look("message", UIFormId::MsgDialog);
 }
 
-// German and Thai have the longest texts, Japanese and Thai break between words without spaces.
-INSTANTIATE_TEST_SUITE_P(Languages, MainRoadShot,
-                         ::testing::Combine(::testing::Values("German", "Thai", "Japanese"),
-                                            ::testing::Values(MidChapter, AllUnlocked)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+std::string RoadShotName(const ::testing::TestParamInfo<MainRoadShot::ParamType>& info) {
+    return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+}
+
+// German and Thai have the longest texts, Japanese and Thai break between words without spaces. One suite a
+// language, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(German, MainRoadShot,
+                         ::testing::Combine(::testing::Values("German"), ::testing::Values(MidChapter, AllUnlocked)),
+                         RoadShotName);
+INSTANTIATE_TEST_SUITE_P(Thai, MainRoadShot,
+                         ::testing::Combine(::testing::Values("Thai"), ::testing::Values(MidChapter, AllUnlocked)),
+                         RoadShotName);
+INSTANTIATE_TEST_SUITE_P(Japanese, MainRoadShot,
+                         ::testing::Combine(::testing::Values("Japanese"), ::testing::Values(MidChapter, AllUnlocked)),
+                         RoadShotName);
 
 // Every language in every state; run with --gtest_also_run_disabled_tests to look at all of them.
 INSTANTIATE_TEST_SUITE_P(
@@ -259,6 +267,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values("English", "German", "French", "Spanish", "Italian", "PortugueseBrazil",
                                          "Indonesian", "Malay", "Japanese", "Korean", "ChineseTraditional", "Thai"),
                        ::testing::Values(FirstLevel, MidChapter, AllUnlocked)),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
+    RoadShotName);
 
 } // namespace

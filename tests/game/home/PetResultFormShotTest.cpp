@@ -14,9 +14,8 @@ namespace {
 
 using pet_result_test::PetResultTest;
 
-using result_test::LanguageCase;
 
-class PetResultFormShot : public PetResultTest, public ::testing::WithParamInterface<LanguageCase> {};
+class PetResultFormShot : public PetResultTest, public ::testing::WithParamInterface<result_test::LanguageCase> {};
 
 // The pet result of the booted game after level 2, drawn off-screen twice: while the star flies, with the skip
 // text, and once the bar has filled. VEXA_SHOT_DIR=<folder> keeps the pictures of each language.

@@ -13,12 +13,12 @@ namespace {
 
 using level_screen_test::LevelScreenTest;
 
-struct LanguageCase {
+struct RatingLanguageCase {
     const char* language;
     const char* title;
 };
 
-class RatingFormShot : public LevelScreenTest, public ::testing::WithParamInterface<LanguageCase> {};
+class RatingFormShot : public LevelScreenTest, public ::testing::WithParamInterface<RatingLanguageCase> {};
 
 // The popup over the level screen of the booted game, drawn off-screen with four stars chosen.
 // VEXA_SHOT_DIR=<folder> keeps a picture of it in each language.
@@ -40,8 +40,8 @@ TEST_P(RatingFormShot, OpensInTheLanguageOverTheLevelScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RatingFormShot,
-                         ::testing::Values(LanguageCase{"English", "Rate us"}, LanguageCase{"German", "Bewerte uns"},
-                                           LanguageCase{"Japanese", "評価する"}),
+                         ::testing::Values(RatingLanguageCase{"English", "Rate us"}, RatingLanguageCase{"German", "Bewerte uns"},
+                                           RatingLanguageCase{"Japanese", "評価する"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

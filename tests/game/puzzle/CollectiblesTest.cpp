@@ -16,7 +16,7 @@
 
 namespace {
 
-using Keys = std::vector<std::string>;
+using KeyList = std::vector<std::string>;
 
 // A pass round on now, whose ladder leaves `collectable` pass items to place in a level.
 void OpenPassRound(int collectable) {
@@ -100,7 +100,7 @@ TEST_F(HintTest, ResumedLevelMarksOnlyItsOwnSavedCollectWords) {
     GamePlayManager::SetCollectItemWithLevelData({"w2", "gone"});
     EXPECT_TRUE(LevelManager::WordDatas().at("w2")->IsCollectItem);
     EXPECT_FALSE(LevelManager::WordDatas().at("w1")->IsCollectItem);
-    EXPECT_EQ(GamePlayManager::CollectWords(), (Keys{"w2"}));
+    EXPECT_EQ(GamePlayManager::CollectWords(), (KeyList{"w2"}));
 }
 
 // ---- Pay-out of a merging row ----
@@ -351,7 +351,7 @@ TEST_F(Boosters, AMagicWandThatChangesNothingIsNotSpent) {
     PlayLevelStart();
     EXPECT_EQ(recorder->Uses[ShopItemType::PropMagicWand], 3);
     EXPECT_EQ(Props().MagicWandAmount(), 0);
-    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa", "ab", "ac", "ad"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (KeyList{"aa", "ab", "ac", "ad"}));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Keys = std::vector<std::string>;
+using KeyList = std::vector<std::string>;
 using engine::LogLevel;
 
 class GamePlayRules : public PuzzleTest {
@@ -27,7 +27,7 @@ TEST_F(GamePlayRules, SwapInsideOneRowNeverMerges) {
     ASSERT_TRUE(board->Swap(0, 1));
     world.RunFor(2.0f);
 
-    EXPECT_EQ(RowKeys(0), (Keys{"m0b", "m0a", "m0c", "m0d"}));
+    EXPECT_EQ(RowKeys(0), (KeyList{"m0b", "m0a", "m0c", "m0d"}));
     EXPECT_EQ(LevelManager::CurMergeNum(), 0);
     ExpectBoardAtRest();
 }
@@ -61,18 +61,18 @@ TEST_F(GamePlayRules, FinalGroupBecomesBannerAndLaterRefillsShiftPastIt) {
     EXPECT_EQ(banner.Keys, (std::array<std::string, 5>{"F1", "f1a", "f1b", "f1c", "f1d"}));
     for (int id = 8; id < 12; ++id)
         EXPECT_TRUE(Tile(id)->HaveMerged);
-    EXPECT_EQ(RowKeys(3), (Keys{"c1", "c2", "c3", "b1"}));
+    EXPECT_EQ(RowKeys(3), (KeyList{"c1", "c2", "c3", "b1"}));
     EXPECT_EQ(saves, 2);
     ExpectBoardAtRest();
 
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(3.0f);
-    EXPECT_EQ(RowKeys(0), (Keys{"a1", "a2", "a3", "M0"}));
-    EXPECT_EQ(RowKeys(1), (Keys{"c1", "c2", "c3", "g1"}));
-    EXPECT_EQ(RowKeys(2), (Keys{"f1a", "f1b", "f1c", "f1d"}));
-    EXPECT_EQ(RowKeys(3), (Keys{"d1", "d2", "d3", "b1"}));
-    EXPECT_EQ(RowKeys(4), (Keys{"e1", "e2", "e3", "b2"}));
-    EXPECT_EQ(RowKeys(5), (Keys{"n3", "n2", "n1", "b3"}));
+    EXPECT_EQ(RowKeys(0), (KeyList{"a1", "a2", "a3", "M0"}));
+    EXPECT_EQ(RowKeys(1), (KeyList{"c1", "c2", "c3", "g1"}));
+    EXPECT_EQ(RowKeys(2), (KeyList{"f1a", "f1b", "f1c", "f1d"}));
+    EXPECT_EQ(RowKeys(3), (KeyList{"d1", "d2", "d3", "b1"}));
+    EXPECT_EQ(RowKeys(4), (KeyList{"e1", "e2", "e3", "b2"}));
+    EXPECT_EQ(RowKeys(5), (KeyList{"n3", "n2", "n1", "b3"}));
     EXPECT_EQ(LevelManager::CurMergeNum(), 2);
     EXPECT_TRUE(LevelManager::Level3WordCache().empty());
     ExpectBoardAtRest();
@@ -100,12 +100,12 @@ TEST_F(GamePlayRules, TwoMiddleMergesInRowsOneAndThreeShareOneRefillOfSixWords) 
     ASSERT_TRUE(board->Swap(7, 15));
     world.RunFor(4.0f);
 
-    EXPECT_EQ(RowKeys(0), (Keys{"r0a", "r0b", "r0c", "r0d"}));
-    EXPECT_EQ(RowKeys(1), (Keys{"r2a", "r2b", "r2c", "M0"}));
-    EXPECT_EQ(RowKeys(2), (Keys{"r4a", "r4b", "r4c", "r2d"}));
-    EXPECT_EQ(RowKeys(3), (Keys{"r5a", "r5b", "r5c", "M1"}));
-    EXPECT_EQ(RowKeys(4), (Keys{"h3", "h2", "h1", "r4d"}));
-    EXPECT_EQ(RowKeys(5), (Keys{"g3", "g2", "g1", "r5d"}));
+    EXPECT_EQ(RowKeys(0), (KeyList{"r0a", "r0b", "r0c", "r0d"}));
+    EXPECT_EQ(RowKeys(1), (KeyList{"r2a", "r2b", "r2c", "M0"}));
+    EXPECT_EQ(RowKeys(2), (KeyList{"r4a", "r4b", "r4c", "r2d"}));
+    EXPECT_EQ(RowKeys(3), (KeyList{"r5a", "r5b", "r5c", "M1"}));
+    EXPECT_EQ(RowKeys(4), (KeyList{"h3", "h2", "h1", "r4d"}));
+    EXPECT_EQ(RowKeys(5), (KeyList{"g3", "g2", "g1", "r5d"}));
     EXPECT_EQ(saves, 1) << "one refill for the wave";
     EXPECT_TRUE(LevelManager::Level3WordCache().empty());
     EXPECT_EQ(LevelManager::CurMergeNum(), 2);
@@ -121,9 +121,9 @@ TEST_F(GamePlayRules, MiddleMergeInTheHighestUnsolvedRowShiftsNothing) {
     ASSERT_TRUE(board->Swap(23, 19));
     world.RunFor(3.0f);
 
-    EXPECT_EQ(RowKeys(4), (Keys{"x16", "x17", "x18", "y"}));
-    EXPECT_EQ(RowKeys(5), (Keys{"n3", "n2", "n1", "M0"}));
-    EXPECT_EQ(RowKeys(0), (Keys{"x0", "x1", "x2", "x3"}));
+    EXPECT_EQ(RowKeys(4), (KeyList{"x16", "x17", "x18", "y"}));
+    EXPECT_EQ(RowKeys(5), (KeyList{"n3", "n2", "n1", "M0"}));
+    EXPECT_EQ(RowKeys(0), (KeyList{"x0", "x1", "x2", "x3"}));
     ExpectBoardAtRest();
 }
 
@@ -197,13 +197,13 @@ TEST_F(GamePlayRules, BannerReportsOpenButtonsAfterOneSecondAndSaveTwice) {
     EXPECT_TRUE(TouchManager::CanBeInteracted()) << "a final merge leaves tile input open";
     EXPECT_FALSE(TouchManager::CanTapBtn());
     EXPECT_EQ(saves, 0);
-    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"F9"}));
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (KeyList{"F9"}));
     EXPECT_EQ(GamePlayManager::MixMergeNum(), 0);
 
     world.RunFor(0.3f); // 1.6 s
     EXPECT_TRUE(TouchManager::CanTapBtn());
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"x9"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (KeyList{"x9"}));
     world.RunFor(0.9f); // 2.5 s
     EXPECT_EQ(saves, 1);
     world.RunFor(0.3f); // 2.8 s
@@ -251,8 +251,8 @@ TEST_P(MergeWithLostFlights, FinishesTheMergeAndOpensTheGates) {
 
     EXPECT_TRUE(world.Logs().Contains(LogLevel::Error, "did not land in time; the merge goes on"));
     if (c.middle) {
-        EXPECT_EQ(RowKeys(0), (Keys{"x4", "x5", "x6", "M0"}));
-        EXPECT_EQ(RowKeys(5), (Keys{"n3", "n2", "n1", "x23"}));
+        EXPECT_EQ(RowKeys(0), (KeyList{"x4", "x5", "x6", "M0"}));
+        EXPECT_EQ(RowKeys(5), (KeyList{"n3", "n2", "n1", "x23"}));
         // Tile 7, the swap's other tile, waits for its own lost copy: that flight belongs to the tile input.
         for (const auto& tile : board->WordItems()) {
             EXPECT_EQ(tile->Alpha(), tile->ID == 7 ? 0.0f : 1.0f) << "tile " << tile->ID;

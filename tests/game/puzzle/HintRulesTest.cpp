@@ -9,7 +9,7 @@
 
 namespace {
 
-using Keys = std::vector<std::string>;
+using KeyList = std::vector<std::string>;
 
 // Complete groups A (tiles 0, 1, 2 and 20, colour 1), B (4..7, colour 2) and C (8..11, colour 3); partial groups D
 // (tiles 12, 13, colour 1), E (tile 14, colour 2) and G (tile 15, colour 3). By the position of their fourth tile
@@ -46,9 +46,9 @@ protected:
 
 struct MergeHintCase {
     const char* name;
-    Keys revealedBefore;
+    KeyList revealedBefore;
     int quantity;
-    Keys revealed;
+    KeyList revealed;
     std::vector<std::string> calls;
 
     friend void PrintTo(const MergeHintCase& c, std::ostream* out) { *out << c.name; }
@@ -62,7 +62,7 @@ TEST_P(GroupHintChoice, RevealsCompleteGroupsByTheirFourthTile) {
     GamePlayManager::CanMergeGroups() = c.revealedBefore;
     GamePlayManager::mergeHintEffectiveQuantity() = c.quantity;
 
-    Keys expected = c.revealedBefore;
+    KeyList expected = c.revealedBefore;
     expected.insert(expected.end(), c.revealed.begin(), c.revealed.end());
     EXPECT_EQ(GamePlayManager::HandleMergeHint(), !c.revealed.empty());
     EXPECT_EQ(GamePlayManager::CanMergeGroups(), expected);
@@ -84,16 +84,16 @@ TEST_F(HintBoard, GroupHintSkipsBannerTiles) {
     for (int id = 4; id < 8; ++id)
         Tile(id)->HaveMerged = true;
     EXPECT_TRUE(GamePlayManager::HandleMergeHint());
-    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"C", "A"}));
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (KeyList{"C", "A"}));
 }
 
 // ---- Word hint ----
 
 struct WordHintCase {
     const char* name;
-    Keys revealedBefore;
+    KeyList revealedBefore;
     int hintCount;
-    Keys result;
+    KeyList result;
 
     friend void PrintTo(const WordHintCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -105,11 +105,11 @@ TEST_P(WordHintChoice, ChoosesTheWordsToColour) {
     DealStandard();
     GamePlayManager::CanMergeWords() = c.revealedBefore;
 
-    Keys result;
+    KeyList result;
     for (const auto& tile : GamePlayManager::HandleWordProp(c.hintCount))
         result.push_back(tile->wordData->Key);
     EXPECT_EQ(result, c.result);
-    Keys expected = c.revealedBefore;
+    KeyList expected = c.revealedBefore;
     expected.insert(expected.end(), c.result.begin(), c.result.end());
     EXPECT_EQ(GamePlayManager::CanMergeWords(), expected);
 }
@@ -147,7 +147,7 @@ TEST_F(HintBoard, FullGroupModeRevealsTheRestOfTheLastGroup) {
     EXPECT_EQ(tiles[0]->wordData->Key, "aa");
     EXPECT_EQ(tiles[1]->wordData->Key, "ac");
     EXPECT_TRUE(GamePlayManager::HandleWordProp(4).empty()) << "a word is never revealed twice";
-    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"ab", "ad", "aa", "ac"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (KeyList{"ab", "ad", "aa", "ac"}));
 }
 
 TEST_F(HintBoard, RemovingHintsHidesTheChipAndRecoloursTheBoard) {
@@ -161,7 +161,7 @@ TEST_F(HintBoard, RemovingHintsHidesTheChipAndRecoloursTheBoard) {
     GamePlayManager::RemoveWordPropData({"ab", "ba", "zz"});
 
     EXPECT_TRUE(GamePlayManager::CanMergeGroups().empty());
-    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (KeyList{"aa"}));
     EXPECT_EQ(recorder->Calls, (std::vector<std::string>{"HideTips A ani"}));
     EXPECT_EQ(recorder->WordTipUpdates, 1);
 }
@@ -251,7 +251,7 @@ TEST_F(AutoHint, AlternatesGroupAndWordStepsEveryInterval) {
 
     world.RunFor(30.0f);
     EXPECT_EQ(Tips(), 2);
-    EXPECT_EQ(GamePlayManager::CanMergeWords(), (Keys{"aa", "ab", "ac", "ad"}));
+    EXPECT_EQ(GamePlayManager::CanMergeWords(), (KeyList{"aa", "ab", "ac", "ad"}));
     EXPECT_EQ(recorder->WordTipUpdates, 1);
 
     world.RunFor(30.0f);
@@ -280,7 +280,7 @@ TEST_F(AutoHint, AMergeRestartsTheCycleWithAGroupStep) {
     GamePlayManager::StartAutoHint();
 
     world.RunFor(30.1f);
-    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (Keys{"F1", "B"}));
+    EXPECT_EQ(GamePlayManager::CanMergeGroups(), (KeyList{"F1", "B"}));
     world.RunFor(5.0f);
     ASSERT_TRUE(board->Swap(3, 7));
     world.RunFor(29.5f);

@@ -19,7 +19,7 @@
 namespace {
 
 using engine::LogLevel;
-using Keys = std::vector<std::string>;
+using KeyList = std::vector<std::string>;
 
 std::vector<std::string> KeysOf(const std::vector<WordDataPtr>& words) {
     std::vector<std::string> keys;
@@ -67,12 +67,12 @@ TEST_F(LevelFlow, MergeCountOffersTheInLevelInterstitialWithTheProgress) {
 // the final queue.
 struct SupplyCase {
     const char* name;
-    Keys onBoard; // words of M dealt (the rest of the board is fillers)
-    Keys middleQueue;
-    Keys finalQueue;
+    KeyList onBoard; // words of M dealt (the rest of the board is fillers)
+    KeyList middleQueue;
+    KeyList finalQueue;
     int need;
-    Keys expected;
-    Keys middleLeft;
+    KeyList expected;
+    KeyList middleLeft;
 };
 
 class NewWordSupply : public LevelFlow, public ::testing::WithParamInterface<SupplyCase> {};
@@ -85,7 +85,7 @@ TEST_P(NewWordSupply, TakesWordsInPhaseOrder) {
         AddWord(key, "X", WordType::Base);
     for (const char* key : {"y1", "y2"})
         AddWord(key, "Y", WordType::Base);
-    Keys layout = c.onBoard;
+    KeyList layout = c.onBoard;
     while (layout.size() < 24)
         layout.push_back("f" + std::to_string(layout.size()));
     Deal(layout);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SupplyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFlow, FinalQueueIsDrawnUntilEnough) {
-    Deal(Keys(24, "f"));
+    Deal(KeyList(24, "f"));
     for (const char* key : {"z1", "z2", "z3", "z4"}) {
         Filler(key);
         LevelManager::Level2WordCache().push_back(LevelManager::WordDatas().at(key));
@@ -298,7 +298,7 @@ TEST_F(LevelFlow, ResumeKeepsTheSavedCounterBoardAndQueues) {
     EXPECT_EQ(LevelManager::CurMergeNum(), 5);
     EXPECT_EQ(LevelManager::CurLevel(), 4);
     EXPECT_EQ(LevelManager::MergeCount(), 7);
-    EXPECT_EQ(KeysOf(LevelManager::Level3WordCache()), Keys{"F0M0b3"});
+    EXPECT_EQ(KeysOf(LevelManager::Level3WordCache()), KeyList{"F0M0b3"});
     for (int slot = 0; slot < GamePlayManager::wordCount; ++slot) {
         EXPECT_EQ(Tile(slot)->wordData->Key, saved.SceneWordData[slot].WordData->Key) << "slot " << slot;
         EXPECT_EQ(Tile(slot)->HaveMerged, slot == 23) << "slot " << slot;

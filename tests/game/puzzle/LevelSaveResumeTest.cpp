@@ -27,7 +27,7 @@ constexpr puzzle_test::Shape kShape{2, 1, 1, 0, 0, 0};
 constexpr float kFrame = 0.05f;
 const std::unordered_map<std::string, VexaBaseMiddleMappingInfo> kNoIcons;
 
-std::vector<std::string> KeysOf(const std::vector<WordDataPtr>& words) {
+std::vector<std::string> ResumedKeysOf(const std::vector<WordDataPtr>& words) {
     std::vector<std::string> keys;
     for (const auto& word : words)
         keys.push_back(word ? word->Key : "");
@@ -124,8 +124,8 @@ protected:
         LevelState state;
         for (const auto& tile : board->WordItems())
             state.Slots.push_back((tile->wordData ? tile->wordData->Key : "-") + (tile->HaveMerged ? "*" : ""));
-        state.FinalQueue = KeysOf(LevelManager::Level2WordCache());
-        state.MiddleQueue = KeysOf(LevelManager::Level3WordCache());
+        state.FinalQueue = ResumedKeysOf(LevelManager::Level2WordCache());
+        state.MiddleQueue = ResumedKeysOf(LevelManager::Level3WordCache());
         state.CurMergeNum = LevelManager::CurMergeNum();
         state.MergeCount = LevelManager::MergeCount();
         state.CanMergeGroups = GamePlayManager::CanMergeGroups();

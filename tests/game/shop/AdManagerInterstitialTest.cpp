@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(AdManager, HomeRule,
 
 // ---- The rewarded wrapper ----
 
-struct RewardCase {
+struct InterstitialRewardCase {
     const char* name;
     bool ready;
     // The native side's final answer; none when the wrapper answers by itself.
@@ -217,13 +217,13 @@ struct RewardCase {
     std::vector<Status> received;
     bool coolDownRestarted;
 
-    friend void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
+    friend void PrintTo(const InterstitialRewardCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class RewardedWrapper : public AdManagerTest, public ::testing::WithParamInterface<RewardCase> {};
+class RewardedWrapper : public AdManagerTest, public ::testing::WithParamInterface<InterstitialRewardCase> {};
 
 TEST_P(RewardedWrapper, HandsOnTheAnswerAndRestartsTheCoolDownWhenShown) {
-    const RewardCase& c = GetParam();
+    const InterstitialRewardCase& c = GetParam();
     if (!c.ready)
         ads.bridge->NotReady.insert("doubleCoin");
     AdAnswers answers;
@@ -240,11 +240,11 @@ TEST_P(RewardedWrapper, HandsOnTheAnswerAndRestartsTheCoolDownWhenShown) {
 INSTANTIATE_TEST_SUITE_P(
     AdManager, RewardedWrapper,
     ::testing::Values(
-        RewardCase{"Success", true, Status::CALL_SUCCESS, {Status::CALL_SUCCESS}, true},
-        RewardCase{"Failure", true, Status::CALL_FALIED, {Status::CALL_FALIED}, true},
-        RewardCase{
+        InterstitialRewardCase{"Success", true, Status::CALL_SUCCESS, {Status::CALL_SUCCESS}, true},
+        InterstitialRewardCase{"Failure", true, Status::CALL_FALIED, {Status::CALL_FALIED}, true},
+        InterstitialRewardCase{
             "AlreadyOwned", true, Status::CALL_BILLING_ALREADY_OWNED, {Status::CALL_BILLING_ALREADY_OWNED}, true},
-        RewardCase{"NotReady", false, std::nullopt, {Status::CALL_FALIED}, false}),
+        InterstitialRewardCase{"NotReady", false, std::nullopt, {Status::CALL_FALIED}, false}),
     engine::testing::NameField());
 
 TEST_F(AdManagerTest, RewardedAdRefusedByTheAdLockAnswersAFailure) {

@@ -285,7 +285,7 @@ struct MigrationCase {
 
 using SlotLists = std::vector<std::pair<int, std::vector<int>>>;
 
-SlotLists ListsOf(const GardenData& garden) {
+SlotLists GardenListsOf(const GardenData& garden) {
     SlotLists lists;
     for (const auto& [scene, slots] : garden.EquipedFlowerDic)
         lists.emplace_back(scene, std::vector<int>(slots.begin(), slots.end()));
@@ -301,13 +301,13 @@ TEST_P(GardenMigration, MovesTheOldSlotArrayUnderTheFirstSceneOnce) {
 
     const GardenData& garden = Save()._gardenData();
 
-    EXPECT_EQ(ListsOf(garden), c.slotLists);
+    EXPECT_EQ(GardenListsOf(garden), c.slotLists);
     EXPECT_EQ(garden.Scenes, c.scenes);
     if (c.flowerSevenScene != 0) {
         EXPECT_EQ(garden.Flowers.At(7).EquipedSceneId, c.flowerSevenScene);
     }
     const auto stored = Stored<GardenData>(SaveManager::gardenDataKey);
-    EXPECT_EQ(ListsOf(stored), c.slotLists);
+    EXPECT_EQ(GardenListsOf(stored), c.slotLists);
     EXPECT_EQ(stored.Scenes, c.scenes);
     if (c.flowerSevenScene != 0) {
         EXPECT_EQ(stored.Flowers.At(7).EquipedSceneId, c.flowerSevenScene);
@@ -364,7 +364,7 @@ TEST_F(GardenSlotsTest, ASlotPastAShortenedMigratedListPadsItWithEmptySlots) {
     Save().SetEquipedFlowers(3, 9);
 
     EXPECT_EQ(Save().EquipedFlowers(), (std::vector<int>{7, -1, -1, 9}));
-    EXPECT_EQ(ListsOf(Stored<GardenData>(SaveManager::gardenDataKey)), (SlotLists{{1, {7, -1, -1, 9}}}));
+    EXPECT_EQ(GardenListsOf(Stored<GardenData>(SaveManager::gardenDataKey)), (SlotLists{{1, {7, -1, -1, 9}}}));
 }
 
 TEST_F(GardenSlotsTest, AShortenedListReadsAsTheScenesSlotCount) {
@@ -380,7 +380,7 @@ TEST_F(GardenSlotsTest, AnIndexOutsideTheScenesSlotsChangesNothing) {
     EXPECT_EQ(settings->GetString(SaveManager::gardenDataKey), before);
     // The slot list made on the way is stored with the next garden save.
     Save().AddFlowerNumb();
-    EXPECT_EQ(ListsOf(Stored<GardenData>(SaveManager::gardenDataKey)),
+    EXPECT_EQ(GardenListsOf(Stored<GardenData>(SaveManager::gardenDataKey)),
               (SlotLists{{1, {-1, -1, -1, -1}}, {2, {-1, -1, -1, -1, -1, -1}}}));
 }
 
@@ -390,7 +390,7 @@ TEST_F(GardenSlotsTest, TheSlotsOfASceneWithoutAListAreEmptyAndStored) {
     EXPECT_EQ(slots, std::vector<int>(6, -1));
     slots[0] = 5;
     EXPECT_EQ(Save().EquipedFlowers(), std::vector<int>(6, -1));
-    EXPECT_EQ(ListsOf(Stored<GardenData>(SaveManager::gardenDataKey)).back().second, std::vector<int>(6, -1));
+    EXPECT_EQ(GardenListsOf(Stored<GardenData>(SaveManager::gardenDataKey)).back().second, std::vector<int>(6, -1));
 }
 
 TEST_F(SaveManagerTest, AnOwnedFlowerKeepsItsRecordButTheGainIsStillSaved) {

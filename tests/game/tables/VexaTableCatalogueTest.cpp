@@ -26,7 +26,7 @@ namespace {
 using engine::appfw::DataTableComponent;
 using engine::appfw::Framework;
 
-const std::filesystem::path kTables = std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/DataTables/Txt";
+const std::filesystem::path kCatalogueTables = std::filesystem::path(VEXA_SOURCE_DIR) / "content/VexaResources/DataTables/Txt";
 
 TEST(VexaZemDataTableNameList, HoldsSixtyThreeUniqueNamesWithoutUnderscores) {
     const auto& names = VexaZemDataTableNameList::DataTableNames;
@@ -83,7 +83,7 @@ TEST_F(CatalogueTables, EveryShippedTextFileLoadsThroughItsRowClassInBothForms) 
         SCOPED_TRACE(name);
         std::string text;
         std::string error;
-        ASSERT_TRUE(engine::appfw::ReadWholeFile(kTables / (name + ".txt"), text, &error)) << error;
+        ASSERT_TRUE(engine::appfw::ReadWholeFile(kCatalogueTables / (name + ".txt"), text, &error)) << error;
 
         const auto fromText = entry.CreateDataTable(*tables, "Text");
         ASSERT_TRUE(fromText->ParseData(std::string_view(text), {}, &error)) << error;
@@ -100,7 +100,7 @@ TEST_F(CatalogueTables, EveryShippedTextFileLoadsThroughItsRowClassInBothForms) 
 TEST_F(CatalogueTables, TheStartUpRowsAreShipped) {
     const auto load = [&](const char* name) {
         std::string text;
-        EXPECT_TRUE(engine::appfw::ReadWholeFile(kTables / (std::string(name) + ".txt"), text));
+        EXPECT_TRUE(engine::appfw::ReadWholeFile(kCatalogueTables / (std::string(name) + ".txt"), text));
         return text;
     };
     engine::appfw::DataTable<VexaBackgroundInfo> backgrounds;

@@ -16,13 +16,13 @@
 namespace {
 
 // 2024-01-15 08:00 UTC.
-constexpr std::int64_t T0 = 1705305600;
+constexpr std::int64_t kDuelT0 = 1705305600;
 constexpr std::int64_t Minute = 60;
 
 class RacingDuelTest : public FeatureWorldTest {
 protected:
     RacingDuelTest() {
-        SetNow(T0);
+        SetNow(kDuelT0);
         LoadTable<VexaRacingDuelInfo>("\t1\t2\t2\t3\t3\n");
         Configure(RacingDuelConfigData{5, 10, {"1001_100", "2001_1", "1001_20"}, 5});
         Save().SetLevel(10);
@@ -59,7 +59,7 @@ protected:
 
 // ---- Unlock and the forced popup ----
 
-struct UnlockCase {
+struct DuelUnlockCase {
     const char* name;
     int activeLevel;
     int level;
@@ -67,7 +67,7 @@ struct UnlockCase {
     bool unlocked;
 };
 
-class RacingDuelUnlock : public RacingDuelTest, public ::testing::WithParamInterface<UnlockCase> {};
+class RacingDuelUnlock : public RacingDuelTest, public ::testing::WithParamInterface<DuelUnlockCase> {};
 
 TEST_P(RacingDuelUnlock, TheLevelPlusTheOffsetMustReachTheActiveLevel) {
     const auto& c = GetParam();
@@ -77,10 +77,10 @@ TEST_P(RacingDuelUnlock, TheLevelPlusTheOffsetMustReachTheActiveLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RacingDuelUnlock,
-                         ::testing::Values(UnlockCase{"AtTheActiveLevel", 5, 5, 0, true},
-                                           UnlockCase{"BelowIt", 5, 4, 0, false},
-                                           UnlockCase{"ResultScreenOfTheLevelReachingIt", 5, 5, -1, false},
-                                           UnlockCase{"MinusOneIsOff", -1, 100, 0, false}),
+                         ::testing::Values(DuelUnlockCase{"AtTheActiveLevel", 5, 5, 0, true},
+                                           DuelUnlockCase{"BelowIt", 5, 4, 0, false},
+                                           DuelUnlockCase{"ResultScreenOfTheLevelReachingIt", 5, 5, -1, false},
+                                           DuelUnlockCase{"MinusOneIsOff", -1, 100, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RacingDuelTest, WithoutARemoteRecordTheDuelIsOffAndEndingStillSetsTheStep) {
@@ -96,25 +96,25 @@ TEST_F(RacingDuelTest, WithoutARemoteRecordTheDuelIsOffAndEndingStillSetsTheStep
 
 TEST_F(RacingDuelTest, ASkipBlocksTheForcedPopupForTheRestOfTheLocalDay) {
     engine::LocalOffsetScope zone(engine::TimeSpan::FromHours(-5));
-    SetNow(T0 - Minute);
+    SetNow(kDuelT0 - Minute);
     EXPECT_TRUE(Duel().CheckForcePopup());
     Duel().SetSkipToday();
     EXPECT_FALSE(Duel().CheckForcePopup());
     // 08:00 UTC is 03:00 local; the local day turns at 05:00 UTC the next day.
-    SetNow(T0 + 20 * 60 * Minute);
+    SetNow(kDuelT0 + 20 * 60 * Minute);
     EXPECT_TRUE(Data().IsSkipToday());
-    SetNow(T0 + 21 * 60 * Minute);
+    SetNow(kDuelT0 + 21 * 60 * Minute);
     EXPECT_FALSE(Data().IsSkipToday());
     EXPECT_TRUE(Duel().CheckForcePopup());
 }
 
 TEST_F(RacingDuelTest, AfterASettlementThePopupWaitsOneDuelLength) {
     Running(50, 0);
-    SetNow(T0 + 10 * Minute);
+    SetNow(kDuelT0 + 10 * Minute);
     Settle();
     EXPECT_EQ(Stored().RacingDuelStep, RacingDuelStep::NotBegun);
     EXPECT_FALSE(Duel().CheckForcePopup());
-    SetNow(T0 + 20 * Minute);
+    SetNow(kDuelT0 + 20 * Minute);
     EXPECT_TRUE(Duel().CheckForcePopup());
 }
 
@@ -179,7 +179,7 @@ TEST_F(RacingDuelTest, AStartResetsTheScoresDrawsAnOpponentAndClearsTheSkip) {
     Duel().StartNewDuel();
     const auto stored = Stored();
     EXPECT_EQ(stored.RacingDuelStep, RacingDuelStep::InTheDuel);
-    EXPECT_EQ(stored.StartTimeStamp, T0);
+    EXPECT_EQ(stored.StartTimeStamp, kDuelT0);
     EXPECT_EQ(stored.PlayerScore, 0);
     EXPECT_EQ(stored.TempScore, RacingDuelScorePair{});
     EXPECT_EQ(stored.SkipTimeStamp, 0);
@@ -205,7 +205,7 @@ class OpponentPace : public RacingDuelTest, public ::testing::WithParamInterface
 TEST_P(OpponentPace, ClimbsTowardsTheTotalAndReachesItExactlyAtTheEnd) {
     const auto& c = GetParam();
     Running(100, c.offset);
-    SetNow(T0 + c.elapsed);
+    SetNow(kDuelT0 + c.elapsed);
     EXPECT_EQ(Duel().GetOpponentScore(), c.score);
     EXPECT_EQ(Stored().OpponentScore, c.score);
 }
@@ -221,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpponentPace,
 
 TEST_F(RacingDuelTest, TheTimeOverClosesTheDuelAndFreezesTheOpponent) {
     Running(100, 0);
-    SetNow(T0 + 10 * Minute - 1);
+    SetNow(kDuelT0 + 10 * Minute - 1);
     EXPECT_TRUE(Duel().CheckIsInDuel());
     EXPECT_EQ(Duel().GetDurationTime(), 1);
-    SetNow(T0 + 10 * Minute);
+    SetNow(kDuelT0 + 10 * Minute);
     EXPECT_FALSE(Duel().CheckIsInDuel());
     EXPECT_EQ(Duel().GetRacingDuelStep(), RacingDuelStep::PendingSettlement);
     EXPECT_EQ(Duel().GetDurationTime(), 0);
@@ -235,13 +235,13 @@ TEST_F(RacingDuelTest, TheTimeOverClosesTheDuelAndFreezesTheOpponent) {
 TEST_F(RacingDuelTest, SettingTheClockBackCannotEndADuelForThePlayer) {
     Running(100, 0);
     Duel().AddPlayerScore(8);
-    SetNow(T0 - 3600);
+    SetNow(kDuelT0 - 3600);
     EXPECT_TRUE(Duel().CheckIsInDuel()) << "a start in the future counts as not started";
     EXPECT_EQ(Duel().GetRacingDuelStep(), RacingDuelStep::InTheDuel);
     EXPECT_EQ(Duel().GetOpponentScore(), 0);
     EXPECT_EQ(Duel().GetDurationTime(), 10 * Minute);
     EXPECT_FALSE(Duel().CheckForcePopup());
-    SetNow(T0 + 10 * Minute);
+    SetNow(kDuelT0 + 10 * Minute);
     EXPECT_FALSE(Duel().CheckIsInDuel());
     EXPECT_EQ(Stored().OpponentScore, 100);
 }
@@ -255,7 +255,7 @@ TEST_F(RacingDuelTest, ARecordWithoutThePaceOffsetDrawsItOnTheFirstScore) {
     RestartApp();
     Configure(RacingDuelConfigData{5, 10, {}, 5});
     EXPECT_EQ(Data().OpponentRandomOffset, RacingDuelManager::NotDrawnOffset);
-    SetNow(T0 + 60);
+    SetNow(kDuelT0 + 60);
     Duel().GetOpponentScore();
     EXPECT_GE(Stored().OpponentRandomOffset, -3);
     EXPECT_LE(Stored().OpponentRandomOffset, 3);

@@ -69,7 +69,7 @@ protected:
 
 // ---- Unlock ----
 
-struct UnlockCase {
+struct SevenDaysUnlockCase {
     const char* Name;
     int ActiveLevel;
     int Level;
@@ -78,7 +78,7 @@ struct UnlockCase {
     bool CanForcePop;
 };
 
-class SevenDaysUnlockTest : public SevenDaysTaskTest, public ::testing::WithParamInterface<UnlockCase> {};
+class SevenDaysUnlockTest : public SevenDaysTaskTest, public ::testing::WithParamInterface<SevenDaysUnlockCase> {};
 
 TEST_P(SevenDaysUnlockTest, OpensAtTheActiveLevelOnceThePopupWasShown) {
     const auto& c = GetParam();
@@ -92,12 +92,12 @@ TEST_P(SevenDaysUnlockTest, OpensAtTheActiveLevelOnceThePopupWasShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SevenDaysUnlockTest,
-                         ::testing::Values(UnlockCase{"SwitchedOff", -1, 50, true, false, false},
-                                           UnlockCase{"BelowTheLevel", 4, 3, false, false, false},
-                                           UnlockCase{"AtTheLevelBeforeThePopup", 4, 4, false, false, true},
-                                           UnlockCase{"AtTheLevelAfterThePopup", 4, 4, true, true, false},
-                                           UnlockCase{"LevelDroppedBelowAfterThePopup", 4, 3, true, false, false},
-                                           UnlockCase{"FromTheFirstLevel", 0, 1, true, true, false}),
+                         ::testing::Values(SevenDaysUnlockCase{"SwitchedOff", -1, 50, true, false, false},
+                                           SevenDaysUnlockCase{"BelowTheLevel", 4, 3, false, false, false},
+                                           SevenDaysUnlockCase{"AtTheLevelBeforeThePopup", 4, 4, false, false, true},
+                                           SevenDaysUnlockCase{"AtTheLevelAfterThePopup", 4, 4, true, true, false},
+                                           SevenDaysUnlockCase{"LevelDroppedBelowAfterThePopup", 4, 3, true, false, false},
+                                           SevenDaysUnlockCase{"FromTheFirstLevel", 0, 1, true, true, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SevenDaysTaskTest, AReportWhileLockedCountsAndSavesNothing) {
