@@ -23,7 +23,7 @@ namespace {
 
 // The screens of the main road and the layers that stay over them; every other open form is a popup the player
 // closes.
-constexpr const char* RoadForms[] = {"HomeForm",     "PetHomeForm",      "ResultForm", "PetResultForm",
+constexpr const char* RoadForms[] = {"HomeForm",    "PetHomeForm",      "ResultForm", "PetResultForm",
                                      "GamePlayForm", "ReceiveAwardForm", "LoadingForm"};
 
 // The form's name: its asset's file name without the folder and the extension.
@@ -79,8 +79,7 @@ ScreenWalk::Move ScreenWalk::Step() {
     }
     if (UIExtension::HasUIForm(GameEntry::UI(), UIFormId::GamePlayForm))
         return Move::LevelScreenOpen;
-    if (Click(ButtonOf(UIFormId::HomeForm, StartButtonPath)) ||
-        Click(ButtonOf(UIFormId::PetHomeForm, StartButtonPath))) {
+    if (Click(ButtonOf(UIFormId::HomeForm, StartButtonPath)) || Click(ButtonOf(UIFormId::PetHomeForm, StartButtonPath))) {
         ++HomesPassed;
         return Move::Clicked;
     }
