@@ -175,11 +175,20 @@ struct PackCase {
     std::string Message;
 };
 
-Fixture German() {
-    auto fixture = TwoLevels();
-    fixture.LevelTable = "LevelInfoGerman";
-    fixture.RelationshipTable = "RelationshipGermanInfo";
+// The fixture's levels as the level and relationship tables of another language.
+Fixture InTables(Fixture fixture, std::string levels, std::string relationships) {
+    fixture.LevelTable = std::move(levels);
+    fixture.RelationshipTable = std::move(relationships);
     return fixture;
+}
+
+Fixture Renamed(Fixture fixture, const std::string& word, const std::string& with) {
+    fixture.Rename(word, with);
+    return fixture;
+}
+
+Fixture German() {
+    return InTables(TwoLevels(), "LevelInfoGerman", "RelationshipGermanInfo");
 }
 
 const std::vector<PackCase> kPackCases{
@@ -190,36 +199,15 @@ const std::vector<PackCase> kPackCases{
          return fixture;
      },
      "LevelInfoEnA", 2, "", "the build's converter rejects the table: the column names are not followed by"},
-    {"LowerCaseLetterWithAnAccent",
-     [] {
-         auto fixture = TwoLevels();
-         fixture.Rename("A4B", "CLICHé");
-         return fixture;
-     },
-     "RelationshipEnglishInfo", 7, "BaseWord2", "'CLICHé' is not upper case ('CLICHÉ')"},
-    {"SharpSChangesWhenUpperCased",
-     [] {
-         auto fixture = German();
-         fixture.Rename("A4B", "STRAßE");
-         return fixture;
-     },
-     "RelationshipGermanInfo", 7, "BaseWord2", "'STRAßE' is not upper case ('STRASSE')"},
+    {"LowerCaseLetterWithAnAccent", [] { return Renamed(TwoLevels(), "A4B", "CLICHé"); }, "RelationshipEnglishInfo", 7,
+     "BaseWord2", "'CLICHé' is not upper case ('CLICHÉ')"},
+    {"SharpSChangesWhenUpperCased", [] { return Renamed(German(), "A4B", "STRAßE"); }, "RelationshipGermanInfo", 7,
+     "BaseWord2", "'STRAßE' is not upper case ('STRASSE')"},
     {"ThaiHasNoCase",
-     [] {
-         auto fixture = TwoLevels();
-         fixture.LevelTable = "LevelInfoThai";
-         fixture.RelationshipTable = "RelationshipThaiInfo";
-         fixture.Rename("A4B", "ปืนฉีดน้ำ");
-         return fixture;
-     },
-     "", 0, "", ""},
-    {"WordInTwoLevelsOfGerman",
-     [] {
-         auto fixture = German();
-         fixture.Rename("B2B", "A9C");
-         return fixture;
-     },
-     "RelationshipGermanInfo", 12, "BaseWord2", "'A9C' is also a word of level 1"},
+     [] { return Renamed(InTables(TwoLevels(), "LevelInfoThai", "RelationshipThaiInfo"), "A4B", "ปืนฉีดน้ำ"); }, "", 0, "",
+     ""},
+    {"WordInTwoLevelsOfGerman", [] { return Renamed(German(), "B2B", "A9C"); }, "RelationshipGermanInfo", 12,
+     "BaseWord2", "'A9C' is also a word of level 1"},
     {"EnoughForTheRules", [] { return Levels(6, 1, "\t1\t1,-1\t1,6\tTrue\t1\t2\n"); }, "", 0, "", ""},
     {"PackWithoutFinalWordsWithoutMiddleWords", [] { return Levels(6, 6, "\t1\t1,-1\t6,6\tTrue\t1\t2\n"); },
      "LevelInfoEnA", 0, "FinalWord",
