@@ -2,6 +2,7 @@
 
 #include "engine/appfw/AtomicFile.h"
 #include "engine/appfw/DataTableComponent.h"
+#include "engine/appfw/DataTableConverter.h"
 #include "framework/core/VexaDataRowReader.h"
 #include "game/tables/VexaGameTables.h"
 #include "game/tables/VexaLevelInfo.h"
@@ -11,10 +12,14 @@
 #include "tools/ContentCheckAds.h"
 #include "tools/ContentCheckDigging.h"
 #include "tools/ContentCheckGarden.h"
+#include "tools/ContentCheckLevelPool.h"
 #include "tools/ContentCheckPass.h"
 #include "tools/ContentCheckPets.h"
 #include "tools/ContentCheckShop.h"
 #include "tools/ContentCheckTasks.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <map>
@@ -109,16 +114,35 @@ private:
     std::vector<Fault>& m_Faults;
 };
 
+// The row that stands at the fault's line, if any.
+void SetRowOfLine(Fault& fault, const TableText& table) {
+    for (const auto& [id, line] : table.LineOfId) {
+        if (line == fault.Line)
+            fault.RowId = id;
+    }
+}
+
+// The build's converter refusing a table ("line N: ..."), placed at that line and the column it names.
+Fault ConversionFault(const TableText& table, const std::string& message) {
+    Fault fault{table.Name, 0, std::nullopt, {}, "the build's converter rejects the table: " + message};
+    std::smatch match;
+    if (std::regex_search(message, match, std::regex(R"(^line (\d+): )"))) {
+        fault.Line = std::stoi(match[1]);
+        fault.Message = "the build's converter rejects the table: " + match.suffix().str();
+    }
+    SetRowOfLine(fault, table);
+    if (std::regex_search(message, match, std::regex(R"(column '([^']*)')")))
+        fault.Column = match[1];
+    return fault;
+}
+
 // A table's load failure, placed at the line and cell its message names.
 Fault ParseFault(const TableText& table, const std::string& message) {
     Fault fault{table.Name, 0, std::nullopt, {}, message};
     std::smatch match;
     if (std::regex_search(message, match, std::regex(R"(\(line (\d+)\))")))
         fault.Line = std::stoi(match[1]);
-    for (const auto& [id, line] : table.LineOfId) {
-        if (line == fault.Line)
-            fault.RowId = id;
-    }
+    SetRowOfLine(fault, table);
     if (std::regex_search(message, match, std::regex(R"([Cc]ell (\d+))")))
         fault.Column = table.ColumnOfCell(std::stoi(match[1]));
     else if (message.find("already has a data row with id") != std::string::npos)
@@ -140,8 +164,19 @@ void CheckIdsWithoutGaps(Checker& check, const TableText& table, std::vector<int
     }
 }
 
-bool HasLowerCase(const std::string& word) {
-    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+// The word upper-cased with the full case mapping of every script with case ("ß" becomes "SS"); scripts without
+// case stay as they are.
+std::string UpperCase(const std::string& word) {
+    std::string upper;
+    icu::UnicodeString::fromUTF8(word).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    return upper;
+}
+
+void CheckUpperCase(Checker& check, const TableText& table, int id, const std::string& column,
+                    const std::string& word) {
+    const std::string upper = UpperCase(word);
+    if (upper != word)
+        check.Add(table, id, column, "'" + word + "' is not upper case ('" + upper + "')");
 }
 
 struct LevelRow {
@@ -154,17 +189,18 @@ struct RelationshipRow {
     const VexaRelationshipInfoColumns* Row;
 };
 
-// One language's level tables (the first is the one its relationships follow) and its relationship table.
+// One language's level tables (the first is the one its relationships follow) and its relationship table. The
+// first PlayedTables level tables are the ones the game plays; generated levels are made from their levels. Words
+// are upper case and unique across levels in every language, so that generated levels can mix them.
 struct Language {
     std::vector<std::string_view> LevelTables;
     std::string_view RelationshipTable;
-    // English words are upper case and unique across levels, so that generated levels can mix them.
-    bool UpperCaseAndUniqueAcrossLevels = false;
+    std::size_t PlayedTables = 1;
 };
 
 const std::vector<Language>& Languages() {
     static const std::vector<Language> languages{
-        {{"LevelInfoEnA", "LevelInfoEnB", "LevelInfoEnC"}, "RelationshipEnglishInfo", true},
+        {{"LevelInfoEnA", "LevelInfoEnB", "LevelInfoEnC"}, "RelationshipEnglishInfo", 3},
         {{"LevelInfoChineseTraditional"}, "RelationshipChineseTraditionalInfo"},
         {{"LevelInfoFrench", "LevelInfoFrenchB"}, "RelationshipFrenchInfo"},
         {{"LevelInfoGerman"}, "RelationshipGermanInfo"},
@@ -281,17 +317,14 @@ void CheckRelationships(Checker& check, const TableText& table, const Language& 
                 check.Add(table, entry.Id, column, "the word is empty");
                 return;
             }
-            if (language.UpperCaseAndUniqueAcrossLevels && HasLowerCase(word))
-                check.Add(table, entry.Id, column, "'" + word + "' is not upper case");
+            CheckUpperCase(check, table, entry.Id, column, word);
             if (!seen.insert(word).second)
                 check.Add(table, entry.Id, column,
                           "'" + word + "' is twice a " + role + " in level " + std::to_string(row.LevelId()));
-            if (language.UpperCaseAndUniqueAcrossLevels) {
-                const auto [it, added] = levelOfWord.emplace(word, row.LevelId());
-                if (!added && it->second != row.LevelId())
-                    check.Add(table, entry.Id, column,
-                              "'" + word + "' is also a word of level " + std::to_string(it->second));
-            }
+            const auto [it, added] = levelOfWord.emplace(word, row.LevelId());
+            if (!added && it->second != row.LevelId())
+                check.Add(table, entry.Id, column,
+                          "'" + word + "' is also a word of level " + std::to_string(it->second));
         };
         place(row.CompositeWord(), "CompositeWord", words.Composites, "composite word");
         for (int i = 0; i < VexaRelationshipInfoColumns::BaseWordCount; ++i)
@@ -344,8 +377,7 @@ void CheckLevelRow(Checker& check, const TableText& table, const Language& langu
             // An empty cell reads as one empty element.
             if (word.empty())
                 continue;
-            if (language.UpperCaseAndUniqueAcrossLevels && HasLowerCase(word))
-                check.Add(table, id, column, "'" + word + "' is not upper case");
+            CheckUpperCase(check, table, id, column, word);
             if (!seen.insert(word).second)
                 check.Add(table, id, column, "'" + word + "' is listed twice");
             else if (!expected.contains(word))
@@ -388,6 +420,28 @@ void CheckLevelRow(Checker& check, const TableText& table, const Language& langu
             check.Add(table, id, "ManualLayout",
                       "the layout lays " + std::to_string(row.ManualLayout().size()) + " words; a board has 24");
     }
+}
+
+// The levels of a table as the language service hands them to the generator: each row's columns with the
+// relationships of its level.
+LevelPool PoolOf(std::string_view table, const std::vector<LevelRow>& levels,
+                 const std::map<int, LevelWords>& byLevel) {
+    LevelPool pool{std::string(table), {}};
+    for (const auto& level : levels) {
+        std::vector<RelationshipData> relationships;
+        if (const auto words = byLevel.find(level.Id); words != byLevel.end()) {
+            for (const auto* relationship : words->second.Relationships) {
+                std::vector<std::string> baseWords;
+                for (int i = 0; i < VexaRelationshipInfoColumns::BaseWordCount; ++i)
+                    baseWords.push_back(relationship->Row->GetBaseWordAt(i));
+                relationships.emplace_back(relationship->Row->CompositeWord(), std::move(baseWords));
+            }
+        }
+        // The rows belong to the check's tables, which outlive the pool.
+        const std::shared_ptr<const VexaLevelInfoColumns> row(std::shared_ptr<void>(), level.Row);
+        pool.Levels.push_back(VexaLevelTables::MakeLevelInfo(level.Id, row, std::move(relationships)));
+    }
+    return pool;
 }
 
 // Screens read avatar k from row k + 1 and the profile grid from position k: the rows carry the ids 1 to n in
@@ -440,9 +494,22 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
             continue;
         const auto& scan = texts[std::string(entry.Name)] = ScanText(std::string(entry.Name), *text);
         std::string error;
+        std::optional<Fault> parseFault;
         if (!entry.CreateDataTable(*component, {})->ParseData(std::string_view(*text), {}, &error))
-            faults.push_back(ParseFault(scan, error));
+            parseFault = ParseFault(scan, error);
+        // The build converts every table to its binary form; a table that it rejects is a fault even when the rows
+        // parse (a missing line of column kinds). A row that fails both is reported once, by its parse.
+        const auto conversion = engine::appfw::DataTableConverter::ConvertTextToBinary(*text);
+        if (!conversion.Success) {
+            Fault fault = ConversionFault(scan, conversion.ErrorMessage);
+            if (!parseFault || parseFault->Line != fault.Line)
+                faults.push_back(std::move(fault));
+        }
+        if (parseFault)
+            faults.push_back(std::move(*parseFault));
     }
+    const auto rules = texts.contains("RandomLevelInfo") ? component->GetDataTable<VexaRandomLevelInfo>() : nullptr;
+    const auto ruleLine = [&texts](int id) { return texts.find("RandomLevelInfo")->second.LineOf(id); };
 
     LoadedTables loaded;
     Collect(*component, loaded);
@@ -462,7 +529,8 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
         if (relationships && relationshipText != texts.end())
             CheckRelationships(check, relationshipText->second, language, *relationships,
                                loaded.Levels(language.LevelTables.front()), byLevel);
-        for (const auto levelTable : language.LevelTables) {
+        for (std::size_t played = 0; played < language.LevelTables.size(); ++played) {
+            const auto levelTable = language.LevelTables[played];
             const auto levels = loaded.Levels(levelTable);
             const auto levelText = texts.find(levelTable);
             if (!levels || levelText == texts.end())
@@ -475,6 +543,8 @@ std::vector<Fault> CheckTables(const TableReader& reader) {
                               words == byLevel.end() ? nullptr : &words->second);
             }
             CheckIdsWithoutGaps(check, levelText->second, ids);
+            if (rules && played < language.PlayedTables)
+                CheckLevelPool(PoolOf(levelTable, *levels, byLevel), *rules, ruleLine, faults);
         }
     }
     if (const auto it = texts.find("RandomLevelInfo"); it != texts.end())

@@ -17,9 +17,11 @@
 #include "game/puzzle/TouchManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/state/LevelData.h"
+#include "game/state/RemoteConfigManager.h"
 #include "tools/LevelSolverScreens.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -57,9 +59,35 @@ bool FirstScreenOpen() {
                        [](UIFormId id) { return static_cast<bool>(UIExtension::GetUIForm(GameEntry::UI(), id)); });
 }
 
+// The first scene's configuration, which every start reads first.
+constexpr const char* FirstSceneConfig = "Config/FirstScene.json";
+
+// Without the content the game stops before its main procedure; the solver says what is missing instead.
+void RequireContent(const engine::testing::World& world) {
+    std::error_code error;
+    if (!std::filesystem::exists(world.ContentRoot() / FirstSceneConfig, error))
+        throw std::runtime_error("found no content: " + (world.ContentRoot() / FirstSceneConfig).string() +
+                                 " does not exist (the content root follows the source folder, " +
+                                 engine::testing::World::SourceDir().string() + "; VEXA_SOURCE_DIR sets it)");
+    const auto& generated = world.GeneratedContentRoot();
+    if (!generated.empty() && !std::filesystem::is_directory(generated, error))
+        throw std::runtime_error("found no generated content: " + generated.string() +
+                                 " does not exist (the build writes it; VEXA_GENERATED_CONTENT_DIR sets it)");
+}
+
 bool InMain() {
     const auto& procedure = GameEntry::Procedure();
     return procedure && procedure->CurrentProcedureName() == "ProcedureMain";
+}
+
+// The English level set the language service plays: B or C when handed, else A.
+std::string EnglishLevelSetName() {
+    const auto set = LanguageManager::Instance()->EnglishLevelSet();
+    if (set == VexaDifficultLevelSet::EnB)
+        return "B";
+    if (set == VexaDifficultLevelSet::EnC)
+        return "C";
+    return "A";
 }
 
 // The board's unsolved tiles by their parent, in board order.
@@ -79,9 +107,10 @@ int RowOf(int id) {
 } // namespace
 
 std::string LanguageReport::Describe() const {
-    std::string text = engine::appfw::ToString(Language) + ": " + std::to_string(Played) + " levels played (" +
-                       std::to_string(AuthoredPlayed) + " of " + std::to_string(AuthoredLevels) + " authored, " +
-                       std::to_string(GeneratedPlayed) + " generated), " + std::to_string(Completed) + " completed";
+    std::string text = engine::appfw::ToString(Language) + (LevelSet.empty() ? "" : ", set " + LevelSet) + ": " +
+                       std::to_string(Played) + " levels played (" + std::to_string(AuthoredPlayed) + " of " +
+                       std::to_string(AuthoredLevels) + " authored, " + std::to_string(GeneratedPlayed) +
+                       " generated), " + std::to_string(Completed) + " completed";
     int stalls = 0;
     int buildErrors = 0;
     for (const auto& fault : Faults)
@@ -96,11 +125,9 @@ std::string LanguageReport::Describe() const {
 Session::Session(std::uint32_t seed) : Session(SessionOptions{.Seed = seed}) {}
 
 Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap), m_ThroughScreens(options.ThroughScreens) {
-    m_World = std::make_unique<engine::testing::World>(
-        engine::testing::WorldOptions{.CreateComponents = true,
-                                      .Seed = options.Seed,
-                                      .StartUtc = options.StartUtc,
-                                      .DataPath = options.DataPath});
+    m_World = std::make_unique<engine::testing::World>(engine::testing::WorldOptions{
+        .CreateComponents = true, .Seed = options.Seed, .StartUtc = options.StartUtc, .DataPath = options.DataPath});
+    RequireContent(*m_World);
     engine::Scene::Reset();
     GameEntry::CreateFirstScene(engine::appfw::SceneConfigLoader::LoadFirstScene());
     m_Entry = std::make_unique<GameEntry>();
@@ -115,6 +142,13 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap), m_Th
             UIExtension::CloseUIForm(GameEntry::UI(), id);
     m_World->RunFor(0.1f);
 
+    if (!options.LevelType.empty()) {
+        // As a push of remote configuration: the parameter is read, then handed to the language service.
+        const auto& remote = RemoteConfigManager::Instance();
+        remote->ParseLevelTypeConfigData(options.LevelType);
+        if (remote->HandOver)
+            remote->HandOver();
+    }
     LevelManager::privateSeedOverride() = options.Seed;
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
@@ -301,8 +335,8 @@ LevelResult Session::PlayStarted(LevelResult result) {
 
 bool Session::PassScreens(std::string& detail) {
     ScreenWalk walk;
-    const bool reached = m_World->RunUntil(
-        [&walk] { return walk.Step() == ScreenWalk::Move::LevelScreenOpen; }, ScreensSeconds, FrameSeconds);
+    const bool reached = m_World->RunUntil([&walk] { return walk.Step() == ScreenWalk::Move::LevelScreenOpen; },
+                                           ScreensSeconds, FrameSeconds);
     if (!reached) {
         detail = "the result and home screens did not lead to the next level; open: " + OpenFormNames();
         for (const auto& message : m_World->Logs().Messages()) {
@@ -321,6 +355,8 @@ LanguageReport Session::PlayLanguage(engine::appfw::Language language, int gener
     UseLanguage(language);
     LanguageReport report;
     report.Language = language;
+    if (language == engine::appfw::Language::English)
+        report.LevelSet = EnglishLevelSetName();
     report.AuthoredLevels = LanguageManager::Instance()->GetMaxLevel();
     const auto play = [&](int level) {
         LevelResult result = PlayLevel(level);

@@ -35,6 +35,8 @@ struct LevelResult {
 
 struct LanguageReport {
     engine::appfw::Language Language = engine::appfw::Language::English;
+    // The English level set played ("A", "B" or "C"); empty for the languages with one level table.
+    std::string LevelSet;
     int AuthoredLevels = 0;
     // Of the levels played, the authored ones (the first of them) and the generated ones.
     int AuthoredPlayed = 0;
@@ -61,6 +63,9 @@ struct SessionOptions {
     std::function<void()> OnSwap{};
     // The fake clock's UTC time at boot; a later session on the same data starts where the earlier one ended.
     engine::DateTime StartUtc{2024, 1, 15, 8, 0, 0, engine::DateTimeKind::Utc};
+    // The remote parameter levelType, which picks the English level set: "B" and "C" play sets B and C, anything
+    // else set A. Empty keeps what the configuration gives.
+    std::string LevelType{};
     // After each won level the player goes on through the real result and home screens (closing the popups they
     // force) to the next level; off, nothing opens and the result screen's gains are committed directly.
     bool ThroughScreens = true;

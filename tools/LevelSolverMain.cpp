@@ -1,6 +1,6 @@
 // Plays every shipped level of every content language through the real rules headless:
-// LevelSolver [--authored N] [--generated N] [--seed S] [--language NAME]. Prints one report per language and
-// exits with 1 when a level stalled or could not be built (tools/README.md).
+// LevelSolver [--authored N] [--generated N] [--seed S] [--language NAME] [--set A|B|C]. Prints one report per
+// language and exits with 1 when a level stalled or could not be built (tools/README.md).
 
 #include "game/content/StartupLanguage.h"
 #include "tools/LevelSolver.h"
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     int generated = 200;
     std::optional<int> authored;
     std::uint32_t seed = 1;
+    std::string levelType;
     std::vector<engine::appfw::Language> languages(StartupLanguage::ContentLanguages.begin(),
                                                    StartupLanguage::ContentLanguages.end());
     for (int i = 1; i < argc; ++i) {
@@ -33,13 +34,21 @@ int main(int argc, char** argv) {
                 return 2;
             }
             languages = {*language};
+        } else if (option == "--set" && hasValue) {
+            levelType = argv[++i];
+            if (levelType != "A" && levelType != "B" && levelType != "C") {
+                std::fprintf(stderr, "LevelSolver: '%s' is not an English level set (A, B or C)\n", argv[i]);
+                return 2;
+            }
         } else {
-            std::fprintf(stderr, "usage: %s [--authored N] [--generated N] [--seed S] [--language NAME]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--authored N] [--generated N] [--seed S] [--language NAME] [--set A|B|C]\n",
+                         argv[0]);
             return 2;
         }
     }
     try {
-        LevelSolver::Session session(seed);
+        LevelSolver::Session session(LevelSolver::SessionOptions{.Seed = seed, .LevelType = levelType});
         bool clean = true;
         for (const auto language : languages) {
             const auto report = session.PlayLanguage(language, generated, authored);

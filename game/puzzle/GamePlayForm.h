@@ -102,6 +102,8 @@ public:
     // ---- Header, chips and tips ----
 
     void SetTitleVisual();
+    // The player's level in the header of the current level set (hard or not), with or without the merge count.
+    void ShowLevelHeader(bool withProgress);
     void InitVisual();
     void SetVisualWithLevelData();
     void UpdateWordPropBtnVisual();

@@ -171,6 +171,9 @@ bool GamePlayForm::IsOpeningSettled() const {
 void GamePlayForm::ShowStartFailed(bool show) {
     if (startFailed)
         startFailed->SetActive(show);
+    // A level that could not be set up has no merges to count.
+    if (show)
+        ShowLevelHeader(false);
 }
 
 void GamePlayForm::OnNextLevelClick() {

@@ -62,6 +62,17 @@ void GamePlayForm::SetTitleVisual() {
     progress = hard ? hardProgress : defaultProgress;
 }
 
+void GamePlayForm::ShowLevelHeader(bool withProgress) {
+    SetTitleVisual();
+    if (levelTitle)
+        levelTitle->SetText(LevelText(SaveManager::Instance()->Level()));
+    // The merge count sits with its bar in the header's "Progress" node.
+    for (const auto& text : {defaultProgressTxt, hardProgressTxt}) {
+        if (const Ref<engine::Transform> group = text ? text->transform()->parent() : Ref<engine::Transform>())
+            group->gameObject()->SetActive(withProgress);
+    }
+}
+
 void GamePlayForm::InitVisual() {
     SetVisualWithLevelData();
     InitWordTips();
@@ -70,8 +81,7 @@ void GamePlayForm::InitVisual() {
 }
 
 void GamePlayForm::SetVisualWithLevelData() {
-    if (levelTitle)
-        levelTitle->SetText(LevelText(SaveManager::Instance()->Level()));
+    ShowLevelHeader(true);
     if (progressTxt)
         progressTxt->SetText(Progress(LevelManager::CurMergeNum(), LevelManager::MergeCount()));
     if (progress) {

@@ -187,15 +187,39 @@ TEST_F(GamePlayFormTest, ALevelThatCannotBeDealtShowsAMessageAndOffersTheNextLev
     ASSERT_TRUE(rules);
     GameEntry::DataTable()->DestroyDataTable<VexaRandomLevelInfo>();
 
+    // The header names the level the player is on, in the header of its set, and counts no merges.
+    const auto expectHeaderOf = [](int level) {
+        const std::string header =
+            LanguageManager::Instance()->CheckIsDifficultLevel(level) ? "Top/HardLevel" : "Top/Level";
+        EXPECT_TRUE(IsShown(header.c_str()));
+        EXPECT_EQ(TextAt((header + "/Num").c_str()), "Level " + std::to_string(level));
+        EXPECT_FALSE(IsShown((header + "/Progress").c_str()));
+    };
+
     Reopen();
     ASSERT_TRUE(RunUntil([] { return IsShown("StartFailed"); }, 5.0f));
     EXPECT_FALSE(TouchManager::CanBeInteracted());
     EXPECT_TRUE(world.Logs().Contains("could not be started"));
+    expectHeaderOf(past);
 
     ClickOn(Node("StartFailed/NextBtn")->GetComponent<engine::Button>());
     RunFor(0.1f);
     EXPECT_EQ(SaveManager::Instance()->Level(), past + 1);
     EXPECT_TRUE(IsShown("StartFailed"));
+    expectHeaderOf(past + 1);
+
+    // Once a level builds again the header counts its merges.
+    std::string error;
+    ASSERT_TRUE(GameEntry::DataTable()->CreateDataTable<VexaRandomLevelInfo>()->ParseData(
+        std::string_view("\t1\t1,-1\t1,1\tTrue\t1\t2\n"), {}, &error))
+        << error;
+    ClickOn(Node("StartFailed/NextBtn")->GetComponent<engine::Button>());
+    ASSERT_TRUE(RunUntil(Playable, 5.0f));
+    EXPECT_EQ(LevelManager::CurLevel(), past + 2);
+    EXPECT_FALSE(IsShown("StartFailed"));
+    EXPECT_TRUE(IsShown("Top/Level/Progress"));
+    EXPECT_EQ(TextAt("Top/Level/Num"), "Level " + std::to_string(past + 2));
+    EXPECT_EQ(TextAt("Top/Level/Progress/Num"), "0/" + std::to_string(LevelManager::MergeCount()));
 }
 
 TEST_F(GamePlayFormTest, TheCapitalsSwitchRecasesTheTiles) {

@@ -115,24 +115,81 @@ TEST_F(Generator, AsymmetricSpreadThatFindsNoFinalWordFallsBackToTheSymmetricOne
         EXPECT_EQ(MiddlesPerFinal(LevelManager::CreateRandomLevelData(6, false)), std::vector<int>(6, 1));
         warnings += static_cast<int>(world.Logs().CountContaining(engine::LogLevel::Warning,
                                                                   "middle words for an asymmetric spread of 6; level 7 "
-                                                                  "is generated with a symmetric spread."));
+                                                                  "is generated with 6 middle words."));
     }
     EXPECT_GT(warnings, 0);
     EXPECT_EQ(LevelErrors().size(), static_cast<std::size_t>(warnings));
 }
 
-TEST_F(Generator, FailsWhenNoFinalWordFitsWithinOneVisitPerRow) {
+// A pool row of shape {1, 0, 0, 0, 0, 0}, tagged "M<i>", offers a final word with one middle word; the others offer
+// only final words without middle words.
+std::vector<VexaBaseLevelInfo> MixedPool(int withMiddle, int plain) {
+    std::vector<VexaBaseLevelInfo> pool;
+    for (int i = 0; i < withMiddle; ++i)
+        pool.push_back(PoolRow("M" + std::to_string(i), {1, 0, 0, 0, 0, 0}));
+    for (int i = 0; i < plain; ++i)
+        pool.push_back(PoolRow("P" + std::to_string(i), {0, 0, 0, 0, 0, 0}));
+    return pool;
+}
+
+TEST_F(Generator, FallsBackOneMiddleWordAtATimeToWhatThePoolOffers) {
+    const struct {
+        const char* Name;
+        std::vector<VexaBaseLevelInfo> Pool;
+        int MiddleNum;
+        int Built;
+    } cases[] = {
+        // The authored levels have no middle words at all: the level is built without them.
+        {"NoMiddleWordsInThePack", MixedPool(0, 8), 3, 0},
+        // Two levels offer a final word with a middle word: three are asked, two are kept.
+        {"TwoLevelsWithMiddleWords", MixedPool(2, 6), 3, 2},
+        {"EnoughForTheAsk", MixedPool(3, 6), 3, 3},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Name);
+        GameEditorManager::Instance()->StartTest();
+        UsePool(entry.Pool);
+        LevelManager::randomLevelIndex() = 0;
+        world.Logs().Clear();
+        const auto counts = MiddlesPerFinal(LevelManager::CreateRandomLevelData(entry.MiddleNum, true));
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), entry.Built);
+        EXPECT_EQ(LevelManager::MergeCount(), 6 + entry.Built);
+        // One warning per step, in the singular where one middle word is meant.
+        const auto steps = static_cast<std::size_t>(entry.MiddleNum - entry.Built);
+        EXPECT_EQ(LevelErrors().size(), steps);
+        EXPECT_EQ(world.Logs().CountContaining(engine::LogLevel::Warning,
+                                               "Cannot find suitable final word with 1 middle word for "),
+                  steps);
+        if (steps > 0) {
+            EXPECT_TRUE(world.Logs().Contains("; level 7 is generated with " + std::to_string(entry.Built) +
+                                              (entry.Built == 1 ? " middle word." : " middle words.")));
+        }
+    }
+}
+
+TEST_F(Generator, FailsWithTheCauseWhenNotEvenALevelWithoutMiddleWordsFits) {
     const struct {
         const char* Name;
         std::vector<VexaBaseLevelInfo> Pool;
         int MiddleNum;
         std::string Message;
     } cases[] = {
-        {"TwoMiddleWordsWanted", PoolOf(3, {0, 1, 0, 1, 0, 1}), 8,
-         "Cannot find suitable final word with 2 middle words"},
-        {"EmptyPool", {}, 0, "Cannot find suitable final word with 0 middle words"},
+        {"EmptyPool",
+         {},
+         0,
+         "Cannot find suitable final word with 0 middle words: 0 of the 0 levels of the pool offer a final word with "
+         "0 middle words, and a generated level takes each of its 6 final words from another level"},
         // Three rows give three final words at most: the fourth slot finds the visits spent.
-        {"TooFewRows", PoolOf(3, {0, 0, 0, 0, 0, 0}), 0, "Cannot find suitable final word with 0 middle words"},
+        {"TooFewRows", PoolOf(3, {0, 0, 0, 0, 0, 0}), 2,
+         "Cannot find suitable final word with 0 middle words: 3 of the 3 levels of the pool offer a final word with "
+         "0 middle words, and a generated level takes each of its 6 final words from another level"},
+        {"EveryFinalWordHasAMiddleWord", PoolOf(8, {1, 1, 1, 1, 1, 1}), 0,
+         "Cannot find suitable final word with 0 middle words: 0 of the 8 levels of the pool offer a final word with "
+         "0 middle words, and a generated level takes each of its 6 final words from another level"},
+        // Six levels offer the same final word without middle words: it fits once.
+        {"EveryLevelRepeatsTheSameFinalWord", std::vector<VexaBaseLevelInfo>(6, PoolRow("A", {0, 1, 1, 1, 1, 1})), 0,
+         "Cannot find suitable final word with 0 middle words: 6 of the 6 levels of the pool offer a final word with "
+         "0 middle words, but their words repeat words of the groups taken before them (a word in two levels)"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.Name);
@@ -145,8 +202,10 @@ TEST_F(Generator, FailsWhenNoFinalWordFitsWithinOneVisitPerRow) {
         } catch (const engine::InvalidOperationException& error) {
             EXPECT_EQ(error.Message(), entry.Message);
         }
-        EXPECT_EQ(LevelErrors(), std::vector<std::string>{entry.Message});
-        // One visit per row: the cursor has gone round once.
+        // The steps down to no middle words, then the failure.
+        ASSERT_EQ(LevelErrors().size(), static_cast<std::size_t>(entry.MiddleNum + 1));
+        EXPECT_EQ(LevelErrors().back(), entry.Message);
+        // One visit per row and attempt: the cursor has gone round once each time.
         EXPECT_EQ(LevelManager::randomLevelIndex(), 1);
     }
 }
