@@ -38,8 +38,9 @@ struct GlyphBitmap {
 
 // One face of a font file, opened on first use: through SDL2_ttf once per size and style (line metrics), through
 // HarfBuzz (shaping, from the same file and face index) and FreeType (rasterising by glyph index, which SDL2_ttf
-// does not offer: the shaper's substitutes such as Thai marks above a tall consonant have no code point). A file
-// that does not open is logged once with its path and reads as failed from then on.
+// does not offer: the shaper's substitutes such as Thai marks above a tall consonant have no code point). A face of
+// colour bitmap strikes takes its line metrics from a strike, scaled to the size, as SDL2_ttf would answer the
+// strike's own. A file that does not open is logged once with its path and reads as failed from then on.
 class FontFace {
 public:
     FontFace(FontSource source, FT_Library freetype);
