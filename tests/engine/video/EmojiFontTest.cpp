@@ -1,5 +1,7 @@
 #include "engine/video/FontSystem.h"
 
+#include "EmojiCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,12 +49,7 @@ TEST_F(EmojiFont, TheColourFaceComesBeforeMonochromeFacesThatHaveTheEmoji) {
     EXPECT_TRUE(IsEmojiFace(fonts.Shape("\u2764\uFE0F", 24).Glyphs.at(0).Face));
 }
 
-struct EmojiCase {
-    const char* Name;
-    const char* Text;
-};
-
-class EmojiSequences : public EmojiFont, public ::testing::WithParamInterface<EmojiCase> {};
+class EmojiSequences : public EmojiFont, public ::testing::WithParamInterface<video_test::EmojiCase> {};
 
 TEST_P(EmojiSequences, ASequenceIsOneColourGlyphOfTheEmojiFace) {
     const std::string text = GetParam().Text;
@@ -74,18 +71,9 @@ TEST_P(EmojiSequences, ASequenceIsOneColourGlyphOfTheEmojiFace) {
     EXPECT_NEAR(static_cast<float>(glyph->Width), placed.Advance, 1.5f) << "drawn as wide as it advances";
 }
 
-const EmojiCase emojiCases[] = {
-    {"Face", "\U0001F600"},
-    {"HeartWithSelector16", "\u2764\uFE0F"},
-    {"SkinTone", "\U0001F44D\U0001F3FD"},
-    {"Family", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
-    {"Flag", "\U0001F1EF\U0001F1F5"},
-    {"Keycap", "1\uFE0F\u20E3"},
-    {"TagFlag", "\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},
-};
 
-INSTANTIATE_TEST_SUITE_P(Emoji, EmojiSequences, ::testing::ValuesIn(emojiCases),
-                         [](const ::testing::TestParamInfo<EmojiCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Emoji, EmojiSequences, ::testing::ValuesIn(video_test::emojiCases),
+                         video_test::EmojiCaseName);
 
 TEST_F(EmojiFont, SpacesAndDigitsAfterAnEmojiStayWithTheTextFace) {
     const ShapedText shaped = fonts.Shape("A\U0001F600 1\u2764", 24);

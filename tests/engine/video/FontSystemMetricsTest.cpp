@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "engine/video/FontSystemMetrics.h"
 
+#include "EmojiCases.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,12 +52,7 @@ TEST_F(FontSystemMetricsTest, AThaiToneMarkTakesNoRoom) {
     EXPECT_NEAR(MakeText("\u0e01\u0e48")->preferredWidth(), MakeText("\u0e01")->preferredWidth(), 0.01f);
 }
 
-struct EmojiCase {
-    const char* Name;
-    const char* Text;
-};
-
-class EmojiMeasures : public FontSystemMetricsTest, public ::testing::WithParamInterface<EmojiCase> {};
+class EmojiMeasures : public FontSystemMetricsTest, public ::testing::WithParamInterface<video_test::EmojiCase> {};
 
 // Layout gives the sequence's first unit the advance its one glyph is drawn with, and the units it joins none.
 TEST_P(EmojiMeasures, AnEmojiIsLaidOutAsWideAsItIsDrawn) {
@@ -78,17 +75,9 @@ TEST_P(EmojiMeasures, AnEmojiIsLaidOutAsWideAsItIsDrawn) {
                 MakeText("a")->preferredWidth() + advance + MakeText("b")->preferredWidth(), 0.01f);
 }
 
-const EmojiCase emojiCases[] = {
-    {"Face", "\U0001F600"},
-    {"HeartWithSelector16", "\u2764\uFE0F"},
-    {"SkinTone", "\U0001F44D\U0001F3FD"},
-    {"Family", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
-    {"Flag", "\U0001F1EF\U0001F1F5"},
-    {"Keycap", "1\uFE0F\u20E3"},
-};
 
-INSTANTIATE_TEST_SUITE_P(Emoji, EmojiMeasures, ::testing::ValuesIn(emojiCases),
-                         [](const ::testing::TestParamInfo<EmojiCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Emoji, EmojiMeasures, ::testing::ValuesIn(video_test::emojiCases),
+                         video_test::EmojiCaseName);
 
 TEST_F(FontSystemMetricsTest, ACharacterOutsideTheBasicPlaneAdvancesAsShaped) {
     Font font("sans-serif", 30);
