@@ -31,10 +31,10 @@ std::vector<std::vector<Tap>> Taps(int from, int to) {
                                         static_cast<float>(from - 1));
             const int low = static_cast<int>(std::floor(at));
             const int high = std::min(low + 1, from - 1);
-            const float part = at - static_cast<float>(low);
-            list.push_back({low, 1.0f - part});
+            const float fraction = at - static_cast<float>(low);
+            list.push_back({low, 1.0f - fraction});
             if (high != low)
-                list.push_back({high, part});
+                list.push_back({high, fraction});
         }
     }
     return taps;
