@@ -47,10 +47,13 @@ bool Font::GetCharacterInfo(char32_t character, CharacterInfo& info, int size, F
     info.index = character;
     info.size = used;
     info.style = style;
-    // The advance of a unit outside the basic plane covers both of its UTF-16 units.
-    const float unit =
-        FontMetrics().Advance(this, static_cast<char16_t>(character > 0xFFFF ? 0xFFFD : character), used, style);
-    info.advance = character > 0xFFFF ? 2.0f * unit : unit;
+    // The advance of a character outside the basic plane covers both of its UTF-16 units.
+    std::string utf8;
+    Utf16::AppendCodePoint(utf8, character);
+    const std::u16string units = Utf16::ToUtf16(utf8);
+    info.advance = 0.0f;
+    for (const float advance : FontMetrics().Advances(this, units, used, style))
+        info.advance += advance;
     info.uvBottomLeft = {place.xMin(), place.yMin()};
     info.uvBottomRight = {place.xMax(), place.yMin()};
     info.uvTopLeft = {place.xMin(), place.yMax()};

@@ -22,6 +22,15 @@ const FixedAdvanceFontMetrics& fixedMetrics() {
 
 } // namespace
 
+std::vector<float> IFontMetrics::Advances(const Font* font, std::u16string_view units, int size,
+                                          FontStyle style) const {
+    std::vector<float> advances(units.size(), 0.0f);
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i] != u'\n')
+            advances[i] = Advance(font, units[i], size, style);
+    return advances;
+}
+
 float FixedAdvanceFontMetrics::Advance(const Font*, char16_t, int size, FontStyle) const {
     return CharacterAdvance * static_cast<float>(size);
 }

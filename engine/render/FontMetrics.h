@@ -4,6 +4,7 @@
 #include "engine/scene/Math.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,12 @@ public:
 
     // The advance of one UTF-16 unit. Line feeds are not asked for: they take no room.
     virtual float Advance(const Font* font, char16_t unit, int size, FontStyle style) const = 0;
+    // The advances of a run of UTF-16 units of one size and style, one per unit, as layout places them; line feeds
+    // take no room. By default each unit's Advance. A provider that draws several units as one picture (a
+    // character outside the basic plane, an emoji sequence) gives the first unit the whole width and the others
+    // none.
+    virtual std::vector<float> Advances(const Font* font, std::u16string_view units, int size,
+                                        FontStyle style) const;
     // The distance from one line's top to the next one's at line spacing 1.
     virtual float LineHeight(const Font* font, int size, FontStyle style) const = 0;
     // The height of a glyph's box, down from the top of its line.

@@ -111,8 +111,18 @@ TextGenerator::Fit TextGenerator::LayOut(int unitFontSize) {
     for (std::size_t i = 0; i < count; ++i) {
         const int size = PixelFontSizeOf(static_cast<int>(i));
         const FontStyle style = CharStyle(static_cast<int>(i)).fontStyle;
-        if (m_Units[i] != u'\n')
-            advances[i] = metrics.Advance(s.font, m_Units[i], size, style);
+        // Units of one size and style are measured together, so that a picture made of several (an emoji
+        // sequence) is measured as one.
+        if (i == 0 || size != PixelFontSizeOf(static_cast<int>(i) - 1) ||
+            style != CharStyle(static_cast<int>(i) - 1).fontStyle) {
+            std::size_t end = i + 1;
+            while (end < count && PixelFontSizeOf(static_cast<int>(end)) == size &&
+                   CharStyle(static_cast<int>(end)).fontStyle == style)
+                ++end;
+            const std::vector<float> run =
+                metrics.Advances(s.font, std::u16string_view(m_Units).substr(i, end - i), size, style);
+            std::copy_n(run.begin(), std::min(run.size(), end - i), advances.begin() + static_cast<std::ptrdiff_t>(i));
+        }
         auto found = std::find_if(measured.begin(), measured.end(),
                                   [&](const Measures& m) { return m.size == size && m.style == style; });
         if (found == measured.end())

@@ -500,8 +500,10 @@ void CanvasDrawer::DrawGlyphOutline(const GlyphOutline& outline, const Vector2& 
     const float scale = std::sqrt(px.x * px.x + px.y * px.y);
     const std::vector<Vector2> offsets = outline.Offsets(scale);
     for (const TextBatch& batch : m_TextBatches) {
-        SDL_Texture* device = batch.Page ? m_Textures.Get(batch.Page) : nullptr;
-        if (batch.Page && !device)
+        // Colour glyphs are outlined from their coverage, not tinted in their colours.
+        const std::shared_ptr<Texture2D>& page = batch.Mask ? batch.Mask : batch.Page;
+        SDL_Texture* device = page ? m_Textures.Get(page) : nullptr;
+        if (page && !device)
             continue;
         for (const Vector2& offset : offsets) {
             const SDL_FPoint move{offset.x * px.x + offset.y * py.x, offset.x * px.y + offset.y * py.y};

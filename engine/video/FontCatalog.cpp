@@ -33,6 +33,7 @@ struct FontCatalog::Impl {
     FcConfig* config = nullptr;
     std::map<std::tuple<std::string, int, std::string>, std::vector<FontSource>> chains;
     std::map<std::string, FcCharSet*> coverage;
+    std::optional<std::optional<FontSource>> emoji;
 
     ~Impl() {
         for (auto& [key, charset] : coverage)
@@ -79,6 +80,27 @@ struct FontCatalog::Impl {
         if (!coverage.contains(key) && FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch)
             coverage[key] = FcCharSetCopy(charset);
         chain.push_back(std::move(source));
+    }
+
+    std::optional<FontSource> FindColourEmoji() {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+        FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* font = FcFontMatch(config, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (font == nullptr)
+            return std::nullopt;
+        FcBool colour = FcFalse;
+        std::vector<FontSource> found;
+        if (FcPatternGetBool(font, FC_COLOR, 0, &colour) == FcResultMatch && colour == FcTrue)
+            Add(found, font);
+        FcPatternDestroy(font);
+        if (found.empty())
+            return std::nullopt;
+        return found.front();
     }
 
     // The best face for the request, or null.
@@ -164,6 +186,12 @@ const std::vector<FontSource>& FontCatalog::Chain(const std::string& family, Fon
         found = m_Impl->chains.emplace(key, std::move(chain)).first;
     }
     return found->second;
+}
+
+const std::optional<FontSource>& FontCatalog::ColourEmoji() {
+    if (!m_Impl->emoji)
+        m_Impl->emoji = m_Impl->config != nullptr ? m_Impl->FindColourEmoji() : std::nullopt;
+    return *m_Impl->emoji;
 }
 
 bool FontCatalog::Covers(const FontSource& source, char32_t character) const {

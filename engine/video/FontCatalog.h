@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // An empty family asks for the default sans-serif face. An empty language keeps the game's order. The
     // answer is empty when fontconfig knows no font at all.
     const std::vector<FontSource>& Chain(const std::string& family, FontStyle style, const std::string& language = "");
+    // The colour emoji face fontconfig names for "emoji", or none when that face has no colour glyphs (a
+    // monochrome emoji font is left to the chains' order).
+    const std::optional<FontSource>& ColourEmoji();
     // Whether fontconfig lists the character in the face's character set (no file is opened).
     bool Covers(const FontSource& source, char32_t character) const;
 

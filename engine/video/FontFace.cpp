@@ -1,9 +1,12 @@
 #include "engine/video/FontFace.h"
 
 #include "engine/base/Log.h"
+#include "engine/video/GlyphScale.h"
 
 #include FT_SYNTHESIS_H
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::video {
@@ -46,6 +49,7 @@ bool FontFace::Open() {
     }
     m_HbFace = hb_face_create(blob, static_cast<unsigned>(m_Source.Index));
     hb_blob_destroy(blob);
+    m_ColourStrikes = FT_HAS_COLOR(m_FtFace) && !FT_IS_SCALABLE(m_FtFace) && m_FtFace->num_fixed_sizes > 0;
     m_Opened = true;
     return true;
 }
@@ -84,6 +88,13 @@ bool FontFace::HasGlyph(char32_t character) {
 }
 
 FontLineMetrics FontFace::LineMetrics(int size, bool bold) {
+    if (Open() && m_ColourStrikes) {
+        // SDL2_ttf would answer the strike's own metrics, whatever the size.
+        const float scale = SelectStrike(size);
+        const FT_Size_Metrics& strike = m_FtFace->size->metrics;
+        return {static_cast<float>(strike.ascender) / 64.0f * scale,
+                static_cast<float>(-strike.descender) / 64.0f * scale, static_cast<float>(strike.height) / 64.0f * scale};
+    }
     TTF_Font* font = Ttf(size, bold);
     if (font == nullptr)
         return {};
@@ -91,10 +102,63 @@ FontLineMetrics FontFace::LineMetrics(int size, bool bold) {
             static_cast<float>(TTF_FontLineSkip(font))};
 }
 
+float FontFace::SelectStrike(int size) {
+    // The smallest strike at least as large as the size, else the largest: shrinking keeps the detail.
+    int best = 0;
+    const auto ppem = [&](int strike) { return static_cast<float>(m_FtFace->available_sizes[strike].y_ppem) / 64.0f; };
+    for (int strike = 1; strike < m_FtFace->num_fixed_sizes; ++strike) {
+        const bool bestTooSmall = ppem(best) < static_cast<float>(size);
+        if ((bestTooSmall && ppem(strike) > ppem(best)) ||
+            (!bestTooSmall && ppem(strike) >= static_cast<float>(size) && ppem(strike) < ppem(best)))
+            best = strike;
+    }
+    if (FT_Select_Size(m_FtFace, best) != 0 || m_FtFace->size->metrics.y_ppem == 0)
+        return 1.0f;
+    return static_cast<float>(size) / static_cast<float>(m_FtFace->size->metrics.y_ppem);
+}
+
+bool FontFace::RasteriseColour(std::uint32_t glyph, int size, GlyphBitmap& bitmap) {
+    const float scale = m_ColourStrikes ? SelectStrike(size) : 1.0f;
+    if (!m_ColourStrikes && FT_Set_Pixel_Sizes(m_FtFace, 0, static_cast<FT_UInt>(size)) != 0)
+        return false;
+    if (FT_Load_Glyph(m_FtFace, glyph, FT_LOAD_COLOR) != 0)
+        return false;
+    FT_GlyphSlot slot = m_FtFace->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return false;
+    const FT_Bitmap& source = slot->bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return false;
+    const int width = static_cast<int>(source.width);
+    const int height = static_cast<int>(source.rows);
+    bitmap.Width = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    bitmap.Height = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    bitmap.Left = static_cast<int>(std::lround(static_cast<float>(slot->bitmap_left) * scale));
+    bitmap.Top = static_cast<int>(std::lround(static_cast<float>(slot->bitmap_top) * scale));
+    if (width == 0 || height == 0) {
+        bitmap.Width = 0;
+        bitmap.Height = 0;
+        return true;
+    }
+    bitmap.Bgra = ScaleBgra(source.buffer, width, height, source.pitch, bitmap.Width, bitmap.Height);
+    bitmap.Alpha.resize(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
+    for (std::size_t i = 0; i < bitmap.Alpha.size(); ++i)
+        bitmap.Alpha[i] = bitmap.Bgra[i * 4 + 3];
+    return true;
+}
+
 bool FontFace::Rasterise(std::uint32_t glyph, int size, bool embolden, GlyphBitmap& bitmap) {
     bitmap = {};
     if (!Open())
         return false;
+    // A colour face may still hold plain outlines for some glyphs: those load as below.
+    if (FT_HAS_COLOR(m_FtFace)) {
+        if (RasteriseColour(glyph, size, bitmap))
+            return true;
+        bitmap = {};
+        if (m_ColourStrikes)
+            return false;
+    }
     // Pixel size equals SDL2_ttf's point size at its 72 dpi. Light hinting keeps the horizontal shape, since
     // pen positions come unhinted from the shaper.
     if (FT_Set_Pixel_Sizes(m_FtFace, 0, static_cast<FT_UInt>(size)) != 0 ||

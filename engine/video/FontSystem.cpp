@@ -1,6 +1,7 @@
 #include "engine/video/FontSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/video/EmojiSequence.h"
 
 #include <algorithm>
 #include <limits>
@@ -126,6 +127,17 @@ FontSystem::Chain& FontSystem::ChainFor(FontStyle style, const std::string& fami
             chain.Faces.push_back(FaceId(source));
             chain.Embolden.push_back(source.Embolden);
         }
+        if (const std::optional<FontSource>& emoji = m_Catalog.ColourEmoji(); emoji && !chain.Faces.empty()) {
+            const int id = FaceId(*emoji);
+            const auto at = std::find(chain.Faces.begin(), chain.Faces.end(), id);
+            chain.Emoji = static_cast<int>(at - chain.Faces.begin());
+            if (at == chain.Faces.end()) {
+                chain.Faces.push_back(id);
+                chain.Embolden.push_back(false);
+            } else {
+                chain.Embolden[static_cast<std::size_t>(chain.Emoji)] = false;
+            }
+        }
         found = m_Chains.emplace(key, std::move(chain)).first;
     }
     return found->second;
@@ -156,8 +168,52 @@ int FontSystem::FirstOpenEntry(Chain& chain) {
 
 int FontSystem::FaceFor(char32_t character, FontStyle style, const std::string& family) {
     Chain& chain = ChainFor(style, family);
-    const int entry = PickEntry(chain, character);
+    int entry = -1;
+    if (chain.Emoji >= 0 && EmojiSequenceLength(std::u32string_view(&character, 1)) == 1 &&
+        EntryHas(chain, chain.Emoji, character))
+        entry = chain.Emoji;
+    else
+        entry = PickEntry(chain, character);
     return entry < 0 ? -1 : chain.Faces[static_cast<std::size_t>(entry)];
+}
+
+std::vector<int> FontSystem::PickEntries(Chain& chain, const std::vector<char32_t>& codePoints, int fallback,
+                                         int& missing) {
+    // Neutral characters (spaces, digits, punctuation) and marks stay with the face before them when it has them,
+    // so that runs are not cut needlessly; not with the emoji face, which has digits and spaces of its own.
+    const std::size_t count = codePoints.size();
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    std::vector<int> entries(count, -1);
+    int previous = -1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t c = codePoints[i];
+        if (chain.Emoji >= 0) {
+            const std::size_t length =
+                EmojiSequenceLength(std::u32string_view(codePoints.data() + i, count - i));
+            if (length > 0 && EntryHas(chain, chain.Emoji, c)) {
+                std::fill_n(entries.begin() + static_cast<std::ptrdiff_t>(i), length, chain.Emoji);
+                i += length - 1;
+                previous = -1;
+                continue;
+            }
+        }
+        const hb_script_t script = hb_unicode_script(unicode, c);
+        const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, c);
+        int entry = -1;
+        if (category == HB_UNICODE_GENERAL_CATEGORY_CONTROL)
+            entry = previous >= 0 ? previous : fallback;
+        else if ((IsNeutral(script) || IsMark(category)) && previous >= 0 && EntryHas(chain, previous, c))
+            entry = previous;
+        else
+            entry = PickEntry(chain, c);
+        if (entry < 0) {
+            entry = fallback;
+            ++missing;
+        }
+        entries[i] = entry;
+        previous = entry;
+    }
+    return entries;
 }
 
 FontLineMetrics FontSystem::LineMetrics(int size, FontStyle style, const std::string& family) {
@@ -188,11 +244,10 @@ ShapedText FontSystem::Shape(std::string_view text, int size, FontStyle style, c
     }
     shaped.HasFont = true;
 
-    // The chain position and the script of each code point. Neutral characters (spaces, digits, punctuation)
-    // and marks stay with the face before them when it has them, so that runs are not cut needlessly.
+    // The chain position and the script of each code point.
     const std::size_t count = codePoints.size();
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
-    std::vector<int> entries(count);
+    const std::vector<int> entries = PickEntries(chain, codePoints, fallback, shaped.MissingGlyphs);
     std::vector<hb_script_t> scripts(count);
     std::vector<int> unitStart(count + 1);
     std::vector<bool> control(count);
@@ -202,21 +257,7 @@ ShapedText FontSystem::Shape(std::string_view text, int size, FontStyle style, c
     for (std::size_t i = 0; i < count; ++i) {
         const char32_t c = codePoints[i];
         const hb_script_t script = hb_unicode_script(unicode, c);
-        const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, c);
-        control[i] = category == HB_UNICODE_GENERAL_CATEGORY_CONTROL;
-        const int previous = i > 0 ? entries[i - 1] : -1;
-        int entry = -1;
-        if (control[i])
-            entry = previous >= 0 ? previous : fallback;
-        else if ((IsNeutral(script) || IsMark(category)) && previous >= 0 && EntryHas(chain, previous, c))
-            entry = previous;
-        else
-            entry = PickEntry(chain, c);
-        if (entry < 0) {
-            entry = fallback;
-            ++shaped.MissingGlyphs;
-        }
-        entries[i] = entry;
+        control[i] = hb_unicode_general_category(unicode, c) == HB_UNICODE_GENERAL_CATEGORY_CONTROL;
         scripts[i] = IsNeutral(script) ? HB_SCRIPT_INVALID : script;
         if (!scriptSeen && scripts[i] != HB_SCRIPT_INVALID) {
             firstScript = scripts[i];

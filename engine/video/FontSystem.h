@@ -92,7 +92,9 @@ public:
     // Line metrics of the first face of the chain that opens; zero when none does.
     FontLineMetrics LineMetrics(int size, FontStyle style = FontStyle::Normal, const std::string& family = "");
 
-    // The face that draws the character: the first of the chain that has its glyph, or -1 when none has.
+    // The face that draws the character: the colour emoji face for a character drawn as an emoji by default
+    // when it has it, else the first of the chain that has its glyph; -1 when none has. In a text, emoji
+    // sequences (EmojiSequence.h) go to the colour emoji face as a whole.
     int FaceFor(char32_t character, FontStyle style = FontStyle::Normal, const std::string& family = "");
     const FontSource& Source(int face) const { return m_Faces.at(static_cast<std::size_t>(face))->Source(); }
 
@@ -106,10 +108,14 @@ private:
         std::vector<int> Faces; // face ids, in chain order
         std::vector<bool> Embolden;
         std::unordered_map<char32_t, int> Pick; // code point -> position in the chain, -1 for none
+        int Emoji = -1;                         // position of the colour emoji face, -1 without one
     };
 
     Chain& ChainFor(FontStyle style, const std::string& family);
     int PickEntry(Chain& chain, char32_t character);
+    // The chain positions of the text's code points.
+    std::vector<int> PickEntries(Chain& chain, const std::vector<char32_t>& codePoints, int fallback,
+                                 int& missing);
     bool EntryHas(Chain& chain, int entry, char32_t character);
     int FirstOpenEntry(Chain& chain);
     int FaceId(const FontSource& source);

@@ -1,6 +1,7 @@
 #include "engine/video/FontSystemMetrics.h"
 
 #include "engine/base/Utf16.h"
+#include "engine/video/EmojiSequence.h"
 
 #include <unicode/uchar.h>
 
@@ -41,6 +42,58 @@ float FontSystemMetrics::Advance(const Font* font, char16_t unit, int size, Font
                                                                : m_Grid.Advance(font, unit, size, style);
     }
     return m_Advances.emplace(key, advance).first->second;
+}
+
+std::vector<float> FontSystemMetrics::Advances(const Font* font, std::u16string_view units, int size,
+                                               FontStyle style) const {
+    std::vector<float> advances(units.size(), 0.0f);
+    // The code points and the unit each starts at; a lone surrogate stays a unit of its own.
+    std::u32string codePoints;
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < units.size();) {
+        starts.push_back(i);
+        const char16_t unit = units[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            codePoints.push_back(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            i += 2;
+        } else {
+            codePoints.push_back(unit);
+            ++i;
+        }
+    }
+    starts.push_back(units.size());
+    for (std::size_t k = 0; k < codePoints.size();) {
+        std::size_t length = EmojiSequenceLength(std::u32string_view(codePoints).substr(k));
+        if (length == 0 && codePoints[k] > 0xFFFF)
+            length = 1;
+        const std::size_t unit = starts[k];
+        if (length > 0) {
+            advances[unit] = Picture(font, units.substr(unit, starts[k + length] - unit), size, style);
+            k += length;
+            continue;
+        }
+        if (units[unit] != u'\n')
+            advances[unit] = Advance(font, units[unit], size, style);
+        ++k;
+    }
+    return advances;
+}
+
+float FontSystemMetrics::Picture(const Font* font, std::u16string_view units, int size, FontStyle style) const {
+    PictureKey key{Family(font), size, static_cast<int>(style), std::u16string(units)};
+    if (const auto found = m_Pictures.find(key); found != m_Pictures.end())
+        return found->second;
+    if (m_Pictures.size() >= MaxCachedPictures)
+        m_Pictures.clear();
+    const TextMeasure measure = m_Fonts->Measure(Utf16::FromUtf16(units), size, style, Family(font));
+    float width = measure.Width;
+    if (!measure.HasFont) {
+        width = 0.0f;
+        for (const char16_t unit : units)
+            width += m_Grid.Advance(font, unit, size, style);
+    }
+    return m_Pictures.emplace(std::move(key), width).first->second;
 }
 
 const FontLineMetrics& FontSystemMetrics::Lines(const Font* font, int size, FontStyle style) const {

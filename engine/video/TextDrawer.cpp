@@ -65,11 +65,11 @@ bool ValidTriangles(const UIMesh& mesh, std::size_t first, std::size_t count) {
 } // namespace
 
 TextBatch& TextDrawer::BatchFor(std::vector<TextBatch>& batches, const std::shared_ptr<Texture2D>& page,
-                                std::size_t from) {
+                                const std::shared_ptr<Texture2D>& mask, std::size_t from) {
     for (std::size_t b = from; b < batches.size(); ++b)
         if (batches[b].Page == page)
             return batches[b];
-    batches.push_back({page, {}, {}});
+    batches.push_back({page, mask, {}, {}});
     return batches.back();
 }
 
@@ -138,6 +138,8 @@ void TextDrawer::Build(Text& text, const Place& place, float alpha, std::vector<
     const std::size_t passes = visible == 0 ? 0 : std::max<std::size_t>(1, quads / visible);
     for (std::size_t pass = 0; pass < passes; ++pass) {
         const std::size_t passBatches = batches.size();
+        // The last copy is the text itself; the ones before it are shadows and outlines.
+        const bool effect = pass + 1 < passes;
         for (std::size_t i = 0; i < visible && pass * visible + i < quads; ++i) {
             const std::size_t first = (pass * visible + i) * VerticesPerCharacter;
             const Shaped& at = shaped[i];
@@ -161,9 +163,15 @@ void TextDrawer::Build(Text& text, const Place& place, float alpha, std::vector<
                     continue;
                 const float x0 = left + (placed.X - character.X + static_cast<float>(glyph->Left)) * unitsPerPixel;
                 const float y1 = baseline + (placed.Y + static_cast<float>(glyph->Top)) * unitsPerPixel;
-                addQuad(BatchFor(batches, glyph->Page, passBatches), x0,
-                        y1 - static_cast<float>(glyph->Height) * unitsPerPixel,
-                        x0 + static_cast<float>(glyph->Width) * unitsPerPixel, y1, glyph->Uv, quad);
+                Quad colours = quad;
+                if (glyph->Colour && !effect)
+                    for (Color32& corner : colours.Colors)
+                        corner = {255, 255, 255, corner.a};
+                const bool fromMask = glyph->Colour && effect;
+                addQuad(BatchFor(batches, fromMask ? glyph->Mask : glyph->Page, fromMask ? nullptr : glyph->Mask,
+                                 passBatches),
+                        x0, y1 - static_cast<float>(glyph->Height) * unitsPerPixel,
+                        x0 + static_cast<float>(glyph->Width) * unitsPerPixel, y1, glyph->Uv, colours);
             }
         }
     }
@@ -175,7 +183,7 @@ void TextDrawer::Build(Text& text, const Place& place, float alpha, std::vector<
         if (!ValidTriangles(mesh, i, VerticesPerCharacter))
             continue;
         const Quad quad = QuadOf(mesh, i, VerticesPerCharacter);
-        addQuad(BatchFor(batches, nullptr, extraBatches), quad.XMin, quad.YMin, quad.XMax, quad.YMax, Rect(0, 0, 0, 0),
+        addQuad(BatchFor(batches, nullptr, nullptr, extraBatches), quad.XMin, quad.YMin, quad.XMax, quad.YMax, Rect(0, 0, 0, 0),
                 quad);
     }
 }

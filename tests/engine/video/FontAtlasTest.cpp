@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -89,6 +90,44 @@ TEST(FontAtlas, EmptyAndOversizedGlyphsTakeNoSpace) {
     EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(atlas.Pages().empty());
     EXPECT_NE(atlas.Find(2), nullptr);
+}
+
+// A colour bitmap of one premultiplied BGRA pixel value.
+GlyphBitmap ColourPattern(int width, int height, std::array<std::uint8_t, 4> bgra) {
+    GlyphBitmap bitmap;
+    bitmap.Width = width;
+    bitmap.Height = height;
+    bitmap.Top = height;
+    for (int i = 0; i < width * height; ++i) {
+        bitmap.Bgra.insert(bitmap.Bgra.end(), bgra.begin(), bgra.end());
+        bitmap.Alpha.push_back(bgra[3]);
+    }
+    return bitmap;
+}
+
+TEST(FontAtlas, ColourGlyphsGetPagesOfTheirOwnInStraightColoursWithAMask) {
+    FontAtlas atlas("test", 16);
+    const FontGlyph& grey = atlas.Add(1, Pattern(2, 2));
+    // Half-covered red, premultiplied.
+    const FontGlyph& colour = atlas.Add(2, ColourPattern(2, 2, {0, 0, 128, 128}));
+    EXPECT_FALSE(grey.Colour);
+    EXPECT_EQ(grey.Mask, nullptr);
+    ASSERT_TRUE(colour.Colour);
+    ASSERT_NE(colour.Mask, nullptr);
+    EXPECT_NE(colour.Page, grey.Page);
+    EXPECT_EQ(atlas.Pages().size(), 2u);
+    EXPECT_EQ(colour.Page, atlas.Pages()[static_cast<std::size_t>(colour.PageIndex)]);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(PixelOf(colour, column, row), Color32(255, 0, 0, 128)) << column << "," << row;
+    FontGlyph mask = colour;
+    mask.Page = colour.Mask;
+    EXPECT_EQ(PixelOf(mask, 1, 1), Color32(255, 255, 255, 128));
+
+    // Each kind goes on filling its own page.
+    EXPECT_EQ(atlas.Add(3, Pattern(2, 2)).PageIndex, grey.PageIndex);
+    EXPECT_EQ(atlas.Add(4, ColourPattern(2, 2, {255, 0, 0, 255})).PageIndex, colour.PageIndex);
+    EXPECT_EQ(atlas.Pages().size(), 2u);
 }
 
 // Real glyphs through the font system, on a small page so that a short text fills it.

@@ -1,8 +1,11 @@
 #include "tests/engine/ui/UiTestSupport.h"
 
+#include "engine/base/Utf16.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/ui/Text.h"
 #include "engine/video/FontSystemMetrics.h"
+
+#include "EmojiCases.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,45 @@ TEST_F(FontSystemMetricsTest, TextsMeasureWhatTheFontsDraw) {
 
 TEST_F(FontSystemMetricsTest, AThaiToneMarkTakesNoRoom) {
     EXPECT_NEAR(MakeText("\u0e01\u0e48")->preferredWidth(), MakeText("\u0e01")->preferredWidth(), 0.01f);
+}
+
+class EmojiMeasures : public FontSystemMetricsTest, public ::testing::WithParamInterface<video_test::EmojiCase> {};
+
+// Layout gives the sequence's first unit the advance its one glyph is drawn with, and the units it joins none.
+TEST_P(EmojiMeasures, AnEmojiIsLaidOutAsWideAsItIsDrawn) {
+    const std::string emoji = GetParam().Text;
+    const video::ShapedText drawn = fonts->Shape(emoji, 30);
+    ASSERT_EQ(drawn.Glyphs.size(), 1u);
+    const float advance = drawn.Glyphs[0].Advance;
+    EXPECT_GT(advance, 30.0f * 0.8f);
+
+    Ref<Text> text = MakeText(emoji);
+    EXPECT_NEAR(text->preferredWidth(), advance, 0.01f);
+    const std::vector<UICharInfo>& characters = text->cachedTextGenerator().characters();
+    ASSERT_EQ(characters.size(), static_cast<std::size_t>(Utf16::Length(emoji)));
+    EXPECT_NEAR(characters[0].charWidth, advance, 0.01f);
+    for (std::size_t unit = 1; unit < characters.size(); ++unit)
+        EXPECT_EQ(characters[unit].charWidth, 0.0f) << "unit " << unit;
+
+    // Between text, as wide as alone.
+    EXPECT_NEAR(MakeText("a" + emoji + "b")->preferredWidth(),
+                MakeText("a")->preferredWidth() + advance + MakeText("b")->preferredWidth(), 0.01f);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Emoji, EmojiMeasures, ::testing::ValuesIn(video_test::emojiCases),
+                         video_test::EmojiCaseName);
+
+TEST_F(FontSystemMetricsTest, ACharacterOutsideTheBasicPlaneAdvancesAsShaped) {
+    Font font("sans-serif", 30);
+    font.RequestCharactersInTexture("\U0001F600\U00020B9F", 30);
+    for (const char32_t character : {U'\U0001F600', U'\U00020B9F'}) {
+        CharacterInfo info;
+        ASSERT_TRUE(font.GetCharacterInfo(character, info, 30));
+        std::string utf8;
+        Utf16::AppendCodePoint(utf8, character);
+        EXPECT_NEAR(info.advance, fonts->Measure(utf8, 30, FontStyle::Normal, "sans-serif").Width, 0.01f);
+    }
 }
 
 TEST_F(FontSystemMetricsTest, LinesAreAsHighAsTheFontSays) {
