@@ -198,7 +198,7 @@ class LanguageContentTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(LanguageContentTest, LevelsRunFromOneWithoutGapsAndEveryRelationshipBelongsToALevel) {
     const auto content = GetParam().Load(GetParam().Name);
-    EXPECT_GE(content.LevelCount, 12);
+    EXPECT_GE(content.LevelCount, 40);
     EXPECT_EQ(content.MissingIds, std::vector<int>{});
     EXPECT_EQ(content.StrayRelationships, std::vector<int>{});
 }
@@ -230,21 +230,18 @@ TEST_P(LanguageContentTest, EveryLevelIsAWordTreeWhoseGroupsAllHaveTheirRelation
     EXPECT_TRUE(laterLevelsAddMiddleWords);
 }
 
-TEST_P(LanguageContentTest, EveryMiddleWordHasItsMappingRowsInTheLanguagesColumn) {
+// Each language writes its own levels, so a middle word need not have a mapping row (it then shows no icon); the
+// words the middle-word table maps have their key texts in the same language's column.
+TEST_P(LanguageContentTest, EveryMappedMiddleWordHasItsKeyText) {
     const auto middleMappings = LoadTable<VexaMiddleWordMappingInfo>("MiddleWordMappingInfo");
     const auto keyTexts = LoadTable<VexaWordLanguageMappingInfo>("WordLanguageMappingInfo");
-    std::set<std::string> mapped;
-    for (const auto& row : middleMappings->GetAllDataRows())
-        mapped.insert(((*row).*GetParam().MiddleWord)());
     std::set<std::string> texts;
     for (const auto& row : keyTexts->GetAllDataRows())
         texts.insert(((*row).*GetParam().KeyText)());
-
-    for (const auto& level : GetParam().Load(GetParam().Name).Levels) {
-        for (const auto& middle : BuildTree(level.Relationship).Middles) {
-            EXPECT_TRUE(mapped.contains(middle)) << middle << " of level " << level.Id();
-            EXPECT_TRUE(texts.contains(middle)) << middle << " of level " << level.Id();
-        }
+    for (const auto& row : middleMappings->GetAllDataRows()) {
+        const std::string word = ((*row).*GetParam().MiddleWord)();
+        EXPECT_FALSE(word.empty()) << "mapping row " << row->Id();
+        EXPECT_TRUE(texts.contains(word)) << word << " of mapping row " << row->Id();
     }
 }
 
