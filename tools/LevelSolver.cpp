@@ -152,16 +152,9 @@ Session::Session(const SessionOptions& options) : m_OnSwap(options.OnSwap), m_Th
     LevelManager::privateSeedOverride() = options.Seed;
     if (!options.KeepSaves)
         LevelFlowHooks::SaveLevelData = [] {};
+    m_OpenScreen = LevelFlowHooks::OpenUIForm;
+    SetThroughScreens(m_ThroughScreens);
     // The level screen is the solver's board: the completion's closing of it is counted, not done.
-    if (!m_ThroughScreens) {
-        // No screen opens, but what the result screen commits to the features is, so that the features play along.
-        LevelFlowHooks::OpenUIForm = [](int id) {
-            if (id == static_cast<int>(UIFormId::ResultForm) || id == static_cast<int>(UIFormId::PetResultForm)) {
-                ResultGains::Commit();
-                ResultGains::RollRounds();
-            }
-        };
-    }
     LevelFlowHooks::HasUIForm = [](int) { return true; };
     LevelFlowHooks::CloseUIForm = [this](int id) {
         if (id == LevelScreenId)
@@ -173,6 +166,21 @@ Session::~Session() {
     // The hooks capture the session; the world's end resets the level state.
     LevelFlowHooks::Reset();
     m_Board.reset();
+}
+
+void Session::SetThroughScreens(bool throughScreens) {
+    m_ThroughScreens = throughScreens;
+    if (throughScreens) {
+        LevelFlowHooks::OpenUIForm = m_OpenScreen;
+        return;
+    }
+    // No screen opens, but what the result screen commits to the features is, so that the features play along.
+    LevelFlowHooks::OpenUIForm = [](int id) {
+        if (id == static_cast<int>(UIFormId::ResultForm) || id == static_cast<int>(UIFormId::PetResultForm)) {
+            ResultGains::Commit();
+            ResultGains::RollRounds();
+        }
+    };
 }
 
 void Session::RunFor(float seconds) {
@@ -351,7 +359,7 @@ bool Session::PassScreens(std::string& detail) {
 }
 
 LanguageReport Session::PlayLanguage(engine::appfw::Language language, int generatedLevels,
-                                     std::optional<int> authoredLevels) {
+                                     std::optional<int> authoredLevels, std::optional<int> screenedGenerated) {
     UseLanguage(language);
     LanguageReport report;
     report.Language = language;
@@ -370,8 +378,13 @@ LanguageReport Session::PlayLanguage(engine::appfw::Language language, int gener
     for (int level = 1; level <= report.AuthoredPlayed; ++level)
         play(level);
     report.GeneratedPlayed = std::max(generatedLevels, 0);
-    for (int level = report.AuthoredLevels + 1; level <= report.AuthoredLevels + report.GeneratedPlayed; ++level)
+    const bool throughScreens = m_ThroughScreens;
+    for (int level = report.AuthoredLevels + 1; level <= report.AuthoredLevels + report.GeneratedPlayed; ++level) {
+        if (throughScreens && screenedGenerated && level - report.AuthoredLevels > *screenedGenerated)
+            SetThroughScreens(false);
         play(level);
+    }
+    SetThroughScreens(throughScreens);
     return report;
 }
 

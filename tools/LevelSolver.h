@@ -89,9 +89,11 @@ public:
     // Resumes the saved level as the level screen resumes it and plays it to its end.
     LevelResult PlayLevel(const LevelData& saved);
     // The authored levels of the language (only the first authoredLevels when given), then the first
-    // generatedLevels levels past them.
+    // generatedLevels levels past them; with screenedGenerated, only that many of the generated levels go on through
+    // the result and home screens (when the session does), the others straight to the next level.
     LanguageReport PlayLanguage(engine::appfw::Language language, int generatedLevels,
-                                std::optional<int> authoredLevels = std::nullopt);
+                                std::optional<int> authoredLevels = std::nullopt,
+                                std::optional<int> screenedGenerated = std::nullopt);
 
 private:
     // Plays the started level to its end.
@@ -102,6 +104,8 @@ private:
     // From the completed level through the result and home screens until the level screen opens, which is closed
     // again (the solver plays on its own board); false with what stayed open when the road stalls.
     bool PassScreens(std::string& detail);
+    // Whether a won level goes on through the result and home screens; off, the result's gains are committed at once.
+    void SetThroughScreens(bool throughScreens);
 
     std::unique_ptr<engine::testing::World> m_World;
     std::unique_ptr<GameEntry> m_Entry;
@@ -109,6 +113,8 @@ private:
     int m_LevelScreenCloses = 0;
     std::function<void()> m_OnSwap;
     bool m_ThroughScreens = true;
+    // The game's own way of opening a screen, kept while the solver opens none.
+    std::function<void(int)> m_OpenScreen;
 };
 
 } // namespace LevelSolver

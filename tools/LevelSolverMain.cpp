@@ -1,6 +1,6 @@
 // Plays every shipped level of every content language through the real rules headless:
-// LevelSolver [--authored N] [--generated N] [--seed S] [--language NAME] [--set A|B|C]. Prints one report per
-// language and exits with 1 when a level stalled or could not be built (tools/README.md).
+// LevelSolver [--authored N] [--generated N] [--screened N] [--seed S] [--language NAME] [--set A|B|C]. Prints one
+// report per language and exits with 1 when a level stalled or could not be built (tools/README.md).
 
 #include "game/content/StartupLanguage.h"
 #include "tools/LevelSolver.h"
@@ -14,6 +14,7 @@
 int main(int argc, char** argv) {
     int generated = 200;
     std::optional<int> authored;
+    std::optional<int> screened;
     std::uint32_t seed = 1;
     std::string levelType;
     std::vector<engine::appfw::Language> languages(StartupLanguage::ContentLanguages.begin(),
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
             authored = std::atoi(argv[++i]);
         } else if (option == "--generated" && hasValue) {
             generated = std::atoi(argv[++i]);
+        } else if (option == "--screened" && hasValue) {
+            screened = std::atoi(argv[++i]);
         } else if (option == "--seed" && hasValue) {
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (option == "--language" && hasValue) {
@@ -42,7 +45,8 @@ int main(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--authored N] [--generated N] [--seed S] [--language NAME] [--set A|B|C]\n",
+                         "usage: %s [--authored N] [--generated N] [--screened N] [--seed S] [--language NAME] "
+                         "[--set A|B|C]\n",
                          argv[0]);
             return 2;
         }
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
         LevelSolver::Session session(LevelSolver::SessionOptions{.Seed = seed, .LevelType = levelType});
         bool clean = true;
         for (const auto language : languages) {
-            const auto report = session.PlayLanguage(language, generated, authored);
+            const auto report = session.PlayLanguage(language, generated, authored, screened);
             std::printf("%s", report.Describe().c_str());
             std::fflush(stdout);
             clean = clean && report.Clean();

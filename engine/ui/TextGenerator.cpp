@@ -244,8 +244,9 @@ TextGenerator::Fit TextGenerator::LayOut(int unitFontSize) {
     }
     m_CharacterCountVisible =
         visibleLines < spans.size() ? static_cast<int>(spans[visibleLines].start) : static_cast<int>(count);
+    // Without wrapping the one line is the word that must fit; a text without a width fits any line.
     return {fitsWidth && visibleLines == spans.size() && totalHeight <= s.generationExtents.y + Tolerance,
-            !wrap || wordsFit};
+            wrap ? wordsFit : (width <= 0.0f || fitsWidth)};
 }
 
 Rect TextGenerator::GlyphRect(int index) const {

@@ -23,8 +23,7 @@ void WordFaceView::SetColor(const engine::Color& color) {
 
 void WordFaceView::ShowWordFace(const WordData* word, bool iconOfEveryWord) {
     const engine::Ref<engine::Text> text = WordTextOfFace();
-    if (text)
-        text->SetText(WordCaseText(word ? word->Key : std::string()));
+    SetWordText(text, WordCaseText(word ? word->Key : std::string()));
     SetColor(word ? word->BgColor : engine::Color::white());
     const bool middle = word && word->Type == WordType::Middle;
     SetViewObjectActive(tipTag, middle);

@@ -45,10 +45,10 @@ void WordGroupItemView::ChangeBlockSprite(int colorTag) {
 
 void WordGroupItemView::SetTexts() {
     if (titleTxt)
-        titleTxt->SetText(WordCaseText(GroupData.Keys[0]));
+        SetWordText(titleTxt, WordCaseText(GroupData.Keys[0]));
     for (std::size_t i = 0; i < wordTxts.size(); ++i)
         if (wordTxts[i])
-            wordTxts[i]->SetText(WordCaseText(GroupData.Keys[i + 1]));
+            SetWordText(wordTxts[i], WordCaseText(GroupData.Keys[i + 1]));
 }
 
 void WordGroupItemView::Show(int colorTag, const std::string& titleKey, const std::array<std::string, 4>& wordKey,
@@ -150,10 +150,10 @@ void WordGroupItemView::HideStar() {
 void WordGroupItemView::SetAllCap(bool allCap) {
     if (!titleTxt || titleTxt->text().empty())
         return;
-    titleTxt->SetText(WordCaseApply(titleTxt->text(), allCap));
+    SetWordText(titleTxt, WordCaseApply(titleTxt->text(), allCap));
     for (const auto& text : wordTxts)
         if (text)
-            text->SetText(WordCaseApply(text->text(), allCap));
+            SetWordText(text, WordCaseApply(text->text(), allCap));
 }
 
 void WordGroupItemComponent::RegisterComponentType() {

@@ -83,6 +83,14 @@ std::string WordCaseApply(const std::string& text, bool allCap) {
     return allCap ? engine::Unicode::ToUpperInvariant(text) : FirstUpperRestLower(text);
 }
 
+void SetWordText(const engine::Ref<engine::Text>& text, const std::string& shown) {
+    if (!text)
+        return;
+    text->SetHorizontalOverflow(shown.find(' ') == std::string::npos ? engine::HorizontalWrapMode::Overflow
+                                                                      : engine::HorizontalWrapMode::Wrap);
+    text->SetText(shown);
+}
+
 engine::Color WordTextColor(const engine::Color& background) {
     const engine::Color white = engine::Color::white();
     const float dr = background.r - white.r;
@@ -229,7 +237,7 @@ void WordItemView::ForceUpdateColor() {
 
 void WordItemView::SetLocalization(const std::string& key) {
     if (wordText)
-        wordText->SetText(WordCaseText(key));
+        SetWordText(wordText, WordCaseText(key));
 }
 
 float WordItemView::Alpha() const {
@@ -251,7 +259,7 @@ engine::Vector2 WordItemView::Position() const {
 
 void WordItemView::SetAllCap(bool allCap) {
     if (wordText && !wordText->text().empty())
-        wordText->SetText(WordCaseApply(wordText->text(), allCap));
+        SetWordText(wordText, WordCaseApply(wordText->text(), allCap));
 }
 
 // ---- Press, drag and drop

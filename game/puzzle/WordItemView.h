@@ -28,6 +28,9 @@
 std::string WordCaseText(const std::string& key);
 // The casing applied to a text already shown: all upper-case, or first upper and the rest lower.
 std::string WordCaseApply(const std::string& text, bool allCap);
+// Shows a word on a tile or banner text: a word of several parts wraps at its spaces, a word of one part stays on one
+// line and shrinks to fit (a script without spaces would otherwise break inside a compound).
+void SetWordText(const engine::Ref<engine::Text>& text, const std::string& shown);
 // Colour of the word text and icon over a background: GamePlayManager::InitColor on an opaque white background,
 // white on any other.
 engine::Color WordTextColor(const engine::Color& background);
