@@ -61,6 +61,8 @@ function(vexa_tests module)
             set(objects ${module}_test_objects)
             add_library(${objects} OBJECT ${sources})
             set_target_properties(${objects} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXA_TEST_UNITY_BATCH})
+            # GCC takes the included test files for headers and warns of every fixture in an unnamed namespace.
+            target_compile_options(${objects} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
             target_link_libraries(${objects} PRIVATE ${ARG_LIBRARY} ${ARG_DEPS} GTest::gtest GTest::gmock
                                                      GTest::gtest_main)
             target_compile_definitions(${objects} PRIVATE VEXA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -580,7 +580,6 @@ void HomeScreenBase::OnHomeEvent(const std::string& key, std::any) {
 }
 
 void HomeScreenBase::OnFeatureEvent(const std::string& key) {
-    auto& offers = *HomeOffers::Instance();
     if (key == "SignFunction") {
         SetSignRedPoint();
     } else if (key == "EndlessTreasure") {

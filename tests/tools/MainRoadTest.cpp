@@ -172,8 +172,9 @@ TEST_F(MainRoadTest, TwelveLevelsFromAFreshSaveThroughTheResultAndHomeScreens) {
         EXPECT_GT(SaveManager::Instance()->Integral(), points) << "the won level added no points";
         const bool chest = std::find(std::begin(kChestLevels), std::end(kChestLevels), level) != std::end(kChestLevels);
         EXPECT_EQ(road.ChestShown, chest);
-        if (chest)
+        if (chest) {
             EXPECT_EQ(road.FullBar, "5/5");
+        }
         petsSeen = petsSeen || pets;
     }
     EXPECT_TRUE(petsSeen) << "pets unlock within the first chapters";

@@ -565,8 +565,9 @@ TEST_P(PetHomeProductCollect, TheTapMaskHoldsTheScreenWhileTheProductsFly) {
     EXPECT_TRUE(UIExtension::HasUIForm(ui, UIFormId::PetHomeForm));
     world.RunFor(0.2f);
     EXPECT_EQ(UIExtension::HasUIForm(ui, UIFormId::PetHomeForm), !c.PlaysALevel);
-    if (!c.PlaysALevel)
+    if (!c.PlaysALevel) {
         EXPECT_FALSE(Shown(home, PetHomeForm::TapMaskPath));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PetHome, PetHomeProductCollect,
