@@ -47,10 +47,6 @@ using engine::Ref;
 // The daily track's last reward id; past it the track is all done.
 constexpr int DailyTrackRewardCount = 11;
 
-template <class T> Ref<T> Find(const Ref<engine::Transform>& root, const char* path) {
-    return VexaUIComponent::FindComponent<T>(root, path);
-}
-
 bool DebugOn() {
     const auto& config = VexaGameEntryBase::VexaConfig();
     return (config && config->CustomBool("IsGM")) || CommonManager::Instance()->IsGMActive;
@@ -105,30 +101,30 @@ void HomeScreenBase::OnInit(std::any userData) {
     const auto FindObject = [this](const Ref<engine::Transform>&, const char* path) {
         return HomeScreenBase::FindObject(path);
     };
-    levelTxt = Find<engine::Text>(root, LevelTxtPath);
+    levelTxt = VexaUIComponent::FindComponent<engine::Text>(root, LevelTxtPath);
     hardStart = FindObject(root, HardStartPath);
-    bgImage = Find<engine::Image>(root, BgImagePath);
-    mask = Find<engine::Image>(root, MaskPath);
-    dailyTaskBtn = Find<PeripheralBtn>(root, DailyTaskBtnPath);
-    gardenBtn = Find<PeripheralBtn>(root, GardenBtnPath);
+    bgImage = VexaUIComponent::FindComponent<engine::Image>(root, BgImagePath);
+    mask = VexaUIComponent::FindComponent<engine::Image>(root, MaskPath);
+    dailyTaskBtn = VexaUIComponent::FindComponent<PeripheralBtn>(root, DailyTaskBtnPath);
+    gardenBtn = VexaUIComponent::FindComponent<PeripheralBtn>(root, GardenBtnPath);
     signRedPoint = FindObject(root, SignRedPointPath);
     endlessTreasureRedPoint = FindObject(root, EndlessTreasureRedPointPath);
-    endlessTreasureTime = Find<engine::Text>(root, EndlessTreasureTimePath);
-    sevenDaysTaskTime = Find<engine::Text>(root, SevenDaysTaskTimePath);
+    endlessTreasureTime = VexaUIComponent::FindComponent<engine::Text>(root, EndlessTreasureTimePath);
+    sevenDaysTaskTime = VexaUIComponent::FindComponent<engine::Text>(root, SevenDaysTaskTimePath);
     sevenDaysTaskRedPoint = FindObject(root, SevenDaysTaskRedPointPath);
-    sevenDaysTaskNum = Find<engine::Text>(root, SevenDaysTaskNumPath);
-    diggingTime = Find<engine::Text>(root, DiggingTimePath);
+    sevenDaysTaskNum = VexaUIComponent::FindComponent<engine::Text>(root, SevenDaysTaskNumPath);
+    diggingTime = VexaUIComponent::FindComponent<engine::Text>(root, DiggingTimePath);
     diggingRedPoint = FindObject(root, DiggingRedPointPath);
-    diggingNum = Find<engine::Text>(root, DiggingNumPath);
+    diggingNum = VexaUIComponent::FindComponent<engine::Text>(root, DiggingNumPath);
     gardenGiftRedPoint = FindObject(root, GardenGiftRedPointPath);
-    gardenGiftTime = Find<engine::Text>(root, GardenGiftTimePath);
+    gardenGiftTime = VexaUIComponent::FindComponent<engine::Text>(root, GardenGiftTimePath);
     racingDuelProgressBase = FindObject(root, RacingDuelProgressBasePath);
-    racingDuelTime = Find<engine::Text>(root, RacingDuelTimePath);
-    passBtn = Find<PeripheralBtn>(root, PassBtnPath);
+    racingDuelTime = VexaUIComponent::FindComponent<engine::Text>(root, RacingDuelTimePath);
+    passBtn = VexaUIComponent::FindComponent<PeripheralBtn>(root, PassBtnPath);
     passRedDot = FindObject(root, PassRedDotPath);
-    passRedDotNum = Find<engine::Text>(root, PassRedDotNumPath);
+    passRedDotNum = VexaUIComponent::FindComponent<engine::Text>(root, PassRedDotNumPath);
     gm = FindObject(root, GMPath);
-    gmUserTag = Find<engine::Text>(root, GMUserTagPath);
+    gmUserTag = VexaUIComponent::FindComponent<engine::Text>(root, GMUserTagPath);
     if (!levelTxt || !mask || !bgImage || !dailyTaskBtn || !gardenBtn || !passBtn)
         VexaDebug::Error(std::string(FormName()) +
                          ": the layout lacks the level label, the mask, the background or a feature button.");
@@ -154,7 +150,7 @@ void HomeScreenBase::OnInit(std::any userData) {
     diggingBtn = AddButtonListener(DiggingBtnPath, Listener([] { Open(UIFormId::DiggingForm); }, "digging"));
     gardenGiftBtn =
         AddButtonListener(GardenGiftBtnPath, Listener([] { Open(UIFormId::GardenGiftForm); }, "gardenGift"));
-    piggyBankBtn = Find<engine::Button>(root, PiggyBankBtnPath);
+    piggyBankBtn = VexaUIComponent::FindComponent<engine::Button>(root, PiggyBankBtnPath);
     remoteConfigEditorBtn = AddButtonListener(
         RemoteConfigEditorBtnPath, Listener([] { Open(UIFormId::RemoteConfigEditorForm); }, "remoteConfigEditor"));
     WireDebugButtons();

@@ -32,10 +32,6 @@ namespace {
 
 using engine::Ref;
 
-template <class T> Ref<T> Find(const Ref<engine::Transform>& root, const char* path) {
-    return VexaUIComponent::FindComponent<T>(root, path);
-}
-
 constexpr int PetCoinItem = 1003;
 constexpr const char* ScoreScrambleDigits = "0123456789";
 constexpr float ScoreTweenSeconds = 1.0f;
@@ -50,16 +46,16 @@ void PetHomeForm::RegisterComponentType() {
 void PetHomeForm::OnInit(std::any userData) {
     HomeScreenBase::OnInit(userData);
     const Ref<engine::Transform> root = transform();
-    wisdomNum = Find<engine::Text>(root, ScoreNumPath);
-    wisdomImg = Find<engine::Image>(root, ScoreIconPath);
-    eggIcon = Find<engine::Image>(root, EggIconPath);
-    eggTimeTxt = Find<engine::Text>(root, EggTimePath);
-    limitedEggIcon = Find<engine::Image>(root, LimitedEggIconPath);
-    limitedEggTimeTxt = Find<engine::Text>(root, LimitedEggTimePath);
-    mFirstPetGiftTimer = Find<engine::Text>(root, FirstPetGiftTimePath);
-    mBonusPoolPetGiftTimer = Find<engine::Text>(root, BonusPoolPetGiftTimePath);
+    wisdomNum = VexaUIComponent::FindComponent<engine::Text>(root, ScoreNumPath);
+    wisdomImg = VexaUIComponent::FindComponent<engine::Image>(root, ScoreIconPath);
+    eggIcon = VexaUIComponent::FindComponent<engine::Image>(root, EggIconPath);
+    eggTimeTxt = VexaUIComponent::FindComponent<engine::Text>(root, EggTimePath);
+    limitedEggIcon = VexaUIComponent::FindComponent<engine::Image>(root, LimitedEggIconPath);
+    limitedEggTimeTxt = VexaUIComponent::FindComponent<engine::Text>(root, LimitedEggTimePath);
+    mFirstPetGiftTimer = VexaUIComponent::FindComponent<engine::Text>(root, FirstPetGiftTimePath);
+    mBonusPoolPetGiftTimer = VexaUIComponent::FindComponent<engine::Text>(root, BonusPoolPetGiftTimePath);
     petRedPoint = FindObject(PetRedPointPath);
-    petSkeletonView = Find<PetSkeletonView>(root, PetSkeletonPath);
+    petSkeletonView = VexaUIComponent::FindComponent<PetSkeletonView>(root, PetSkeletonPath);
     tapMask = FindObject(TapMaskPath);
     if (!wisdomNum || !petSkeletonView || !tapMask)
         VexaDebug::Error("PetHomeForm: the layout lacks the score, the pet or the tap mask.");

@@ -73,12 +73,7 @@ TEST_F(HomeFormShotAll, EveryFeatureButtonFindsItsPlace) {
     auto& remote = *RemoteConfigManager::Instance();
     remote.dailyReward = 3;
     DailyTaskManager::Instance()->UpdateConfig();
-    remote.pass = {5, 72, 24, 5};
-    PassManager::Instance()->Init();
-    remote.racingDuel = RacingDuelConfigData{5, 10, {"1001_100"}, 5};
-    RacingDuelManager::Instance()->Init();
-    RacingDuelManager::Instance()->Data().RacingDuelStep = RacingDuelStep::InTheDuel;
-    DiggingManager::Instance()->AddShovel(3);
+    home_screen_test::RunTheLateFeatures();
     const auto home = UIExtension::GetUIForm(GameEntry::UI(), UIFormId::HomeForm).As<HomeForm>();
     ASSERT_TRUE(home);
     home->HandleOpen();
@@ -110,8 +105,8 @@ TEST_F(HomeFormRoad, LeavingALevelOpensHomeAndItsStartButtonPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HomeFormShot,
-                         ::testing::Values(HomeLanguageCase{"English", "Level 1"}, HomeLanguageCase{"German", "Level 1"},
-                                           HomeLanguageCase{"Thai", "ด่าน 1"}),
+                         ::testing::Values(HomeLanguageCase{"English", "Level 1"},
+                                           HomeLanguageCase{"German", "Level 1"}, HomeLanguageCase{"Thai", "ด่าน 1"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

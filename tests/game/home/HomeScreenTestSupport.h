@@ -11,6 +11,9 @@
 #include "game/garden/DiggingManager.h"
 #include "game/home/HomeOffers.h"
 #include "game/shop/AdManager.h"
+#include "game/state/RemoteConfigManager.h"
+#include "game/tasks/PassManager.h"
+#include "game/tasks/RacingDuelManager.h"
 #include "tests/framework/ui/FormTestSupport.h"
 
 #include <algorithm>
@@ -24,6 +27,18 @@
 // of its own that is missing (an open of one fails to load and logs its asset name, "StandIn<id>"), and the due
 // states of the shared forcings.
 namespace home_screen_test {
+
+// The features of a player far on: the pass and the racing duel running (the player in the duel) and three shovels
+// to dig with.
+inline void RunTheLateFeatures() {
+    auto& remote = *RemoteConfigManager::Instance();
+    remote.pass = {5, 72, 24, 5};
+    PassManager::Instance()->Init();
+    remote.racingDuel = RacingDuelConfigData{5, 10, {"1001_100"}, 5};
+    RacingDuelManager::Instance()->Init();
+    RacingDuelManager::Instance()->Data().RacingDuelStep = RacingDuelStep::InTheDuel;
+    DiggingManager::Instance()->AddShovel(3);
+}
 
 inline constexpr const char* StandInAsset = "StandIn";
 

@@ -18,6 +18,7 @@
 #include "game/tasks/PassManager.h"
 #include "game/tasks/RacingDuelManager.h"
 #include "game/tasks/SevenDaysTaskManager.h"
+#include "tests/game/home/HomeScreenTestSupport.h"
 #include "tests/game/puzzle/LevelScreenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -134,12 +135,7 @@ protected:
             seven.MarkHaveForcePop();
         if (State().homeLevel < AllUnlocked.homeLevel)
             return;
-        remote.pass = {5, 72, 24, 5};
-        PassManager::Instance()->Init();
-        remote.racingDuel = RacingDuelConfigData{5, 10, {"1001_100"}, 5};
-        RacingDuelManager::Instance()->Init();
-        RacingDuelManager::Instance()->Data().RacingDuelStep = RacingDuelStep::InTheDuel;
-        DiggingManager::Instance()->AddShovel(3);
+        home_screen_test::RunTheLateFeatures();
     }
 };
 
@@ -262,11 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Japanese, MainRoadShot,
                          RoadShotName);
 
 // Every language in every state; run with --gtest_also_run_disabled_tests to look at all of them.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_AllLanguages, MainRoadShot,
-    ::testing::Combine(::testing::Values("English", "German", "French", "Spanish", "Italian", "PortugueseBrazil",
-                                         "Indonesian", "Malay", "Japanese", "Korean", "ChineseTraditional", "Thai"),
-                       ::testing::Values(FirstLevel, MidChapter, AllUnlocked)),
-    RoadShotName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_AllLanguages, MainRoadShot,
+                         ::testing::Combine(::testing::Values("English", "German", "French", "Spanish", "Italian",
+                                                              "PortugueseBrazil", "Indonesian", "Malay", "Japanese",
+                                                              "Korean", "ChineseTraditional", "Thai"),
+                                            ::testing::Values(FirstLevel, MidChapter, AllUnlocked)),
+                         RoadShotName);
 
 } // namespace
